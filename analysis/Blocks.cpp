@@ -1,0 +1,80 @@
+#include "analysis/Blocks.h"
+
+namespace kz {
+namespace {
+
+void BlockRow(Tables& t, int d, int y) {
+    for (int x = 1; x <= 9; ++x) t.BaseBlockMap[d][x][y] = 1;
+}
+
+void BlockColumn(Tables& t, int d, int x) {
+    for (int y = 1; y <= 9; ++y) t.BaseBlockMap[d][x][y] = 1;
+}
+
+void BlockBox(Tables& t, int d, BoxCoords box) {
+    for (int y = 3 * box.by - 2; y <= 3 * box.by; ++y) {
+        for (int x = 3 * box.bx - 2; x <= 3 * box.bx; ++x) t.BaseBlockMap[d][x][y] = 1;
+    }
+}
+
+}  // namespace
+
+void ComputeBaseBlocks(Tables& t) {
+    t.BaseBlockMap = {};
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            const int d = t.CellValue[x][y];
+            if (d < 1 || d > 9) continue;
+            BlockRow(t, d, y);
+            BlockColumn(t, d, x);
+            BlockBox(t, d, BoxOfCell(x, y));
+        }
+    }
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] == 0) continue;
+            for (int d = 1; d <= 9; ++d) t.BaseBlockMap[d][x][y] = 1;
+        }
+    }
+}
+
+void MarkPlacement(Tables& t, int x, int y, int d) {
+    BlockRow(t, d, y);
+    BlockColumn(t, d, x);
+    BlockBox(t, d, BoxOfCell(x, y));
+    for (int k = 1; k <= 9; ++k) t.BaseBlockMap[k][x][y] = 1;
+}
+
+DigitFlags SeenDigits(const Tables& t, int x, int y) {
+    DigitFlags seen{};
+    auto see = [&](int v) {
+        if (v > 0 && v <= 9) seen[v] = 1;
+    };
+    for (int j = 1; j <= 9; ++j) {
+        see(t.CellValue[j][y]);
+        see(t.CellValue[x][j]);
+    }
+    const BoxCoords box = BoxOfCell(x, y);
+    for (int j = 3 * box.by - 2; j <= 3 * box.by; ++j) {
+        for (int i = 3 * box.bx - 2; i <= 3 * box.bx; ++i) see(t.CellValue[i][j]);
+    }
+    return seen;
+}
+
+BoxCoords BoxOfCell(int x, int y) {
+    auto band = [](int v) { return v <= 3 ? 1 : (v > 6 ? 3 : 2); };
+    return {band(x), band(y)};
+}
+
+void MergeTechniqueBlocks(Tables& t, int r) {
+    for (int d = 1; d <= 9; ++d) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                const int v = t.WazaBlockMap[d][x][y];
+                if (v > 1 && v <= r) t.BaseBlockMap[d][x][y] = v;
+            }
+        }
+    }
+}
+
+}  // namespace kz

@@ -1,0 +1,32 @@
+// Block maps: for each digit and cell, whether the digit is ruled out there.
+// A digit not blocked in an empty cell is a candidate of that cell.
+#pragma once
+
+#include "model/Tables.h"
+
+namespace kz {
+
+// Box coordinates of a cell, each 1..3.
+struct BoxCoords {
+    int bx = 0;
+    int by = 0;
+};
+
+// Rebuilds BaseBlockMap from CellValue by the basic rule (value 1 only).
+void ComputeBaseBlocks(Tables& t);
+
+// Adds the blocks caused by digit d just written into (x, y); never clears one.
+void MarkPlacement(Tables& t, int x, int y, int d);
+
+// Flags of the digits standing in the column, row or box of (x, y).
+DigitFlags SeenDigits(const Tables& t, int x, int y);
+
+BoxCoords BoxOfCell(int x, int y);
+
+// Box number 1..9 in reading order.
+inline int BoxNumber(int x, int y) { return 3 * ((y - 1) / 3) + (x - 1) / 3 + 1; }
+
+// Copies technique blocks of ranks 2..r from WazaBlockMap into BaseBlockMap.
+void MergeTechniqueBlocks(Tables& t, int r);
+
+}  // namespace kz

@@ -1,0 +1,26 @@
+// Determined moves: cells whose digit follows directly from the current blocks
+// (hidden singles of boxes and lines, naked singles), graded by kind code.
+#pragma once
+
+#include "model/Tables.h"
+
+namespace kz {
+
+// Kind that marks an entry as deleted inside TidyDeterminedMoves.
+inline constexpr int DeletedMoveKind = 999;
+
+// Rebuilds the determined-move list from CellValue and BaseBlockMap: boxes,
+// columns, rows, then cells. Stops appending once the list is full.
+void FindDeterminedMoves(Tables& t);
+
+// Mode 1: merges entries of one cell and puts the easiest move first.
+// Mode 2: the same after dropping every move of kind above 300.
+void TidyDeterminedMoves(Tables& t, int mode);
+
+// Kind of a hidden single in a column or row with `filled` filled cells.
+int LineMoveKind(int filled);
+
+// Kind of a naked single whose busiest unit has m filled cells.
+int CellMoveKind(int m);
+
+}  // namespace kz

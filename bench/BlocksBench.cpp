@@ -1,0 +1,26 @@
+#include <benchmark/benchmark.h>
+
+#include "analysis/Blocks.h"
+#include "analysis/DeterminedMoves.h"
+#include "model/BoardText.h"
+
+namespace kz {
+namespace {
+
+// A mid-game board: 48 cells filled, many singles open.
+constexpr const char* MidGame =
+    "53.67.9..6..1953..1983..56.8..76.4.34..8.37.17..92.8.696.5..28.2..4196.53..28.179";
+
+void BM_BlocksAndDeterminedMoves(benchmark::State& state) {
+    Tables t;
+    LoadGivens(t, MidGame);
+    for (auto _ : state) {
+        ComputeBaseBlocks(t);
+        FindDeterminedMoves(t);
+        benchmark::DoNotOptimize(t.FixedMoveCount);
+    }
+}
+BENCHMARK(BM_BlocksAndDeterminedMoves);
+
+}  // namespace
+}  // namespace kz

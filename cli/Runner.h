@@ -1,0 +1,22 @@
+// The command-line front: argument parsing, reading puzzle lines and writing
+// one JSON object per puzzle.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kz::cli {
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    bool showProgress = false;  // count of puzzles done on err, for terminals
+};
+
+// Exit status: 0 all lines processed, 1 some line was not a puzzle, 2 usage or
+// file error.
+int RunCli(const std::vector<std::string>& args, Streams io);
+
+}  // namespace kz::cli

@@ -1,0 +1,41 @@
+#include "model/Tables.h"
+
+namespace kz {
+
+void SetStartupOptions(Tables& t) {
+    t.PanelSize = 4;
+    t.HighSensitivity = 0;
+    t.WazaHRank7 = 0;
+    t.InitialCountRange = 0;
+    t.HorizontalLayout = 0;
+    t.WazaLChoice = 0;
+    t.XcycleGrouping = 1;
+    t.XcycleHideRedundant = 1;
+    t.XcycleMaxLinks = 8;
+    t.ShowCandidates = 0;
+    t.ShowBlockInfo = 1;
+}
+
+void ResetAll(Tables& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+    t.CheckMark = {};
+    t.BaseBlockMap = {};
+    for (int i = 1; i <= TraceCapacity; ++i) {
+        t.TraceX[i] = 0;
+        t.TraceY[i] = 0;
+        t.TraceValue[i] = 0;
+    }
+    t.WireUsed = {};
+    t.TraceLen = 0;
+    t.BlockMode = 0;
+    t.AnswerMode = 0;
+    t.CurrentFileName.clear();
+    t.RedrawRequest.clear();
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+    t.CursorX = 5;
+    t.CursorY = 5;
+}
+
+}  // namespace kz

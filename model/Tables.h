@@ -1,0 +1,153 @@
+// The program-wide state of the workbench: every board table, mode, option and
+// constant lives in one Tables record that each procedure receives explicitly.
+// All tables are 1-based; index 0 exists only so that the 1-based indices of the
+// procedures can be used unchanged. 9x9 tables are [x][y] (column first), 9x9x9
+// maps are [d][x][y] (digit first).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace kz {
+
+// A 9x9 table indexed [x][y], x and y 1..9.
+template <class T>
+using Grid = std::array<std::array<T, 10>, 10>;
+
+// A 9x9x9 map indexed [d][x][y], d, x and y 1..9.
+template <class T>
+using DigitMap = std::array<Grid<T>, 10>;
+
+// Digit flags indexed 1..9: 1 = present, 0 = absent.
+using DigitFlags = std::array<int, 10>;
+
+inline constexpr int FixedMoveCapacity = 200;
+inline constexpr int WireSlots = 150;
+inline constexpr int TraceSlots = 300;
+inline constexpr int TraceCapacity = 299;
+inline constexpr int CellUnit = 16;
+inline constexpr int BoardLeft = 175;
+inline constexpr int BoardTop = 15;
+inline constexpr int DigitColumnBase = 22;
+inline constexpr int BannerRowBase = 1;
+inline constexpr int NoEstimate = 999;
+inline constexpr int OptionCopyCount = 15;
+
+// One link: the cells it joins and how it is drawn; every field is one digit.
+struct WireRecord {
+    std::int8_t FromX = 0;
+    std::int8_t FromY = 0;
+    std::int8_t ToX = 0;
+    std::int8_t ToY = 0;
+    std::int8_t Colour = 0;
+    std::int8_t LineStyle = 0;
+    std::int8_t LineWidth = 0;
+    std::int8_t Shape = 0;
+};
+
+// Pixel geometry of one link in the main window's client area.
+struct WireGeometry {
+    std::int16_t X1 = 0;
+    std::int16_t Y1 = 0;
+    std::int16_t X2 = 0;
+    std::int16_t Y2 = 0;
+    std::int16_t ArcLeft = 0;
+    std::int16_t ArcTop = 0;
+    std::int16_t ArcRight = 0;
+    std::int16_t ArcBottom = 0;
+};
+
+struct Tables {
+    // Board.
+    Grid<std::int32_t> CellValue{};
+    Grid<std::int32_t> InitialSet{};
+    Grid<std::int32_t> CheckMark{};
+    DigitMap<std::int32_t> BaseBlockMap{};
+    DigitMap<std::int32_t> WazaBlockMap{};
+
+    // Determined-move list, entries 1..FixedMoveCapacity.
+    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveValue{};
+    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveX{};
+    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveY{};
+    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveKind{};
+    int FixedMoveCount = 0;
+
+    // Link store, slots 1..WireSlots.
+    std::array<std::int8_t, WireSlots + 1> WireUsed{};
+    std::array<WireRecord, WireSlots + 1> WireRec{};
+    std::array<WireGeometry, WireSlots + 1> WireGeom{};
+    int CurrentWire = 0;
+
+    // Move trace: entries 1..TraceCapacity are used, slot 300 is never written.
+    std::array<std::int8_t, TraceSlots + 1> TraceX{};
+    std::array<std::int8_t, TraceSlots + 1> TraceY{};
+    std::array<std::int8_t, TraceSlots + 1> TraceValue{};
+    int TraceLen = 0;
+
+    // Cursor and the cell selected before the last left click.
+    int CursorX = 0;
+    int CursorY = 0;
+    int AnchorX = 0;
+    int AnchorY = 0;
+
+    // Display modes.
+    int BlockMode = 0;
+    int AnswerMode = 0;
+    int AnswerCheckShown = 0;
+    int GridDark = 1;
+    std::string RedrawRequest;
+
+    // Technique and rating state.
+    int WazaRank = 0;
+    int MaxWazaRank = 0;
+    int PlacementCount = 0;
+    int EstimatedMinutes = NoEstimate;
+    std::string RatingCode;
+    int ReasonCode = 0;
+    int RankCorrection = 1;
+
+    // Geometry.
+    int PanelSize = 0;
+    int CellSize = 0;
+
+    // Files and folders.
+    std::string AppDir;
+    std::string CurrentFileName;
+    std::string CurrentPath;
+
+    // Options.
+    int ShowCandidates = 0;
+    int ShowBlockInfo = 0;
+    int HorizontalLayout = 0;
+    int HighSensitivity = 0;
+    int WazaLChoice = 0;
+    int WazaHRank7 = 0;
+    int InitialCountRange = 0;
+    int UniformInitial = 0;
+    int XcycleGrouping = 0;
+    int XcycleHideRedundant = 0;
+    int XcycleMaxLinks = 0;
+    int NiceLoopHideRedundant = 0;
+    int NiceLoopMaxLinks = 0;
+
+    // What the options dialog edits instead of the live options, 1-based.
+    std::array<int, OptionCopyCount + 1> OptionCopies{};
+
+    // Generator behind RandomBelow / ReseedRandom (model/Random.h).
+    std::mt19937 Random{};
+    std::uint64_t RandomSeed = 0;
+    bool RandomSeedFixed = false;
+    std::uint64_t ReseedCount = 0;
+};
+
+// The option values of the first activation, before the settings file is read.
+void SetStartupOptions(Tables& t);
+
+// "全て新規": clears the board, trace and links, resets the modes and puts the
+// cursor on (5, 5). Leaves the technique map, the move list, the options and the
+// estimate alone.
+void ResetAll(Tables& t);
+
+}  // namespace kz

@@ -1,0 +1,68 @@
+#include "model/Trace.h"
+
+namespace kz {
+namespace {
+
+constexpr int DroppedOnOverflow = 30;
+
+void ClearTraceFrom(Tables& t, int first) {
+    for (int i = first; i <= TraceCapacity; ++i) {
+        t.TraceX[i] = 0;
+        t.TraceY[i] = 0;
+        t.TraceValue[i] = 0;
+    }
+}
+
+}  // namespace
+
+void TraceRecord(Tables& t, int x, int y, int value) {
+    if (t.TraceLen < TraceCapacity) {
+        t.TraceLen += 1;
+        t.TraceX[t.TraceLen] = static_cast<std::int8_t>(x);
+        t.TraceY[t.TraceLen] = static_cast<std::int8_t>(y);
+        t.TraceValue[t.TraceLen] = static_cast<std::int8_t>(value);
+    }
+    CompactTrace(t);
+}
+
+void TraceBack(Tables& t) {
+    if (t.TraceLen >= 1) {
+        t.CellValue[t.TraceX[t.TraceLen]][t.TraceY[t.TraceLen]] = 0;
+        for (int i = 1; i <= t.TraceLen - 1; ++i) {
+            t.CellValue[t.TraceX[i]][t.TraceY[i]] = t.TraceValue[i];
+        }
+        t.TraceLen -= 1;
+    }
+    CompactTrace(t);
+}
+
+void CompactTrace(Tables& t) {
+    if (t.TraceLen < TraceCapacity) return;
+    if (t.TraceLen > DroppedOnOverflow) {
+        for (int i = DroppedOnOverflow + 1; i <= t.TraceLen; ++i) {
+            t.TraceX[i - DroppedOnOverflow] = t.TraceX[i];
+            t.TraceY[i - DroppedOnOverflow] = t.TraceY[i];
+            t.TraceValue[i - DroppedOnOverflow] = t.TraceValue[i];
+        }
+    }
+    t.TraceLen -= DroppedOnOverflow;
+    ClearTraceFrom(t, t.TraceLen + 1);
+}
+
+void RebuildTrace(Tables& t) {
+    int k = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] > 0 && t.InitialSet[x][y] == 0) {
+                k += 1;
+                t.TraceX[k] = static_cast<std::int8_t>(x);
+                t.TraceY[k] = static_cast<std::int8_t>(y);
+                t.TraceValue[k] = static_cast<std::int8_t>(t.CellValue[x][y]);
+            }
+        }
+    }
+    t.TraceLen = k;
+    ClearTraceFrom(t, k + 1);
+}
+
+}  // namespace kz

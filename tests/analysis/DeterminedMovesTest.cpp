@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/Blocks.h"
+#include "analysis/DeterminedMoves.h"
+#include "model/BoardText.h"
+
+namespace kz {
+namespace {
+
+struct Move {
+    int digit, x, y, kind;
+    bool operator==(const Move&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Move& m) {
+    return os << "{d" << m.digit << " (" << m.x << "," << m.y << ") k" << m.kind << "}";
+}
+
+std::vector<Move> ListOf(const Tables& t) {
+    std::vector<Move> moves;
+    for (int i = 1; i <= t.FixedMoveCount; ++i) {
+        moves.push_back({t.FixedMoveValue[i], t.FixedMoveX[i], t.FixedMoveY[i],
+                         t.FixedMoveKind[i]});
+    }
+    return moves;
+}
+
+void SetList(Tables& t, const std::vector<Move>& moves) {
+    t.FixedMoveCount = static_cast<int>(moves.size());
+    for (int i = 1; i <= t.FixedMoveCount; ++i) {
+        const Move& m = moves[static_cast<std::size_t>(i - 1)];
+        t.FixedMoveValue[i] = m.digit;
+        t.FixedMoveX[i] = m.x;
+        t.FixedMoveY[i] = m.y;
+        t.FixedMoveKind[i] = m.kind;
+    }
+}
+
+Tables Analysed(const std::string& cells) {
+    Tables t;
+    LoadGivens(t, cells);
+    ComputeBaseBlocks(t);
+    FindDeterminedMoves(t);
+    return t;
+}
+
+// Box 1 holds 1..8; its last cell (3, 3) can only take 9.
+const std::string BoxOfEight = "123......"
+                               "456......"
+                               "78......." +
+                               std::string(54, '.');
+
+TEST(FindDeterminedMoves, BoxWithEightFilledCellsIsFoundByBoxAndCell) {
+    Tables t = Analysed(BoxOfEight);
+    EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}, {9, 3, 3, 102}}));
+    TidyDeterminedMoves(t, 1);
+    EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}}));
+}
+
+// Row 1 holds 1..6; 7 stands in columns 8 and 9 lower down, so (7, 1) is the
+// only place for 7 in a row of six filled cells.
+const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
+                             std::string(18, '.') + "........7" + std::string(18, '.');
+
+TEST(FindDeterminedMoves, RowSingleInARowOfSix) {
+    Tables t = Analysed(RowOfSix);
+    EXPECT_EQ(ListOf(t), (std::vector<Move>{{7, 7, 1, 302}}));
+    Tables mode1 = t;
+    TidyDeterminedMoves(mode1, 1);
+    EXPECT_EQ(ListOf(mode1), (std::vector<Move>{{7, 7, 1, 302}}));
+    TidyDeterminedMoves(t, 2);
+    EXPECT_EQ(t.FixedMoveCount, 0);
+    EXPECT_EQ(t.FixedMoveValue[1], 0);
+    EXPECT_EQ(t.FixedMoveX[1], 0);
+}
+
+TEST(FindDeterminedMoves, LineAndCellKindsFollowTheFilledCounts) {
+    struct Case {
+        int filled, lineKind, cellKind;
+    };
+    // Row 9 gets `filled` digits 1.. from the left; every digit but 9 is blocked in
+    // (9, 9) by hand, so the row pass and the cell pass both report it.
+    for (const Case c : {Case{3, 372, 373}, Case{4, 342, 343}, Case{5, 332, 333},
+                         Case{6, 302, 303}, Case{7, 252, 253}}) {
+        Tables t;
+        for (int x = 1; x <= c.filled; ++x) t.CellValue[x][9] = x;
+        ComputeBaseBlocks(t);
+        for (int x = c.filled + 1; x <= 8; ++x) t.BaseBlockMap[9][x][9] = 3;
+        for (int d = 1; d <= 8; ++d) t.BaseBlockMap[d][9][9] = 3;
+        FindDeterminedMoves(t);
+        const auto moves = ListOf(t);
+        EXPECT_NE(std::find(moves.begin(), moves.end(), Move{9, 9, 9, c.lineKind}), moves.end())
+            << c.filled << " filled";
+        EXPECT_EQ(moves.back(), (Move{9, 9, 9, c.cellKind})) << c.filled << " filled";
+    }
+}
+
+TEST(FindDeterminedMoves, EmptyAndFullBoardsGiveNoMoves) {
+    const std::string full = "534678912672195348198342567859761423426853791713924856"
+                             "961537284287419635345286179";
+    for (const std::string& cells : {std::string(81, '.'), full}) {
+        Tables t = Analysed(cells);
+        EXPECT_EQ(t.FixedMoveCount, 0);
+        EXPECT_EQ(t.FixedMoveValue[1], 0);
+    }
+}
+
+TEST(FindDeterminedMoves, StopsAppendingWhenTheListIsFull) {
+    // Every cell empty with only its solution digit open: all four passes find
+    // all 81 cells, 324 finds for 200 places.
+    const std::string solved = "534678912672195348198342567859761423426853791713924856"
+                               "961537284287419635345286179";
+    Tables t;
+    for (int d = 1; d <= 9; ++d)
+        for (int x = 1; x <= 9; ++x)
+            for (int y = 1; y <= 9; ++y)
+                t.BaseBlockMap[d][x][y] = solved[static_cast<std::size_t>((y - 1) * 9 + x - 1)] -
+                                                      '0' ==
+                                                  d
+                                              ? 0
+                                              : 2;
+    FindDeterminedMoves(t);
+    EXPECT_EQ(t.FixedMoveCount, FixedMoveCapacity);
+    // Boxes (81) then columns (81) then the first 38 rows finds: row 5 ends the list.
+    EXPECT_EQ(t.FixedMoveY[FixedMoveCapacity], 5);
+}
+
+TEST(TidyDeterminedMoves, Table) {
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<Move> before, after;
+    };
+    const Case cases[] = {
+        {"mode 2 keeps the easy move of a hard-first list",
+         2,
+         {{4, 1, 1, 372}, {6, 5, 5, 201}},
+         {{6, 5, 5, 201}}},
+        {"same cell, different digits: first digit, smaller kind",
+         1,
+         {{3, 2, 2, 302}, {8, 2, 2, 201}},
+         {{3, 2, 2, 201}}},
+        {"easiest first, earliest among equals",
+         1,
+         {{1, 1, 1, 252}, {2, 2, 2, 102}, {3, 3, 3, 102}, {4, 4, 4, 201}},
+         {{2, 2, 2, 102}, {1, 1, 1, 252}, {3, 3, 3, 102}, {4, 4, 4, 201}}},
+        {"mode 2 drops every hard kind", 2, {{1, 1, 1, 303}, {2, 2, 2, 372}}, {}},
+        {"mode 2 survivors", 2,
+         {{1, 1, 1, 253}, {2, 2, 2, 301}, {3, 3, 3, 252}},
+         {{3, 3, 3, 252}, {1, 1, 1, 253}}},
+        {"empty list", 2, {}, {}},
+    };
+    for (const Case& c : cases) {
+        Tables t;
+        SetList(t, c.before);
+        TidyDeterminedMoves(t, c.mode);
+        EXPECT_EQ(ListOf(t), c.after) << c.name;
+        EXPECT_EQ(t.FixedMoveValue[1] == 0, c.after.empty()) << c.name;
+        for (std::size_t i = c.after.size() + 1; i <= c.before.size() && c.mode == 1; ++i) {
+            EXPECT_EQ(t.FixedMoveKind[i], 0) << c.name << ": freed slot " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kz
