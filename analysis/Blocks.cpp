@@ -1,5 +1,7 @@
 #include "analysis/Blocks.h"
 
+#include <array>
+
 namespace kz {
 namespace {
 
@@ -20,20 +22,30 @@ void BlockBox(Tables& t, int d, BoxCoords box) {
 }  // namespace
 
 void ComputeBaseBlocks(Tables& t) {
-    t.BaseBlockMap = {};
-    for (int y = 1; y <= 9; ++y) {
-        for (int x = 1; x <= 9; ++x) {
-            const int d = t.CellValue[x][y];
-            if (d < 1 || d > 9) continue;
-            BlockRow(t, d, y);
-            BlockColumn(t, d, x);
-            BlockBox(t, d, BoxOfCell(x, y));
-        }
-    }
+    // Digit masks of every unit first, then one write per entry: the same map
+    // as blocking unit by unit, without touching any entry twice.
+    std::array<unsigned, 10> column{}, row{}, box{};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
-            if (t.CellValue[x][y] == 0) continue;
-            for (int d = 1; d <= 9; ++d) t.BaseBlockMap[d][x][y] = 1;
+            const int d = t.CellValue[x][y];
+            if (d < 1 || d > 9) continue;
+            const unsigned bit = 1u << d;
+            column[x] |= bit;
+            row[y] |= bit;
+            box[BoxNumber(x, y)] |= bit;
+        }
+    }
+    Grid<unsigned> blocked{};
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            blocked[x][y] =
+                t.CellValue[x][y] != 0 ? ~0u : column[x] | row[y] | box[BoxNumber(x, y)];
+        }
+    }
+    for (int d = 1; d <= 9; ++d) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y)
+                t.BaseBlockMap[d][x][y] = static_cast<int>(blocked[x][y] >> d & 1u);
         }
     }
 }

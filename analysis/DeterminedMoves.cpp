@@ -1,13 +1,33 @@
 #include "analysis/DeterminedMoves.h"
 
+#include "analysis/Blocks.h"
+
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace kz {
 namespace {
 
-bool Closed(const Tables& t, int d, int x, int y) {
-    return t.BaseBlockMap[d][x][y] > 0 || t.CellValue[x][y] > 0;
+// Open digits of every cell as a bit mask (bit d): the digits neither blocked
+// there nor ruled out by a digit standing in the cell.
+using OpenMasks = Grid<unsigned>;
+
+OpenMasks OpenDigits(const Tables& t) {
+    OpenMasks open{};
+    for (int d = 1; d <= 9; ++d) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                open[x][y] |= static_cast<unsigned>(t.BaseBlockMap[d][x][y] <= 0) << d;
+            }
+        }
+    }
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] > 0) open[x][y] = 0;
+        }
+    }
+    return open;
 }
 
 void Append(Tables& t, int d, int x, int y, int kind) {
@@ -19,84 +39,74 @@ void Append(Tables& t, int d, int x, int y, int kind) {
     t.FixedMoveKind[i] = kind;
 }
 
-// Filled-cell counts of every unit, kept by the unit passes for the cell pass.
-struct UnitCounts {
-    std::array<int, 10> box{};  // by box number
-    std::array<int, 10> column{};
-    std::array<int, 10> row{};
+struct Cell {
+    int x = 0;
+    int y = 0;
 };
 
-void FindInBoxes(Tables& t, UnitCounts& counts) {
-    for (int bx = 0; bx < 3; ++bx) {
-        for (int by = 0; by < 3; ++by) {
-            const int x0 = 3 * bx, y0 = 3 * by;
-            int filled = 0;
-            for (int j = 1; j <= 3; ++j)
-                for (int i = 1; i <= 3; ++i) filled += t.CellValue[x0 + i][y0 + j] > 0;
-            counts.box[3 * by + bx + 1] = filled;
-            for (int d = 1; d <= 9; ++d) {
-                int closed = 0, openX = 0, openY = 0;
-                for (int j = 1; j <= 3; ++j) {
-                    for (int i = 1; i <= 3; ++i) {
-                        if (Closed(t, d, x0 + i, y0 + j)) {
-                            ++closed;
-                        } else {
-                            openX = x0 + i;
-                            openY = y0 + j;
-                        }
-                    }
-                }
-                if (closed == 8) Append(t, d, openX, openY, filled == 8 ? 101 : 201);
-            }
-        }
-    }
-}
+// A unit's nine cells in its walking order.
+using Unit = std::array<Cell, 9>;
 
-// Walks one line; cell(k) gives the k-th cell (1..9) of the line.
-template <class CellOf>
-int FindInLine(Tables& t, CellOf cell) {
+// Appends, digit by digit, every digit open in exactly one cell of the unit;
+// returns the unit's filled-cell count.
+template <class KindOf>
+int FindInUnit(Tables& t, const OpenMasks& open, const Unit& unit, KindOf kindOf) {
     int filled = 0;
-    for (int k = 1; k <= 9; ++k) {
-        const auto [x, y] = cell(k);
-        filled += t.CellValue[x][y] > 0;
+    unsigned once = 0, twice = 0;
+    for (const Cell c : unit) {
+        filled += t.CellValue[c.x][c.y] > 0;
+        const unsigned m = open[c.x][c.y];
+        twice |= once & m;
+        once |= m;
     }
-    for (int d = 1; d <= 9; ++d) {
-        int closed = 0, open = 0;
-        for (int k = 1; k <= 9; ++k) {
-            const auto [x, y] = cell(k);
-            if (Closed(t, d, x, y)) {
-                ++closed;
-            } else {
-                open = k;
+    const int kind = kindOf(filled);
+    for (unsigned singles = once & ~twice; singles != 0; singles &= singles - 1) {
+        const int d = std::countr_zero(singles);
+        for (const Cell c : unit) {
+            if (open[c.x][c.y] >> d & 1u) {
+                Append(t, d, c.x, c.y, kind);
+                break;
             }
-        }
-        if (closed == 8) {
-            const auto [x, y] = cell(open);
-            Append(t, d, x, y, LineMoveKind(filled));
         }
     }
     return filled;
 }
 
-void FindInCells(Tables& t, const UnitCounts& counts) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.CellValue[x][y] != 0) continue;
-            int blocked = 0, open = 0;
-            for (int d = 1; d <= 9; ++d) {
-                if (t.BaseBlockMap[d][x][y] >= 1) {
-                    ++blocked;
-                } else {
-                    open = d;
-                }
-            }
-            if (blocked != 8) continue;
-            const int m = std::max({counts.box[3 * ((y - 1) / 3) + (x - 1) / 3 + 1],
-                                    counts.column[x], counts.row[y]});
-            Append(t, open, x, y, CellMoveKind(m));
-        }
-    }
+constexpr Unit BoxCells(int bx, int by) {
+    Unit u;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            u[static_cast<std::size_t>(3 * j + i)] = {3 * bx + i + 1, 3 * by + j + 1};
+    return u;
 }
+
+constexpr Unit ColumnCells(int x) {
+    Unit u;
+    for (int k = 0; k < 9; ++k) u[static_cast<std::size_t>(k)] = {x, k + 1};
+    return u;
+}
+
+constexpr Unit RowCells(int y) {
+    Unit u;
+    for (int k = 0; k < 9; ++k) u[static_cast<std::size_t>(k)] = {k + 1, y};
+    return u;
+}
+
+// The 27 units in the order the passes walk them: boxes with the column band
+// outermost (1, 4, 7, 2, 5, 8, 3, 6, 9), columns 1..9, rows 1..9.
+constexpr std::array<Unit, 27> AllUnits() {
+    std::array<Unit, 27> units{};
+    for (int bx = 0; bx < 3; ++bx)
+        for (int by = 0; by < 3; ++by)
+            units[static_cast<std::size_t>(3 * bx + by)] = BoxCells(bx, by);
+    for (int k = 1; k <= 9; ++k) {
+        units[static_cast<std::size_t>(8 + k)] = ColumnCells(k);
+        units[static_cast<std::size_t>(17 + k)] = RowCells(k);
+    }
+    return units;
+}
+
+constexpr std::array<Unit, 27> Units = AllUnits();
 
 bool SameCell(const Tables& t, int i, int j) {
     return t.FixedMoveX[i] == t.FixedMoveX[j] && t.FixedMoveY[i] == t.FixedMoveY[j];
@@ -172,38 +182,63 @@ void CompactAndLeadWithEasiest(Tables& t) {
 
 int LineMoveKind(int filled) {
     switch (filled) {
-        case 8: return 102;
-        case 7: return 252;
-        case 6: return 302;
-        case 5: return 332;
-        case 4: return 342;
-        default: return filled <= 3 ? 372 : 102;
+        case 8:
+            return 102;
+        case 7:
+            return 252;
+        case 6:
+            return 302;
+        case 5:
+            return 332;
+        case 4:
+            return 342;
+        default:
+            return filled <= 3 ? 372 : 102;
     }
 }
 
 int CellMoveKind(int m) {
     switch (m) {
-        case 7: return 253;
-        case 6: return 303;
-        case 5: return 333;
-        case 4: return 343;
-        case 3: return 373;
-        default: return 102;
+        case 7:
+            return 253;
+        case 6:
+            return 303;
+        case 5:
+            return 333;
+        case 4:
+            return 343;
+        case 3:
+            return 373;
+        default:
+            return 102;
     }
 }
 
 void FindDeterminedMoves(Tables& t) {
     for (int i = 1; i <= FixedMoveCapacity; ++i) t.FixedMoveValue[i] = 0;
     t.FixedMoveCount = 0;
-    UnitCounts counts;
-    FindInBoxes(t, counts);
+    const OpenMasks open = OpenDigits(t);
+    std::array<int, 10> boxFilled{}, columnFilled{}, rowFilled{};
+    for (std::size_t u = 0; u < 9; ++u) {
+        const Cell first = Units[u][0];
+        boxFilled[static_cast<std::size_t>(BoxNumber(first.x, first.y))] =
+            FindInUnit(t, open, Units[u], [](int filled) { return filled == 8 ? 101 : 201; });
+    }
+    for (int k = 1; k <= 9; ++k) {
+        columnFilled[k] = FindInUnit(t, open, Units[static_cast<std::size_t>(8 + k)], LineMoveKind);
+    }
+    for (int k = 1; k <= 9; ++k) {
+        rowFilled[k] = FindInUnit(t, open, Units[static_cast<std::size_t>(17 + k)], LineMoveKind);
+    }
     for (int x = 1; x <= 9; ++x) {
-        counts.column[x] = FindInLine(t, [x](int k) { return std::pair{x, k}; });
+        for (int y = 1; y <= 9; ++y) {
+            const unsigned m = open[x][y];
+            if (t.CellValue[x][y] != 0 || !std::has_single_bit(m)) continue;
+            const int busiest = std::max({boxFilled[static_cast<std::size_t>(BoxNumber(x, y))],
+                                          columnFilled[x], rowFilled[y]});
+            Append(t, std::countr_zero(m), x, y, CellMoveKind(busiest));
+        }
     }
-    for (int y = 1; y <= 9; ++y) {
-        counts.row[y] = FindInLine(t, [y](int k) { return std::pair{k, y}; });
-    }
-    FindInCells(t, counts);
 }
 
 void TidyDeterminedMoves(Tables& t, int mode) {

@@ -22,5 +22,26 @@ void BM_BlocksAndDeterminedMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_BlocksAndDeterminedMoves);
 
+void BM_ComputeBaseBlocks(benchmark::State& state) {
+    Tables t;
+    LoadGivens(t, MidGame);
+    for (auto _ : state) {
+        ComputeBaseBlocks(t);
+        benchmark::DoNotOptimize(t.BaseBlockMap);
+    }
+}
+BENCHMARK(BM_ComputeBaseBlocks);
+
+void BM_FindDeterminedMoves(benchmark::State& state) {
+    Tables t;
+    LoadGivens(t, MidGame);
+    ComputeBaseBlocks(t);
+    for (auto _ : state) {
+        FindDeterminedMoves(t);
+        benchmark::DoNotOptimize(t.FixedMoveCount);
+    }
+}
+BENCHMARK(BM_FindDeterminedMoves);
+
 }  // namespace
 }  // namespace kz
