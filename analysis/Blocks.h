@@ -24,7 +24,9 @@ DigitFlags SeenDigits(const Tables& t, int x, int y);
 BoxCoords BoxOfCell(int x, int y);
 
 // Box number 1..9 in reading order.
-inline int BoxNumber(int x, int y) { return 3 * ((y - 1) / 3) + (x - 1) / 3 + 1; }
+inline int BoxNumber(int x, int y) {
+    return 3 * ((y - 1) / 3) + (x - 1) / 3 + 1;
+}
 
 // Copies technique blocks of ranks 2..r from WazaBlockMap into BaseBlockMap.
 void MergeTechniqueBlocks(Tables& t, int r);
