@@ -1,0 +1,18 @@
+// What the board window's procedures work on: the shared tables, the main
+// window's canvas and the desktop host. The Qt window owns the canvas and the
+// host and passes this bundle to every procedure; tests pass doubles.
+#pragma once
+
+#include "model/Tables.h"
+#include "platform/Canvas.h"
+#include "platform/Host.h"
+
+namespace kz {
+
+struct Workbench {
+    Tables& t;
+    Canvas& canvas;
+    Host& host;
+};
+
+}  // namespace kz

@@ -1,0 +1,138 @@
+#include "AppFixture.h"
+#include "app/KeyCodes.h"
+
+namespace kz {
+namespace {
+
+using Keyboard = AppTest;
+
+TEST_F(Keyboard, DigitsFromBothRowsAndClearing) {
+    Key('5');
+    EXPECT_EQ(t.CellValue[5][5], 5);
+    Key(key::Numpad0 + 7);
+    EXPECT_EQ(t.CellValue[5][5], 7);
+    Key('0');
+    EXPECT_EQ(t.CellValue[5][5], 0);
+    EXPECT_EQ(t.TraceLen, 3) << "the 0 key is traced once";
+    Key(key::Back);
+    EXPECT_EQ(t.CellValue[5][5], 7);
+    Key(key::Delete, ModifierShift);
+    EXPECT_EQ(t.CellValue[5][5], 0) << "clearing ignores modifiers";
+    Key('3', ModifierShift);
+    EXPECT_EQ(t.CellValue[5][5], 0) << "digits need no modifier";
+}
+
+TEST_F(Keyboard, GivensRefuseEditingButNotOtherKeys) {
+    t.CellValue[5][5] = 4;
+    t.InitialSet[5][5] = 1;
+    t.CheckMark[1][1] = 2;
+    for (int k : {int{'6'}, int{'0'}, key::Space, key::Delete, int{'Y'}}) Key(k);
+    EXPECT_EQ(t.CellValue[5][5], 4);
+    EXPECT_EQ(t.CheckMark[5][5], 0);
+    EXPECT_EQ(t.TraceLen, 0);
+    Key('W');
+    EXPECT_EQ(t.CheckMark[1][1], 0);
+}
+
+TEST_F(Keyboard, ArrowsStopAtTheEdgeAndStillDrawTheCursor) {
+    t.CursorX = 1;
+    Key(key::Left);
+    EXPECT_EQ(t.CursorX, 1);
+    EXPECT_FALSE(canvas.OpsOfKind(DrawKind::Line).empty()) << "the cursor is drawn again";
+    Key(key::Right, ModifierCtrl);
+    Key(key::Down);
+    EXPECT_EQ(t.CursorX, 2);
+    EXPECT_EQ(t.CursorY, 6);
+}
+
+TEST_F(Keyboard, ColourMarksToggle) {
+    Key('P');
+    EXPECT_EQ(t.CheckMark[5][5], 3);
+    Key('G');
+    EXPECT_EQ(t.CheckMark[5][5], 4);
+    Key('G', ModifierShift);
+    EXPECT_EQ(t.CheckMark[5][5], 0);
+}
+
+TEST_F(Keyboard, ManualBlocksNeedADisplayOption) {
+    t.BlockMode = 3;
+    t.ShowBlockInfo = 0;
+    t.ShowCandidates = 0;
+    Key('5', ModifierShift);
+    EXPECT_EQ(t.BaseBlockMap[5][5][5], 0);
+    t.ShowCandidates = 1;
+    Key('5', ModifierShift);
+    EXPECT_EQ(t.BaseBlockMap[5][5][5], 1);
+    t.BaseBlockMap[5][5][5] = 4;
+    Key('5', ModifierShift);
+    EXPECT_EQ(t.BaseBlockMap[5][5][5], 0);
+    t.BaseBlockMap[2][2][2] = 1;
+    Key('A', ModifierCtrl);
+    EXPECT_EQ(t.BaseBlockMap[2][2][2], 0);
+}
+
+TEST_F(Keyboard, CtrlTPlacesAllSinglesExceptInManualMode) {
+    const std::string puzzle =
+        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    LoadGivens(t, puzzle);
+    t.BlockMode = 3;
+    Key('T', ModifierCtrl);
+    EXPECT_EQ(BoardString(t), puzzle);
+    t.BlockMode = 2;
+    Key('T', ModifierCtrl);
+    EXPECT_EQ(BoardString(t),
+              "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    EXPECT_EQ(t.TraceLen, 81 - 30) << "the trace is rebuilt from the entered digits";
+}
+
+TEST_F(Keyboard, CtrlDigitAsksForTheRankCorrection) {
+    host.QueueAnswer(true);
+    Key('3', ModifierCtrl);
+    EXPECT_EQ(t.RankCorrection, 3);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "ブロック上位ランク修正数を\r                3\r         に変更します");
+    EXPECT_EQ(host.Messages()[0].at, (Point{-46, 185}));
+    t.CellValue[5][5] = 8;
+    host.QueueAnswer(false);
+    Key(key::Numpad0, ModifierCtrl);
+    EXPECT_EQ(t.RankCorrection, 3);
+    EXPECT_EQ(t.CellValue[5][5], 0) << "Ctrl+0 also clears the cursor cell";
+}
+
+TEST_F(Keyboard, CtrlDTogglesTheGridAndCtrlWClearsLinks) {
+    t.WireUsed[17] = 3;
+    Key('D', ModifierCtrl);
+    EXPECT_EQ(t.GridDark, 0);
+    Key('W', ModifierCtrl);
+    EXPECT_EQ(t.WireUsed[17], 0);
+}
+
+TEST_F(Keyboard, BannerSwallowsTheKey) {
+    t.AnswerCheckShown = 1;
+    Key('5');
+    EXPECT_EQ(t.CellValue[5][5], 0);
+    EXPECT_EQ(t.AnswerCheckShown, 0);
+}
+
+TEST(ModifierCode, OnlyExactShiftOrCtrlCount) {
+    EXPECT_EQ(ModifierCode({}), 0);
+    EXPECT_EQ(ModifierCode({.shift = true}), 1);
+    EXPECT_EQ(ModifierCode({.ctrl = true}), 10);
+    EXPECT_EQ(ModifierCode({.shift = true, .ctrl = true}), 0);
+    EXPECT_EQ(ModifierCode({.ctrl = true, .alt = true}), 0);
+    EXPECT_EQ(ModifierCode({.shift = true, .mouseButton = true}), 0);
+}
+
+TEST(BoardClipboardText, NineTabSeparatedLines) {
+    Tables t;
+    std::string empty;
+    for (int i = 0; i < 9; ++i) empty += "\t\t\t\t\t\t\t\t\r\n";
+    EXPECT_EQ(BoardClipboardText(t), empty);
+    t.CellValue[1][1] = 5;
+    t.CellValue[9][2] = 3;
+    EXPECT_EQ(BoardClipboardText(t).substr(0, 22), "5\t\t\t\t\t\t\t\t\r\n\t\t\t\t\t\t\t\t3\r\n");
+}
+
+}  // namespace
+}  // namespace kz
