@@ -7,6 +7,9 @@ packages=(
     g++ cmake make pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
+    qt6-base-dev qt6-translations-l10n
+    fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
+    xvfb xdotool imagemagick
 )
 
 missing=()

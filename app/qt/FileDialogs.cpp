@@ -1,0 +1,53 @@
+#include "app/qt/FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace kz::qt {
+
+namespace {
+
+QString NameFilter(const QString& description, QString patterns) {
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString bracketed = QStringLiteral("(%1)").arg(patterns);
+    if (description.trimmed().endsWith(bracketed)) return description.trimmed();
+    if (description.trimmed().isEmpty()) return bracketed;
+    return QStringLiteral("%1 %2").arg(description.trimmed(), bracketed);
+}
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogSetup& setup,
+                                         QFileDialog::AcceptMode mode, const QString& caption) {
+    QFileDialog dialog(parent, caption, QString::fromStdString(setup.initialFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    const QStringList filters = NameFilters(setup.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QString::fromStdString(setup.defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+}  // namespace
+
+QStringList NameFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters.append(NameFilter(parts[i], parts[i + 1]));
+    }
+    return filters;
+}
+
+std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileDialogSetup& setup) {
+    return RunFileDialog(parent, setup, QFileDialog::AcceptOpen, QStringLiteral("開く"));
+}
+
+std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileDialogSetup& setup) {
+    return RunFileDialog(parent, setup, QFileDialog::AcceptSave,
+                         QStringLiteral("名前を付けて保存"));
+}
+
+}  // namespace kz::qt

@@ -1,0 +1,139 @@
+#include "app/qt/MainWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+#include <optional>
+
+#include "app/BoardWindow.h"
+#include "app/qt/KeyMap.h"
+#include "app/qt/MessageDialog.h"
+
+namespace kz::qt {
+
+namespace {
+
+// The panel size of the start-up values; the window opens at its size.
+constexpr int StartupPanelSize = 4;
+
+QSize StartupClientSize() {
+    const Size size = ClientSizeFor(StartupPanelSize);
+    return {size.width, size.height};
+}
+
+std::optional<MouseButton> CommandButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : tables_(std::make_unique<Tables>()),
+      canvas_(StartupClientSize()),
+      client_(canvas_),
+      host_(*this, client_, canvas_),
+      bench_{*tables_, canvas_, host_} {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(ApplicationTitle());
+    setCentralWidget(&client_);
+    client_.installEventFilter(this);
+    // The window is always exactly as large as the client area and the menu bar need.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    host_.SetClientSize(canvas_.Image().width(), canvas_.Image().height());
+    canvas_.SetPresenter([this] { client_.repaint(); });
+}
+
+template <typename Procedure>
+void MainWindow::Run(Procedure procedure) {
+    ++running_;
+    procedure(bench_);
+    --running_;
+    client_.update();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !startRequested_) {
+        // Start after the activation event: the start-up may show modal messages.
+        startRequested_ = true;
+        QTimer::singleShot(0, this, [this] { Start(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::Start() {
+    Run([](Workbench& w) { FormActivate(w); });
+    started_ = true;
+    // The first paint of the shown window follows its activation.
+    RequestPaint();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+}
+
+void MainWindow::RequestPaint() {
+    if (!started_ || paintRequested_) return;
+    paintRequested_ = true;
+    QTimer::singleShot(0, this, [this] { Paint(); });
+}
+
+void MainWindow::Paint() {
+    paintRequested_ = false;
+    if (running_ > 0) return;
+    Run([](Workbench& w) { FormPaint(w); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        // The image keeps the picture while the window is partly covered; only
+        // a window that was not visible at all (hidden, minimised) is repainted.
+        const bool exposed = windowHandle()->isExposed();
+        if (exposed && !exposed_) RequestPaint();
+        exposed_ = exposed;
+    } else if (watched == &client_ && started_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            MousePressed(static_cast<QMouseEvent&>(*event), false);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            MousePressed(static_cast<QMouseEvent&>(*event), true);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (!started_) return;
+    const int key = CommandKeyCode(*event);
+    const ShiftState shift = ShiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
+    Run([key, shift](Workbench& w) { FormKeyDown(w, key, shift); });
+}
+
+void MainWindow::MousePressed(const QMouseEvent& event, bool doubleClick) {
+    const std::optional<MouseButton> button = CommandButton(event.button());
+    if (!button) return;
+    host_.SetEventPointer(event.position().toPoint());
+    // A double click replaces the second press: the double-click command runs
+    // first, then the press of that second click.
+    if (doubleClick && *button == MouseButton::Left) {
+        Run([](Workbench& w) { FormDblClick(w); });
+    }
+    Run([button](Workbench& w) { FormMouseDown(w, *button); });
+    host_.SetEventPointer(std::nullopt);
+}
+
+}  // namespace kz::qt

@@ -1,0 +1,58 @@
+// The main window TForm1: the client area showing the canvas, the tables, and
+// the events that drive the board window's procedures.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "app/KeyCodes.h"
+#include "app/Workbench.h"
+#include "app/qt/ClientView.h"
+#include "app/qt/QtCanvas.h"
+#include "app/qt/QtHost.h"
+#include "model/Tables.h"
+
+namespace kz::qt {
+
+class MainWindow final : public QMainWindow {
+  public:
+    MainWindow();
+
+    Tables& BoardTables() { return *tables_; }
+    QtCanvas& ClientCanvas() { return canvas_; }
+    QtHost& DesktopHost() { return host_; }
+    Workbench& Bench() { return bench_; }
+    ClientView& Client() { return client_; }
+    // Whether the first activation has run the start-up.
+    bool Started() const { return started_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Runs a board window procedure and shows what it drew once it returns.
+    template <typename Procedure>
+    void Run(Procedure procedure);
+    void Start();
+    // A repaint asked for by the desktop: the frame and the full redraw, after
+    // the current event, unless a procedure is running (its picture stays).
+    void RequestPaint();
+    void Paint();
+    void MousePressed(const QMouseEvent& event, bool doubleClick);
+
+    std::unique_ptr<Tables> tables_;
+    QtCanvas canvas_;
+    ClientView client_;
+    QtHost host_;
+    Workbench bench_;
+    bool startRequested_ = false;
+    bool started_ = false;
+    bool paintRequested_ = false;
+    bool exposed_ = false;
+    int running_ = 0;
+};
+
+}  // namespace kz::qt

@@ -1,0 +1,63 @@
+#include "app/qt/MessageDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kz::qt {
+
+namespace {
+
+QPushButton* AddButton(QDialog& dialog, QHBoxLayout& row, const QString& label) {
+    auto* button = new QPushButton(label, &dialog);
+    row.addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+QString ApplicationTitle() {
+    return QStringLiteral("カズマド");
+}
+
+QString MessageText(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+MessageDialog::MessageDialog(QWidget* parent, const QString& caption, const std::string& text,
+                             MessageButtons buttons)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    // Window managers show the application name for an empty title; a lone
+    // space keeps a caption-less message without caption.
+    setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* label = new QLabel(MessageText(text), this);
+    label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(label);
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    row->addStretch();
+    if (buttons == MessageButtons::YesNo) {
+        QPushButton* yes = AddButton(*this, *row, QStringLiteral("はい(&Y)"));
+        QPushButton* no = AddButton(*this, *row, QStringLiteral("いいえ(&N)"));
+        yes->setDefault(true);
+        yes->setFocus();
+        connect(yes, &QPushButton::clicked, this, &QDialog::accept);
+        connect(no, &QPushButton::clicked, this, &QDialog::reject);
+    } else {
+        QPushButton* ok = AddButton(*this, *row, QStringLiteral("OK"));
+        ok->setDefault(true);
+        ok->setFocus();
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    row->addStretch();
+}
+
+}  // namespace kz::qt

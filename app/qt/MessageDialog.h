@@ -1,0 +1,26 @@
+// The program's modal message: a text without icon and OK or Yes/No buttons.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+
+#include "platform/Host.h"
+
+namespace kz::qt {
+
+// The application title, the caption of captioned messages and of the main window.
+QString ApplicationTitle();
+
+// Turns the program's "\r" line breaks (alone or before "\n") into Qt's "\n".
+QString MessageText(const std::string& text);
+
+// Yes is the first button and the default; it accepts the dialog. No, Escape
+// and the close box reject it. OK accepts.
+class MessageDialog final : public QDialog {
+  public:
+    MessageDialog(QWidget* parent, const QString& caption, const std::string& text,
+                  MessageButtons buttons);
+};
+
+}  // namespace kz::qt
