@@ -16,6 +16,11 @@ void SetStartupOptions(Tables& t) {
     t.ShowBlockInfo = 1;
 }
 
+void MarkModes(Tables& t) {
+    t.BlockModeMark = t.BlockMode >= 0 && t.BlockMode <= 3 ? t.BlockMode : -1;
+    t.AnswerModeMark = t.AnswerMode >= 0 && t.AnswerMode <= 2 ? t.AnswerMode : -1;
+}
+
 void ResetAll(Tables& t) {
     t.CellValue = {};
     t.InitialSet = {};
@@ -30,6 +35,7 @@ void ResetAll(Tables& t) {
     t.TraceLen = 0;
     t.BlockMode = 0;
     t.AnswerMode = 0;
+    MarkModes(t);
     t.CurrentFileName.clear();
     t.RedrawRequest.clear();
     t.MaxWazaRank = 0;

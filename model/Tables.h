@@ -98,6 +98,11 @@ struct Tables {
     int AnswerCheckShown = 0;
     int GridDark = 1;
     std::string RedrawRequest;
+    // The View menu's radio marks: the modes as the user chose them (0..3 and
+    // 0..2), -1 for a group without a mark. The passing state 6 and the modes
+    // set for a while inside searches leave them alone.
+    int BlockModeMark = 0;
+    int AnswerModeMark = 0;
 
     // Technique and rating state.
     int WazaRank = 0;
@@ -135,6 +140,16 @@ struct Tables {
     // What the options dialog edits instead of the live options, 1-based.
     std::array<int, OptionCopyCount + 1> OptionCopies{};
 
+    // Choices of the cell colouring dialog.
+    int ColourDigit = 0;
+    int ColourEmpty = 0;
+    int ColourBivalue = 0;
+    int ColourBoth = 0;
+
+    // Choices of the unit analysis dialog: kind 1 row, 2 column, 3 box.
+    int UnitKind = 0;
+    int UnitIndex = 0;
+
     // Generator behind RandomBelow / ReseedRandom (model/Random.h).
     std::mt19937 Random{};
     std::uint64_t RandomSeed = 0;
@@ -144,6 +159,9 @@ struct Tables {
 
 // The option values of the first activation, before the settings file is read.
 void SetStartupOptions(Tables& t);
+
+// Moves the View menu's radio marks to the current BlockMode and AnswerMode.
+void MarkModes(Tables& t);
 
 // "全て新規": clears the board, trace and links, resets the modes and puts the
 // cursor on (5, 5). Leaves the technique map, the move list, the options and the

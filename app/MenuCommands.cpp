@@ -1,0 +1,224 @@
+#include "app/MenuCommands.h"
+
+#include <filesystem>
+
+#include "analysis/TechniqueDriver.h"
+#include "app/AnswerCheck.h"
+#include "app/BoardWindow.h"
+#include "chains/Wires.h"
+#include "model/Trace.h"
+#include "solve/ExhaustiveSearch.h"
+#include "solve/Rating.h"
+
+namespace kz {
+namespace {
+
+void ClearAnalysisRanks(Tables& t) {
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+}
+
+void ChooseBlockMode(Workbench& w, int mode, bool runDriver) {
+    w.t.BlockMode = mode;
+    MarkModes(w.t);
+    if (runDriver) RunTechniques(w.t);
+    RedrawBoard(w);
+}
+
+void ChooseAnswerMode(Workbench& w, int mode) {
+    w.t.AnswerMode = mode;
+    MarkModes(w.t);
+    RedrawBoard(w);
+    DrawNextMoveMarks(w);
+}
+
+SearchWindow WindowOf(Workbench& w) {
+    return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
+}
+
+// Opens a help page under AppDir, or names the missing help.
+void OpenHelp(Workbench& w, const char* page, const char* missing) {
+    const std::string path = w.t.AppDir + "/" + page;
+    w.t.CurrentPath = path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !w.host.OpenWithDefaultProgram(path)) {
+        w.host.ShowPlainMessage(missing);
+    }
+}
+
+}  // namespace
+
+void BannerOff(Workbench& w) {
+    HandleKey(w, key::None, ModifierNone);
+}
+
+void AllResetClick(Workbench& w) {
+    ResetAll(w.t);
+    ApplyPanelSize(w);
+    w.t.EstimatedMinutes = NoEstimate;
+    RedrawBoard(w);
+}
+
+void Reset1Click(Workbench& w) {
+    Tables& t = w.t;
+    t.CheckMark = {};
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
+        }
+    }
+    RebuildTrace(t);
+    ClearAnalysisRanks(t);
+    ClearAllWires(t);
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+}
+
+void AnsSetClick(Workbench& w) {
+    Tables& t = w.t;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const bool filled = t.CellValue[x][y] != 0;
+            t.InitialSet[x][y] = filled ? 1 : 0;
+            if (filled) t.CheckMark[x][y] = 0;
+        }
+    }
+    t.TraceLen = 0;
+    t.BlockMode = 0;
+    t.AnswerMode = 0;
+    MarkModes(t);
+    t.CurrentFileName.clear();
+    t.CursorX = 5;
+    t.CursorY = 5;
+    ClearAnalysisRanks(t);
+    RedrawBoard(w);
+}
+
+void AnsResetClick(Workbench& w) {
+    Tables& t = w.t;
+    t.InitialSet = {};
+    t.CurrentFileName.clear();
+    t.CurrentPath.clear();
+    t.TraceLen = 0;
+    ClearAnalysisRanks(t);
+    t.EstimatedMinutes = NoEstimate;
+    RedrawBoard(w);
+}
+
+void PrintGClick(Workbench& w) {
+    w.host.ShowPrinterSetup();
+    w.host.PrintClientArea();
+}
+
+void Exit1Click(Workbench& w) {
+    w.host.CloseMainWindow();
+}
+
+void NoBlockClick(Workbench& w) {
+    ChooseBlockMode(w, 0, false);
+}
+void BlockBaseClick(Workbench& w) {
+    ChooseBlockMode(w, 1, true);
+}
+void WazaBlockClick(Workbench& w) {
+    ChooseBlockMode(w, 2, true);
+}
+
+void ManualClick(Workbench& w) {
+    Tables& t = w.t;
+    const int previous = t.BlockMode;
+    t.BlockModeMark = 3;
+    t.AnswerModeMark = 0;
+    t.AnswerMode = 0;
+    DrawNextMoveMarks(w);
+    RedrawBoard(w);
+    for (int i = 1; i <= FixedMoveCapacity; ++i) t.FixedMoveValue[i] = 0;
+    if (previous == 0) {
+        for (int d = 1; d <= 9; ++d) {
+            for (int x = 1; x <= 9; ++x) {
+                for (int y = 1; y <= 9; ++y) t.BaseBlockMap[d][x][y] = 1;
+            }
+        }
+    }
+    t.BlockMode = 3;
+    RedrawBoard(w);
+}
+
+void NoAnswerClick(Workbench& w) {
+    ChooseAnswerMode(w, 0);
+}
+
+void OneAnswerClick(Workbench& w) {
+    if (w.t.BlockMode <= 2) ChooseAnswerMode(w, 1);
+}
+
+void AllAnswerClick(Workbench& w) {
+    if (w.t.BlockMode <= 2) ChooseAnswerMode(w, 2);
+}
+
+void AnsCheckClick(Workbench& w) {
+    if (w.t.AnswerCheckShown == 1) {
+        BannerOff(w);
+    } else {
+        CheckAnswer(w);
+    }
+}
+
+void CheckDiff(Workbench& w) {
+    Tables& t = w.t;
+    if (t.AnswerCheckShown == 1) BannerOff(w);
+    const int blockMode = t.BlockMode, answerMode = t.AnswerMode;
+    const int maxRank = t.MaxWazaRank, rank = t.WazaRank;
+    const auto cells = t.CellValue;
+    const auto blocks = t.BaseBlockMap;
+    t.BlockMode = 2;
+    t.MaxWazaRank = 1;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
+        }
+    }
+    SearchWindow window = WindowOf(w);
+    RateDifficulty(t, window, RatingInteractive);
+    t.BlockMode = blockMode;
+    t.AnswerMode = answerMode;
+    t.MaxWazaRank = maxRank;
+    t.WazaRank = rank;
+    t.CellValue = cells;
+    t.BaseBlockMap = blocks;
+}
+
+void FindAnswer0Click(Workbench& w) {
+    if (w.t.AnswerCheckShown == 1) BannerOff(w);
+    SearchWindow window = WindowOf(w);
+    SearchSolutions(w.t, window, 0, 0);
+}
+
+void TraceClick(Workbench& w) {
+    TraceBack(w.t);
+    RedrawBoard(w);
+}
+
+void helpClick(Workbench& w) {
+    OpenHelp(w, "Manual/TopM1.htm", "ヘルプファイルが見つかりません！\r\rKazumadoHelp40.htm");
+}
+
+void HelpWazaClick(Workbench& w) {
+    OpenHelp(w, "WazaDoc/TopW1.htm", "ヘルプファイルが見つかりません！\r\rKazumadoHelpW40.htm");
+}
+
+void KaihouClick(Workbench& w) {
+    OpenHelp(w, "Kaihou/KaihouTop.htm", "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm");
+}
+
+std::string VersionText() {
+    return "カズマド   (Ver. 4.4.08)\r\rカズマド プロジェクト";
+}
+
+void versionClick(Workbench& w) {
+    RedrawBoard(w);
+    const Point pos = w.host.WindowPosition();
+    w.host.ShowPositionedMessage(MessageKindOk, pos.x - 18, pos.y + 190, VersionText());
+}
+
+}  // namespace kz

@@ -1,0 +1,140 @@
+#include "AppFixture.h"
+#include "app/AnswerCheck.h"
+#include "app/MenuCommands.h"
+#include "model/Trace.h"
+
+namespace kz {
+namespace {
+
+using MenuCommands = AppTest;
+
+const std::string Solved =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+TEST_F(MenuCommands, SetThenReleaseTheQuestion) {
+    LoadGivens(t, "12" + std::string(79, '.'));
+    t.InitialSet = {};
+    t.CheckMark[1][1] = 2;
+    t.CheckMark[3][3] = 4;
+    t.BlockMode = 2;
+    t.AnswerMode = 1;
+    AnsSetClick(w);
+    EXPECT_EQ(t.InitialSet[1][1] + t.InitialSet[2][1] + t.InitialSet[3][1], 2);
+    EXPECT_EQ(t.CheckMark[1][1], 0);
+    EXPECT_EQ(t.CheckMark[3][3], 4) << "marks of empty cells stay";
+    EXPECT_EQ(t.BlockModeMark + t.AnswerModeMark, 0);
+    AnsResetClick(w);
+    EXPECT_EQ(t.InitialSet[1][1], 0);
+    EXPECT_EQ(t.CellValue[1][1], 1);
+    EXPECT_EQ(t.TraceLen, 0);
+    TraceBack(t);
+    EXPECT_EQ(t.CellValue[2][1], 2) << "nothing to undo";
+    Key('7');
+    EXPECT_EQ(t.CellValue[5][5], 7) << "the former givens are editable";
+}
+
+TEST_F(MenuCommands, ClearAnswersKeepsGivensOnly) {
+    LoadGivens(t, "5" + std::string(80, '.'));
+    t.CellValue[2][2] = 7;
+    t.CheckMark[1][1] = 1;
+    t.WireUsed[4] = 2;
+    Reset1Click(w);
+    EXPECT_EQ(t.CellValue[1][1], 5);
+    EXPECT_EQ(t.CellValue[2][2], 0);
+    EXPECT_EQ(t.CheckMark[1][1], 0);
+    EXPECT_EQ(t.WireUsed[4], 0);
+    EXPECT_EQ(t.TraceLen, 0);
+}
+
+TEST_F(MenuCommands, ModeChoicesMoveTheMarks) {
+    struct Step {
+        void (*command)(Workbench&);
+        int block, answer, blockMark, answerMark;
+    };
+    const Step steps[] = {
+        {BlockBaseClick, 1, 0, 1, 0}, {OneAnswerClick, 1, 1, 1, 1}, {WazaBlockClick, 2, 1, 2, 1},
+        {AllAnswerClick, 2, 2, 2, 2}, {ManualClick, 3, 0, 3, 0},    {OneAnswerClick, 3, 0, 3, 0},
+        {AllAnswerClick, 3, 0, 3, 0}, {NoBlockClick, 0, 0, 0, 0},   {NoAnswerClick, 0, 0, 0, 0},
+    };
+    for (const Step& s : steps) {
+        s.command(w);
+        EXPECT_EQ(t.BlockMode, s.block);
+        EXPECT_EQ(t.AnswerMode, s.answer);
+        EXPECT_EQ(t.BlockModeMark, s.blockMark);
+        EXPECT_EQ(t.AnswerModeMark, s.answerMark);
+    }
+}
+
+TEST_F(MenuCommands, ManualStartsFromThePreviousBlocks) {
+    LoadGivens(t, "5" + std::string(80, '.'));
+    ManualClick(w);
+    EXPECT_EQ(t.BaseBlockMap[3][9][9], 1) << "from no blocks every digit starts blocked";
+    NoBlockClick(w);
+    BlockBaseClick(w);
+    ManualClick(w);
+    EXPECT_EQ(t.BaseBlockMap[3][9][9], 0) << "from basic blocks the computed map stays";
+    EXPECT_EQ(t.BaseBlockMap[5][9][1], 1);
+    EXPECT_EQ(t.FixedMoveValue[1], 0);
+}
+
+TEST_F(MenuCommands, AnswerCheckVerdictsAndBanner) {
+    struct Case {
+        std::string cells;
+        int code;
+    };
+    for (const Case& c : {Case{Solved, 0}, Case{std::string(81, '.'), 1}}) {
+        LoadGivens(t, c.cells);
+        t.AnswerCheckShown = 0;
+        canvas.ClearOps();
+        AnsCheckClick(w);
+        EXPECT_EQ(t.ReasonCode, c.code);
+        EXPECT_EQ(t.AnswerCheckShown, 1);
+        const Rgb colour = c.code == 0 ? clBlue : clRed;
+        ASSERT_FALSE(canvas.FilledRects(colour).empty());
+        EXPECT_EQ(canvas.FilledRects(colour).back(), (Rect{367, 293, 547, 333}));
+        EXPECT_EQ(
+            canvas.TextsAt(392, 304),
+            std::vector<std::string>{c.code == 0 ? "Congratulations!!" : "Error Detected !!"});
+    }
+    AnsCheckClick(w);
+    EXPECT_EQ(t.AnswerCheckShown, 0) << "the second choice removes the banner";
+}
+
+TEST_F(MenuCommands, BoxRepeatIsAnError) {
+    // Swap two columns inside a column band's boxes: rows and columns stay complete.
+    LoadGivens(t, Solved);
+    for (int y = 1; y <= 3; ++y) std::swap(t.CellValue[3][y], t.CellValue[4][y]);
+    CheckAnswer(w);
+    EXPECT_EQ(t.ReasonCode, 1);
+}
+
+TEST_F(MenuCommands, MissingHelpNamesThePage) {
+    t.AppDir = "/nonexistent-kazumado";
+    helpClick(w);
+    KaihouClick(w);
+    ASSERT_EQ(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages()[0].text, "ヘルプファイルが見つかりません！\r\rKazumadoHelp40.htm");
+    EXPECT_EQ(host.Messages()[1].text, "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm");
+    EXPECT_EQ(t.CurrentPath, "/nonexistent-kazumado/Kaihou/KaihouTop.htm");
+    EXPECT_TRUE(host.OpenedDocuments().empty());
+}
+
+TEST_F(MenuCommands, ExitWritesNothingAndCloses) {
+    Exit1Click(w);
+    EXPECT_TRUE(host.Closed());
+}
+
+TEST_F(MenuCommands, RatingLeavesTheBoardAsItWas) {
+    LoadGivens(t,
+               "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+    t.CellValue[3][1] = 4;
+    t.BlockMode = 1;
+    const auto before = t.CellValue;
+    CheckDiff(w);
+    EXPECT_EQ(t.CellValue, before);
+    EXPECT_EQ(t.BlockMode, 1);
+    EXPECT_NE(t.EstimatedMinutes, NoEstimate);
+}
+
+}  // namespace
+}  // namespace kz
