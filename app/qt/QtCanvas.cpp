@@ -4,7 +4,9 @@
 #include <QList>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "app/qt/FontMap.h"
@@ -32,18 +34,29 @@ QList<qreal> DashPattern(PenStyle style, bool thin) {
     }
 }
 
+// The thin pens keep the desktop's pixel patterns; wider and geometric pens
+// scale theirs with the width.
+QList<qreal> DashPatternOf(const Pen& pen) {
+    return DashPattern(pen.style, pen.ends == PenEnds::Round && pen.width <= 1);
+}
+
 QPen ToQPen(const Pen& pen) {
     if (pen.style == PenStyle::None) return QPen(Qt::NoPen);
     const int width = pen.width < 1 ? 1 : pen.width;
     QPen qpen(ToQColor(pen.colour), width);
-    // A flat cap leaves out the end point of a one-pixel line.
-    const bool roundEnds = pen.ends == PenEnds::Round && width > 1;
-    qpen.setCapStyle(roundEnds && pen.style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
+    const bool roundEnds = pen.ends == PenEnds::Round && pen.style == PenStyle::Solid;
+    qpen.setCapStyle(roundEnds ? Qt::RoundCap : Qt::FlatCap);
     qpen.setJoinStyle(pen.ends == PenEnds::FlatMitred ? Qt::MiterJoin : Qt::RoundJoin);
-    if (pen.style != PenStyle::Solid) {
-        qpen.setDashPattern(DashPattern(pen.style, pen.ends == PenEnds::Round && width == 1));
-    }
+    if (pen.style != PenStyle::Solid) qpen.setDashPattern(DashPatternOf(pen));
     return qpen;
+}
+
+// The offset of step i of `steps` along a distance `delta`: i·delta/steps
+// rounded to the nearest pixel, halves away from zero.
+int StepOffset(int i, int delta, int steps) {
+    const int scaled = 2 * i * std::abs(delta) + steps;
+    const int offset = scaled / (2 * steps);
+    return delta < 0 ? -offset : offset;
 }
 
 QBrush ToQBrush(const Brush& brush) {
@@ -75,9 +88,7 @@ void QtCanvas::Resize(QSize size) {
     if (size == image_.size()) return;
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(Qt::white);
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-    painter.end();
+    if (!image_.isNull() && !resized.isNull()) QPainter(&resized).drawImage(0, 0, image_);
     image_ = std::move(resized);
 }
 
@@ -128,9 +139,36 @@ void QtCanvas::Arc(int left, int top, int right, int bottom, int xStart, int ySt
 }
 
 void QtCanvas::DrawLine(Point from, Point to) {
+    const Pen& pen = CurrentPen();
+    if (pen.style == PenStyle::None) return;
+    if (pen.width <= 1) {
+        DrawThinLine(from, to);
+        return;
+    }
     QPainter painter;
     BeginPainting(painter);
     painter.drawLine(from.x, from.y, to.x, to.y);
+}
+
+void QtCanvas::DrawThinLine(Point from, Point to) {
+    const Pen& pen = CurrentPen();
+    const QRgb colour = qRgb(pen.colour.r, pen.colour.g, pen.colour.b);
+    const QList<qreal> pattern = DashPatternOf(pen);
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    qsizetype segment = 0;
+    int inSegment = 0;
+    for (int i = 0; i < steps; ++i) {
+        const int x = from.x + StepOffset(i, dx, steps);
+        const int y = from.y + StepOffset(i, dy, steps);
+        const bool on = pattern.isEmpty() || segment % 2 == 0;
+        if (on && image_.rect().contains(x, y)) image_.setPixel(x, y, colour);
+        if (!pattern.isEmpty() && ++inSegment >= pattern[segment]) {
+            inSegment = 0;
+            segment = (segment + 1) % pattern.size();
+        }
+    }
 }
 
 const QFont& QtCanvas::CurrentQtFont() {

@@ -40,6 +40,9 @@ class QtCanvas final : public Canvas {
   private:
     // Starts painting on the image with the current pen and brush.
     void BeginPainting(QPainter& painter);
+    // A one-pixel line pixel by pixel: the end point left out whatever the
+    // direction, the dash pattern counted in pixels from the start.
+    void DrawThinLine(Point from, Point to);
     const QFont& CurrentQtFont();
 
     QImage image_;

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "ModalAnswer.h"
+#include "app/BoardGeometry.h"
+#include "app/BoardWindow.h"
+#include "app/qt/MainWindow.h"
+
+namespace kz::qt {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    // Shows and activates the window and waits for its start-up, closing any
+    // start-up message.
+    void Start() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Started(); }));
+        QTest::qWait(50);
+    }
+    Tables& t() { return window.BoardTables(); }
+    QPoint CellPoint(int x, int y) {
+        return {BoardLeft + 64 * (x - 1) + 10, BoardTop + 64 * (y - 1) + 10};
+    }
+
+    ModalCloser closer;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, IsTheCaptionedFixedSizeMainWindow) {
+    EXPECT_EQ(window.objectName(), QStringLiteral("TForm1"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("カズマド"));
+    window.show();
+    for (int panelSize : {3, 4, 5, 6}) {
+        const Size client = ClientSizeFor(panelSize);
+        window.DesktopHost().SetClientSize(client.width, client.height);
+        EXPECT_EQ(window.Client().size(), QSize(client.width, client.height)) << panelSize;
+        EXPECT_EQ(window.ClientCanvas().Image().size(), window.Client().size());
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        EXPECT_EQ(window.size(), window.minimumSize());
+    }
+}
+
+TEST_F(MainWindowTest, StartsOnceOnTheFirstActivation) {
+    Start();
+    EXPECT_EQ(window.Client().size(), QSize(768, 608));
+    EXPECT_EQ(window.DesktopHost().WindowPosition(), (Point{0, 0}));
+    EXPECT_EQ(t().CursorX, 5);
+
+    t().CursorX = 2;
+    window.DesktopHost().ShowPlainMessage("閉じると元の窓に戻ります");
+    window.activateWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(t().CursorX, 2);
+}
+
+TEST_F(MainWindowTest, KeysAndClicksReachTheBoard) {
+    Start();
+    QTest::keyClick(&window, Qt::Key_5);
+    EXPECT_EQ(t().CellValue[5][5], 5);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(t().CellValue[6][5], 7);
+
+    QTest::mouseClick(&window.Client(), Qt::LeftButton, {}, CellPoint(3, 1));
+    EXPECT_EQ(t().CursorX, 3);
+    EXPECT_EQ(t().CursorY, 1);
+    QTest::mouseClick(&window.Client(), Qt::RightButton, {}, CellPoint(8, 8));
+    EXPECT_EQ(t().CursorX, 3);
+    EXPECT_EQ(t().CursorY, 1);
+}
+
+TEST_F(MainWindowTest, AWindowShownAgainIsRepaintedButUpdatesOnlyShowTheImage) {
+    Start();
+    auto marked = [&] { return window.ClientCanvas().Image().pixel(100, 300) == qRgb(255, 0, 0); };
+    window.ClientCanvas().SetBrush({clRed});
+    window.ClientCanvas().FillRect(100, 300, 101, 301);
+    window.Client().repaint();
+    QTest::qWait(50);
+    EXPECT_TRUE(marked());
+
+    window.hide();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marked(); }));
+}
+
+}  // namespace
+}  // namespace kz::qt

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "ModalAnswer.h"
+#include "app/qt/FileDialogs.h"
+#include "app/qt/MainWindow.h"
+
+namespace kz::qt {
+namespace {
+
+QPushButton* Button(QWidget& dialog, const char* text) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QString::fromUtf8(text)) return button;
+    }
+    return nullptr;
+}
+
+class QtHostTest : public ::testing::Test {
+  protected:
+    QtHost& host() { return window.DesktopHost(); }
+
+    MainWindow window;
+};
+
+TEST_F(QtHostTest, YesNoMessageAnswersYesOnlyForYes) {
+    struct Case {
+        const char* how;
+        std::function<void(QWidget&)> answer;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Yes", [](QWidget& d) { Button(d, "はい(&Y)")->click(); }, MessageYes},
+        {"No", [](QWidget& d) { Button(d, "いいえ(&N)")->click(); }, MessageNo},
+        {"Return", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); }, MessageYes},
+        {"Escape", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); }, MessageNo},
+        {"close box", [](QWidget& d) { d.close(); }, MessageNo},
+    };
+    for (const Case& c : cases) {
+        AnswerNextModal(c.answer);
+        EXPECT_EQ(host().ShowPositionedMessage(MessageKindYesNo, 30, 40, "続けますか"), c.expected)
+            << c.how;
+    }
+}
+
+TEST_F(QtHostTest, PositionedMessageHasNoCaptionAndYesComesFirst) {
+    QString caption;
+    QPoint position;
+    int yesX = -1;
+    int noX = -1;
+    QString text;
+    AnswerNextModal([&](QWidget& d) {
+        caption = d.windowTitle();
+        position = d.pos();
+        yesX = Button(d, "はい(&Y)")->mapTo(&d, QPoint(0, 0)).x();
+        noX = Button(d, "いいえ(&N)")->mapTo(&d, QPoint(0, 0)).x();
+        text = d.findChild<QLabel*>()->text();
+        d.close();
+    });
+    host().ShowPositionedMessage(MessageKindYesNo, 123, 45, "一行目\r二行目\r\n三行目");
+    EXPECT_TRUE(caption.trimmed().isEmpty());
+    EXPECT_EQ(position, QPoint(123, 45));
+    EXPECT_LT(yesX, noX);
+    EXPECT_EQ(text, QStringLiteral("一行目\n二行目\n三行目"));
+}
+
+TEST_F(QtHostTest, OkMessagesCarryTheirCaptionAndPlace) {
+    struct Seen {
+        QString caption;
+        QPoint position;
+        int buttons = 0;
+    };
+    auto watch = [](Seen& seen) {
+        AnswerNextModal([&seen](QWidget& d) {
+            seen = {d.windowTitle(), d.pos(),
+                    static_cast<int>(d.findChildren<QPushButton*>().size())};
+            Button(d, "OK")->click();
+        });
+    };
+    Seen positioned, captioned, plain;
+    watch(positioned);
+    EXPECT_EQ(host().ShowPositionedMessage(MessageKindOk, 7, 9, "完了"), 0);
+    watch(captioned);
+    host().ShowCaptionedMessage(60, 70, "適正なファイルでは ありません！");
+    watch(plain);
+    host().ShowPlainMessage("Init file オープンに失敗");
+
+    EXPECT_EQ(positioned.position, QPoint(7, 9));
+    EXPECT_EQ(positioned.buttons, 1);
+    EXPECT_EQ(captioned.caption, QStringLiteral("カズマド"));
+    EXPECT_EQ(captioned.position, QPoint(60, 70));
+    EXPECT_EQ(captioned.buttons, 1);
+    EXPECT_EQ(plain.caption, QStringLiteral("カズマド"));
+    EXPECT_EQ(plain.buttons, 1);
+}
+
+TEST(FileDialogFilters, PairsBecomeQtNameFilters) {
+    EXPECT_EQ(NameFilters("数独データ|*.dat|全て|*.*"),
+              (QStringList{"数独データ (*.dat)", "全て (*.*)"}));
+    EXPECT_EQ(NameFilters("Data files (*.dat)|*.dat"), QStringList{"Data files (*.dat)"});
+    EXPECT_EQ(NameFilters("Texts|*.txt;*.csv"), QStringList{"Texts (*.txt *.csv)"});
+    EXPECT_EQ(NameFilters("|*.daw"), QStringList{"(*.daw)"});
+    EXPECT_TRUE(NameFilters("").isEmpty());
+}
+
+TEST_F(QtHostTest, FileDialogsReturnTheChosenPathOrNothing) {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath("q1.dat");
+    QFile(existing).open(QIODevice::WriteOnly);
+    const FileDialogSetup setup{"数独データ|*.dat", folder.path().toStdString(), "dat"};
+
+    QStringList filtersShown;
+    AnswerNextModal([&](QWidget& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        filtersShown = dialog.nameFilters();
+        dialog.selectFile(existing);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(host().ChooseFileToOpen(setup), existing.toStdString());
+    EXPECT_EQ(filtersShown, QStringList{"数独データ (*.dat)"});
+
+    AnswerNextModal([](QWidget& d) { static_cast<QDialog&>(d).reject(); });
+    EXPECT_EQ(host().ChooseFileToOpen(setup), std::nullopt);
+
+    AnswerNextModal([&](QWidget& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        dialog.selectFile(folder.filePath("new"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(host().ChooseFileToSave(setup), folder.filePath("new.dat").toStdString());
+}
+
+TEST_F(QtHostTest, ClipboardKeepsTextExactly) {
+    const std::string board = "1\t\t3\r\n\t5\t\r\n";
+    host().SetClipboardText(board);
+    EXPECT_EQ(host().ClipboardText(), board);
+    host().SetClipboardText("");
+    EXPECT_EQ(host().ClipboardText(), "");
+}
+
+TEST_F(QtHostTest, OpeningAMissingDocumentFails) {
+    QTemporaryDir folder;
+    EXPECT_FALSE(host().OpenWithDefaultProgram(folder.filePath("Manual/TopM1.htm").toStdString()));
+    EXPECT_FALSE(host().OpenWithDefaultProgram(folder.path().toStdString()));
+}
+
+TEST_F(QtHostTest, PrintingToAFileWritesAPdfOfTheClientArea) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("board.pdf");
+    host().Printing().SetOutputFile(path);
+    host().PrintClientArea();
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+}
+
+TEST_F(QtHostTest, PointerPositionIsTheEventsUntilThePointerMoves) {
+    host().SetEventPointer(QPoint(200, 100));
+    EXPECT_EQ(host().MousePositionInClient(), (Point{200, 100}));
+    const QPoint target = window.Client().mapToGlobal(QPoint(30, 40));
+    host().MoveMousePointer(target.x(), target.y());
+    EXPECT_EQ(host().MousePositionInClient(), (Point{30, 40}));
+}
+
+}  // namespace
+}  // namespace kz::qt
