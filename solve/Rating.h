@@ -1,0 +1,47 @@
+// The difficulty rating: solves the question on the board sweep by sweep as a
+// person would, scores what the sweeps needed, and checks that the solution is
+// unique. The caller leaves only the givens on the board and restores what it
+// needs afterwards: the rating leaves its deductions (or a solution) in
+// CellValue, BlockMode in the technique mode, and WazaRank and MaxWazaRank as
+// reached.
+#pragma once
+
+#include "model/Tables.h"
+#include "solve/ExhaustiveSearch.h"
+
+namespace kz {
+
+// Rating modes. Interactive: the result panel, a closing message, then the
+// panel erased. ShowPanel: the panel is left on screen, no message. Silent:
+// nothing drawn but the estimated-time line, which stays blank, and the
+// average and the rating code are not produced.
+inline constexpr int RatingInteractive = 0;
+inline constexpr int RatingShowPanel = 1;
+inline constexpr int RatingSilent = 3;
+
+struct Rating {
+    // 1..10, or 0 when the question has no unique solution.
+    int level = 0;
+    // Sweeps that needed a technique of rank 3 to 7; 0 without a unique solution.
+    int techSweeps = 0;
+    // The estimated solving time in minutes.
+    int minutes = 0;
+    // Ten times the cells fixed per sweep when the full result is produced (a
+    // unique question solved to the end outside the silent mode), otherwise the
+    // raw score; 0 without a unique solution.
+    int n = 0;
+    // The raw score, truncated, in every case.
+    int score = 0;
+};
+
+// Rates the question, sets EstimatedMinutes (999 unless the full result is
+// produced) and RatingCode (empty likewise), draws on the window's canvas as
+// the mode says, refreshes the estimated-time line and puts RatingCode on the
+// clipboard.
+Rating RateDifficulty(Tables& t, SearchWindow& window, int mode);
+
+// The same rating for callers without a window: sets the same tables but draws
+// nothing, shows nothing and leaves the clipboard alone.
+Rating RateDifficultyOffscreen(Tables& t, int mode);
+
+}  // namespace kz

@@ -1,0 +1,54 @@
+#include "solve/RatingDisplay.h"
+
+namespace kz {
+namespace {
+
+// Left edge and rows of the panel lines.
+constexpr int LineLeft = 16;
+constexpr int LevelRow = 352;
+constexpr int TimeRow = 368;
+constexpr int RankRow = 384;
+constexpr int AverageRow = 400;
+constexpr int GivensRow = 416;
+
+void FillPanel(Canvas& canvas, Rgb colour) {
+    canvas.SetPen({colour, 1, PenStyle::Solid});
+    canvas.SetBrush({colour, BrushStyle::Solid});
+    canvas.FillRect(RatingPanel.left, RatingPanel.top, RatingPanel.right, RatingPanel.bottom);
+}
+
+void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
+    canvas.TextOut(LineLeft, TimeRow, "見積時間 ： " + std::to_string(lines.minutes) + "分");
+    canvas.TextOut(LineLeft, RankRow,
+                   "技ランク   ： " + std::to_string(lines.rank) + " (" +
+                       std::to_string(lines.techSweeps) + ")");
+    if (lines.showAverage) {
+        canvas.TextOut(LineLeft, AverageRow, "確定数    ： " + lines.averageText + "/面");
+    }
+}
+
+}  // namespace
+
+void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines) {
+    FillPanel(canvas, clGray);
+    canvas.SetFont({"MS ゴシック", 14, clWhite, false});
+    canvas.TextOut(LineLeft, GivensRow, "設問数    ： " + std::to_string(lines.givens));
+    if (lines.showLevel) {
+        canvas.TextOut(LineLeft, LevelRow, "難易度    ：  " + std::to_string(lines.level));
+    }
+    if (lines.showResult) DrawResultLines(canvas, lines);
+}
+
+void EraseRatingPanel(Canvas& canvas) {
+    FillPanel(canvas, clWhite);
+}
+
+std::string RatingMessage(int level) {
+    if (level == 0) return "  唯一の解が  \r  存在しません";
+    if (level <= 3) return "  設問レベル判定  \r\r    初級レベル";
+    if (level <= 6) return "  設問レベル判定  \r\r    中級レベル";
+    if (level <= 9) return "  設問レベル判定  \r\r    上級レベル";
+    return "  設問レベル判定  \r\r   超上級レベル";
+}
+
+}  // namespace kz
