@@ -1,0 +1,32 @@
+#include "cli/Commands.h"
+#include "solve/Rating.h"
+#include "solve/RatingText.h"
+
+namespace kz::cli {
+namespace {
+
+// Rates the question without a window and reports what the rating panel would
+// show; "n" and "code" come from the full result, as the panel shows them.
+void RunRate(Tables& t, const CommandOptions& options, Json& out) {
+    t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
+    const Rating rating = RateDifficultyOffscreen(t, RatingShowPanel);
+    out["level"] = rating.level;
+    out["levelName"] = LevelName(rating.level);
+    out["minutes"] = rating.minutes;
+    out["rank"] = t.MaxWazaRank;
+    out["techSweeps"] = rating.techSweeps;
+    out["n"] = rating.n;
+    out["code"] = t.RatingCode;
+    out["score"] = rating.score;
+}
+
+}  // namespace
+
+Command RateCommand() {
+    return {"rate",
+            "difficulty rating: level, estimated minutes, technique rank and rating code",
+            {"--high-sensitivity"},
+            RunRate};
+}
+
+}  // namespace kz::cli
