@@ -1,0 +1,26 @@
+// Reading and replacing the program's files on disk.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/TextLines.h"
+
+namespace kz {
+
+// The lines of the text file at `path` (see TextFileFromBytes). Only regular
+// files are opened, so a pipe or device never blocks the program, and no more
+// than MaxTextFileBytes + 1 bytes are ever read.
+TextFile ReadTextFile(const std::string& path, std::size_t maxLines);
+
+// Empty when the file was written, else why not (the system's reason).
+using WriteFailure = std::string;
+
+// Replaces the file at `path` with these lines in one step: the text goes to a
+// new file beside it, which is flushed to disk and then renamed over the old
+// one. A failure at any point removes the new file and leaves the old one as it
+// was, so a crash or a full disk never leaves a damaged file behind.
+WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace kz

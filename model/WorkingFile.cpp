@@ -1,0 +1,31 @@
+#include "model/WorkingFile.h"
+
+#include "model/BoardSection.h"
+#include "model/Trace.h"
+
+namespace kz {
+
+std::vector<std::string> WorkingFileLines(const Tables& t) {
+    std::vector<std::string> lines{WorkingFileTag};
+    AppendBoardSection(t, lines);
+    lines.insert(lines.end(), {"", "end DATA"});
+    return lines;
+}
+
+TakeOverResult TakeOverWorkingFile(Tables& t, const std::vector<std::string>& lines) {
+    FieldReader r(lines);
+    // The tag is checked on all lines joined with a space after each; as the
+    // tag holds no space, that is the same as line 0 starting with it.
+    if (!r.Line(0).starts_with(WorkingFileTag)) return {TakeOverStatus::NotTagged, {}};
+    // The size line must be a number, but opening a board keeps the window's size.
+    if (!r.Number(PanelSizeLine) || !TakeOverBoard(t, r)) return r.Stopped();
+    RebuildTrace(t);
+    t.WireUsed = {};
+    t.BlockMode = 0;
+    t.AnswerMode = 0;
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+    return {};
+}
+
+}  // namespace kz
