@@ -5,6 +5,7 @@
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
 #include "app/BoardWindow.h"
+#include "app/FileCommands.h"
 #include "chains/Wires.h"
 #include "model/Trace.h"
 
@@ -84,6 +85,8 @@ void HandleCtrlKey(Workbench& w, int key) {
         ApplyPanelSize(w);
         RedrawBoard(w);
     }
+    if (key == 'S') SaveContinuation(w, 1);
+    if (key == 'L') LoadContinuation(w, 1);
     if (key == 'D') {
         t.GridDark = t.GridDark == 1 ? 0 : 1;
         ApplyPanelSize(w);

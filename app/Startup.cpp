@@ -1,5 +1,6 @@
 // Start-up, painting and sizing of the main window.
 #include "app/BoardWindow.h"
+#include "app/FileCommands.h"
 #include "model/Trace.h"
 
 namespace kz {
@@ -14,6 +15,7 @@ void FormActivate(Workbench& w) {
     SetStartupOptions(t);
     ResetAll(t);
     RebuildTrace(t);
+    LoadContinuation(w, 0);
     t.CellSize = CellUnit * t.PanelSize;
     ApplyPanelSize(w);
     for (int y = 1; y <= 9; ++y) {

@@ -1,0 +1,95 @@
+// Saving and reading continuation files and the settings file.
+#include <filesystem>
+
+#include "app/BoardWindow.h"
+#include "app/FileCommandSupport.h"
+#include "app/FileCommands.h"
+#include "chains/Wires.h"
+#include "model/ContinuationFile.h"
+#include "model/FileStore.h"
+
+namespace kz {
+namespace {
+
+constexpr const char* ContinuationExtension = "daw";
+
+// Where the messages about a continuation file stand, relative to the window.
+constexpr Point OpenFailedOffset{13, 195};
+constexpr Point NotOurFileOffset{12, 195};
+
+// The file to read: the settings file in AppDir, or one chosen in the open
+// dialog; nothing when there is none to read (the user has been told).
+std::optional<std::string> FileToLoad(Workbench& w, int mode) {
+    Tables& t = w.t;
+    if (mode == 0) {
+        t.AppDir = std::filesystem::current_path().string();
+        t.CurrentPath = InAppDir(t, SettingsFileName);
+        if (std::filesystem::exists(t.CurrentPath)) return t.CurrentPath;
+        w.host.ShowPlainMessage("Init file オープンに失敗");
+        return std::nullopt;
+    }
+    std::optional<std::string> path =
+        w.host.ChooseFileToOpen(DataFileDialog(t, ContinuationExtension));
+    const Point window = w.host.WindowPosition();
+    if (!path) {
+        w.host.ShowPositionedMessage(MessageKindOk, window.x + OpenFailedOffset.x,
+                                     window.y + OpenFailedOffset.y, OpenFailedMessage);
+        return std::nullopt;
+    }
+    t.CurrentPath = *path;
+    return path;
+}
+
+}  // namespace
+
+void SaveContinuation(Workbench& w, int mode) {
+    Tables& t = w.t;
+    const std::vector<std::string> lines = ContinuationLines(t, w.host.WindowPosition());
+    if (mode == 0) {
+        t.CurrentPath = InAppDir(t, SettingsFileName);
+        WriteFileOrReport(w, t.CurrentPath, lines);
+        return;
+    }
+    const std::optional<std::string> path =
+        w.host.ChooseFileToSave(DataFileDialog(t, ContinuationExtension));
+    if (!path) {
+        w.host.ShowPlainMessage(OpenFailedMessage);
+        return;
+    }
+    t.CurrentPath = *path;
+    if (WriteFileOrReport(w, *path, lines)) t.CurrentFileName = FileNamePart(*path);
+}
+
+void LoadContinuation(Workbench& w, int mode) {
+    Tables& t = w.t;
+    const std::optional<std::string> path = FileToLoad(w, mode);
+    if (!path) return;
+    const TextFile file = ReadTextFile(*path, ContinuationMaxLines);
+    if (ReportUnreadableFile(w, file, *path)) return;
+    if (mode == 1) t.CurrentFileName = FileNamePart(*path);
+    if (file.status == TextFileStatus::TooManyLines) {
+        w.host.ShowPlainMessage(TooManyLinesMessage(ContinuationMaxLines));
+        return;
+    }
+    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines, w.host.ScreenSize());
+    if (taken.result.status == TakeOverStatus::NotTagged) {
+        const Point window = w.host.WindowPosition();
+        w.host.ShowCaptionedMessage(window.x + NotOurFileOffset.x, window.y + NotOurFileOffset.y,
+                                    "適正なファイルでは ありません！\rデータは、更新されません");
+        return;
+    }
+    const Point window = w.host.WindowPosition();
+    if (taken.window.left || taken.window.top) {
+        w.host.MoveWindow(taken.window.left.value_or(window.x),
+                          taken.window.top.value_or(window.y));
+    }
+    // Also after a reading that stopped midway, so that the window's size and
+    // the links drawn match the tables as far as they were taken over.
+    RecomputeAllWireGeometry(t);
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+    if (taken.result.status == TakeOverStatus::NotAnInteger)
+        w.host.ShowPlainMessage(NotAnIntegerMessage(taken.result.badText));
+}
+
+}  // namespace kz

@@ -1,0 +1,58 @@
+// Saving and opening working-environment files.
+#include "app/FileCommandSupport.h"
+#include "app/FileCommands.h"
+#include "model/FileStore.h"
+#include "model/WorkingFile.h"
+
+namespace kz {
+namespace {
+
+constexpr const char* WorkingFileExtension = "dat";
+
+// Where the messages about opening a working file stand, relative to the window.
+constexpr Point MessageOffset{12, 195};
+
+void ShowOpenMessage(Workbench& w, const std::string& text) {
+    const Point window = w.host.WindowPosition();
+    w.host.ShowCaptionedMessage(window.x + MessageOffset.x, window.y + MessageOffset.y, text);
+}
+
+}  // namespace
+
+void SaveWorkingFile(Workbench& w) {
+    Tables& t = w.t;
+    const std::vector<std::string> lines = WorkingFileLines(t);
+    const std::optional<std::string> path =
+        w.host.ChooseFileToSave(DataFileDialog(t, WorkingFileExtension));
+    if (!path) {
+        w.host.ShowPlainMessage(OpenFailedMessage);
+        return;
+    }
+    t.CurrentPath = *path;
+    if (WriteFileOrReport(w, *path, lines)) t.CurrentFileName = FileNamePart(*path);
+}
+
+void OpenWorkingFile(Workbench& w) {
+    Tables& t = w.t;
+    const std::optional<std::string> path =
+        w.host.ChooseFileToOpen(DataFileDialog(t, WorkingFileExtension));
+    if (!path) {
+        ShowOpenMessage(w, OpenFailedMessage);
+        return;
+    }
+    t.CurrentPath = *path;
+    const TextFile file = ReadTextFile(*path, WorkingFileMaxLines);
+    if (ReportUnreadableFile(w, file, *path)) return;
+    t.CurrentFileName = FileNamePart(*path);
+    if (file.status == TextFileStatus::TooManyLines) {
+        w.host.ShowPlainMessage(TooManyLinesMessage(WorkingFileMaxLines));
+        return;
+    }
+    const TakeOverResult result = TakeOverWorkingFile(t, file.lines);
+    if (result.status == TakeOverStatus::NotTagged)
+        ShowOpenMessage(w, "Data Fileでは、ありません！\rDataは、更新されません");
+    if (result.status == TakeOverStatus::NotAnInteger)
+        w.host.ShowPlainMessage(NotAnIntegerMessage(result.badText));
+}
+
+}  // namespace kz
