@@ -1,0 +1,283 @@
+#include "analysis/Fish.h"
+
+#include <bit>
+#include <optional>
+#include <string>
+
+#include "analysis/Eliminations.h"
+#include "analysis/ReasonCodes.h"
+
+namespace kz {
+namespace {
+
+// The open positions of one digit on the nine base lines of one orientation:
+// line t is column t (position p = row p) or row t (position p = column p).
+struct FishLines {
+    bool columns = true;
+    std::array<unsigned, 10> open{};  // bit p - 1
+    std::array<int, 10> count{};
+};
+
+struct Cell {
+    int x = 0;
+    int y = 0;
+};
+
+Cell CellAt(bool columns, int line, int position) {
+    return columns ? Cell{line, position} : Cell{position, line};
+}
+
+FishLines LinesOf(const Tables& t, int d, bool columns) {
+    FishLines f;
+    f.columns = columns;
+    for (int line = 1; line <= 9; ++line) {
+        for (int p = 1; p <= 9; ++p) {
+            const Cell c = CellAt(columns, line, p);
+            if (IsOpen(t, d, c.x, c.y)) f.open[line] |= 1u << (p - 1);
+        }
+        f.count[line] = std::popcount(f.open[line]);
+    }
+    return f;
+}
+
+bool Has(unsigned mask, int position) {
+    return (mask >> (position - 1) & 1u) != 0;
+}
+
+unsigned Bit(int line) {
+    return 1u << (line - 1);
+}
+
+// The three positions (or lines) of band 0..2.
+constexpr unsigned BandBits(int band) {
+    return 7u << (3 * band);
+}
+
+constexpr int BandOf(int lineOrPosition) {
+    return (lineOrPosition - 1) / 3;
+}
+
+struct Fish {
+    unsigned lines = 0;  // bit t - 1 for each base line t
+    unsigned cover = 0;  // bit p - 1 for each cover position p
+};
+
+std::optional<Fish> FirstSwordFish(const FishLines& f) {
+    auto takesPart = [&](int l) { return f.count[l] == 2 || f.count[l] == 3; };
+    for (int l1 = 1; l1 <= 7; ++l1) {
+        if (!takesPart(l1)) continue;
+        for (int l2 = l1 + 1; l2 <= 8; ++l2) {
+            if (!takesPart(l2)) continue;
+            const unsigned u2 = f.open[l1] | f.open[l2];
+            if (std::popcount(u2) > 3) continue;
+            for (int l3 = l2 + 1; l3 <= 9; ++l3) {
+                if (!takesPart(l3)) continue;
+                const unsigned u3 = u2 | f.open[l3];
+                if (std::popcount(u3) == 3) return Fish{Bit(l1) | Bit(l2) | Bit(l3), u3};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Fish> FirstJellyFishCandidate(const FishLines& f) {
+    auto takesPart = [&](int l) { return f.count[l] >= 2 && f.count[l] <= 4; };
+    for (int l1 = 1; l1 <= 6; ++l1) {
+        if (!takesPart(l1)) continue;
+        for (int l2 = l1 + 1; l2 <= 7; ++l2) {
+            if (!takesPart(l2)) continue;
+            const unsigned u2 = f.open[l1] | f.open[l2];
+            if (std::popcount(u2) > 4) continue;
+            for (int l3 = l2 + 1; l3 <= 8; ++l3) {
+                if (!takesPart(l3)) continue;
+                const unsigned u3 = u2 | f.open[l3];
+                if (std::popcount(u3) > 4) continue;
+                for (int l4 = l3 + 1; l4 <= 9; ++l4) {
+                    if (!takesPart(l4)) continue;
+                    const unsigned u4 = u3 | f.open[l4];
+                    if (std::popcount(u4) == 4) {
+                        return Fish{Bit(l1) | Bit(l2) | Bit(l3) | Bit(l4), u4};
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Every cover position is open in at least two of the base lines.
+bool CoveredTwice(const FishLines& f, const Fish& fish) {
+    unsigned once = 0, twice = 0;
+    for (int line = 1; line <= 9; ++line) {
+        if (!Has(fish.lines, line)) continue;
+        twice |= once & f.open[line];
+        once |= f.open[line];
+    }
+    return (fish.cover & ~twice) == 0;
+}
+
+std::optional<Fish> FirstJellyFish(const FishLines& f) {
+    const auto fish = FirstJellyFishCandidate(f);
+    if (fish && CoveredTwice(f, *fish)) return fish;
+    return std::nullopt;
+}
+
+void RuleOutCover(Tables& t, int d, const FishLines& f, const Fish& fish) {
+    for (int p = 1; p <= 9; ++p) {
+        if (!Has(fish.cover, p)) continue;
+        for (int line = 1; line <= 9; ++line) {
+            if (Has(fish.lines, line)) continue;
+            const Cell c = CellAt(f.columns, line, p);
+            RuleOut(t, d, c.x, c.y);
+        }
+    }
+}
+
+// A finned SwordFish: base lines l1 < l2 with a three-position cover, and a fin
+// line l3 whose fins share one band of positions; the targets are the cover
+// positions in that band (c2 is 0 when there is only one).
+struct FinnedFish {
+    int l1 = 0, l2 = 0, l3 = 0;
+    unsigned cover = 0;
+    int c1 = 0, c2 = 0;
+};
+
+std::optional<FinnedFish> WithFinLine(const FishLines& f, int l1, int l2, unsigned cover, int l3) {
+    const unsigned inner = f.open[l3] & cover, fins = f.open[l3] & ~cover;
+    if (inner == 0 || fins == 0) return std::nullopt;
+    const int finBand = BandOf(std::countr_zero(fins) + 1);
+    if ((fins & ~BandBits(finBand)) != 0) return std::nullopt;
+    const unsigned targets = cover & BandBits(finBand);
+    if (targets == 0) return std::nullopt;
+    const int c1 = std::countr_zero(targets) + 1;
+    const int last = 32 - std::countl_zero(targets);
+    return FinnedFish{l1, l2, l3, cover, c1, last != c1 ? last : 0};
+}
+
+// Calls visit for every finned fish in search order until it returns true.
+template <class Visit>
+void ForEachFinnedFish(const FishLines& f, Visit visit) {
+    auto baseLine = [&](int l) { return f.count[l] == 2 || f.count[l] == 3; };
+    for (int l1 = 1; l1 <= 8; ++l1) {
+        if (!baseLine(l1)) continue;
+        for (int l2 = l1 + 1; l2 <= 9; ++l2) {
+            if (!baseLine(l2)) continue;
+            const unsigned cover = f.open[l1] | f.open[l2];
+            if (std::popcount(cover) != 3) continue;
+            for (int l3 = 1; l3 <= 9; ++l3) {
+                if (l3 == l1 || l3 == l2 || f.count[l3] < 2 || f.count[l3] > 5) continue;
+                const auto fish = WithFinLine(f, l1, l2, cover, l3);
+                if (fish && visit(*fish)) return;
+            }
+        }
+    }
+}
+
+// The lines in the fin line's band, other than the three fish lines.
+bool InFinBox(const FinnedFish& fish, int line) {
+    return BandOf(line) == BandOf(fish.l3) && line != fish.l1 && line != fish.l2 && line != fish.l3;
+}
+
+void RuleOutFinned(Tables& t, int d, const FishLines& f, const FinnedFish& fish) {
+    for (int line = 1; line <= 9; ++line) {
+        if (!InFinBox(fish, line)) continue;
+        for (const int p : {fish.c1, fish.c2}) {
+            if (p == 0) continue;
+            const Cell c = CellAt(f.columns, line, p);
+            RuleOut(t, d, c.x, c.y);
+        }
+    }
+}
+
+// Runs `search` for every orientation (columns first) and digit.
+template <class Search>
+void ForEachDigitAndOrientation(Tables& t, Search search) {
+    for (const bool columns : {true, false}) {
+        for (int d = 1; d <= 9; ++d) search(d, LinesOf(t, d, columns));
+    }
+}
+
+std::string NumberList(unsigned mask) {
+    std::string text;
+    for (int k = 1; k <= 9; ++k) {
+        if (!Has(mask, k)) continue;
+        text += (text.empty() ? "" : ", ") + std::to_string(k);
+    }
+    return text;
+}
+
+std::string LinesCaption(bool columns) {
+    return columns ? "連携列： " : "連携行： ";
+}
+
+// Where (x, y) lies for orientation b: on which base line, at which position.
+struct Placement {
+    bool columns;
+    int line;
+    int position;
+};
+
+Placement PlacementOf(int x, int y, int b) {
+    const bool columns = b == FishColumns;
+    return {columns, columns ? x : y, columns ? y : x};
+}
+
+TechniqueExplanation ExplainFish(const std::optional<Fish>& fish, Placement cell,
+                                 const char* title) {
+    if (!fish || !Has(fish->cover, cell.position) || Has(fish->lines, cell.line)) return {};
+    return {cell.columns ? ReasonFishColumns : ReasonFishRows, title,
+            LinesCaption(cell.columns) + NumberList(fish->lines),
+            "数字位置： " + NumberList(fish->cover)};
+}
+
+}  // namespace
+
+void SearchSwordFish(Tables& t) {
+    ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
+        if (const auto fish = FirstSwordFish(f)) RuleOutCover(t, d, f, *fish);
+    });
+}
+
+void SearchJellyFish(Tables& t) {
+    ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
+        if (const auto fish = FirstJellyFish(f)) RuleOutCover(t, d, f, *fish);
+    });
+}
+
+void SearchFinSwordFish(Tables& t) {
+    ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
+        ForEachFinnedFish(f, [&](const FinnedFish& fish) {
+            RuleOutFinned(t, d, f, fish);
+            return false;
+        });
+    });
+}
+
+TechniqueExplanation ExplainSwordFish(const Tables& t, int x, int y, int d, int b) {
+    const Placement cell = PlacementOf(x, y, b);
+    return ExplainFish(FirstSwordFish(LinesOf(t, d, cell.columns)), cell, "◆SwordFish");
+}
+
+TechniqueExplanation ExplainJellyFish(const Tables& t, int x, int y, int d, int b) {
+    const Placement cell = PlacementOf(x, y, b);
+    return ExplainFish(FirstJellyFish(LinesOf(t, d, cell.columns)), cell, "◆JellyFish");
+}
+
+TechniqueExplanation ExplainFinSwordFish(const Tables& t, int x, int y, int d, int b) {
+    const Placement cell = PlacementOf(x, y, b);
+    TechniqueExplanation result;
+    ForEachFinnedFish(LinesOf(t, d, cell.columns), [&](const FinnedFish& fish) {
+        if (!Has(fish.cover, cell.position) || !InFinBox(fish, cell.line)) return false;
+        if (cell.position == fish.c1 || cell.position == fish.c2) {
+            result = {cell.columns ? ReasonFinnedFishColumns : ReasonFinnedFishRows,
+                      "◆Fin付SwordFish",
+                      LinesCaption(cell.columns) + std::to_string(fish.l1) + ", " +
+                          std::to_string(fish.l2) + ", <" + std::to_string(fish.l3) + ">",
+                      "数字位置： " + NumberList(fish.cover)};
+        }
+        return true;
+    });
+    return result;
+}
+
+}  // namespace kz

@@ -1,0 +1,172 @@
+#include "analysis/Subsets.h"
+
+#include <bit>
+#include <string>
+
+#include "analysis/Blocks.h"
+#include "analysis/Eliminations.h"
+#include "analysis/ReasonCodes.h"
+
+namespace kz {
+namespace {
+
+// One search over nine items (the positions of a unit, or the digits): each
+// usable item brings a mask (its candidates, or its open positions); the
+// subset is the first choice of n items whose masks join to exactly n bits.
+struct SubsetItems {
+    std::array<unsigned, 10> mask{};
+    std::array<bool, 10> usable{};
+};
+
+struct Subset {
+    unsigned items = 0;  // bit i - 1 for each chosen item i
+    unsigned joined = 0;
+};
+
+int Size(unsigned mask) {
+    return std::popcount(mask);
+}
+
+// Level 4 of a quad search. A union of fewer than four ends the unit.
+std::optional<Subset> FourthItem(const SubsetItems& s, unsigned chosen, unsigned joined, int from) {
+    for (int i4 = from; i4 <= 9; ++i4) {
+        if (!s.usable[i4]) continue;
+        const unsigned j4 = joined | s.mask[i4];
+        if (Size(j4) > 4) continue;
+        if (Size(j4) < 4) return Subset{};
+        return Subset{chosen | 1u << (i4 - 1), j4};
+    }
+    return std::nullopt;
+}
+
+// The first subset of size n (3 or 4); a Subset with no items means the unit
+// ended without a find.
+Subset FirstSubset(const SubsetItems& s, int n) {
+    for (int i1 = 1; i1 <= 10 - n; ++i1) {
+        if (!s.usable[i1] || Size(s.mask[i1]) > n) continue;
+        for (int i2 = i1 + 1; i2 <= 11 - n; ++i2) {
+            if (!s.usable[i2]) continue;
+            const unsigned j2 = s.mask[i1] | s.mask[i2];
+            if (Size(j2) > n) continue;
+            for (int i3 = i2 + 1; i3 <= 12 - n; ++i3) {
+                if (!s.usable[i3]) continue;
+                const unsigned j3 = j2 | s.mask[i3];
+                if (Size(j3) > n) continue;
+                const unsigned chosen = 1u << (i1 - 1) | 1u << (i2 - 1) | 1u << (i3 - 1);
+                if (n == 3) {
+                    if (Size(j3) == 3) return {chosen, j3};
+                    continue;
+                }
+                if (const auto quad = FourthItem(s, chosen, j3, i3 + 1)) return *quad;
+            }
+        }
+    }
+    return {};
+}
+
+DigitFlags FlagsExcept(unsigned digitBits) {
+    DigitFlags flags{};
+    for (int d = 1; d <= 9; ++d) flags[d] = (digitBits >> (d - 1) & 1u) ? 0 : 1;
+    return flags;
+}
+
+int EmptyCells(const Tables& t, const UnitCoords& xs, const UnitCoords& ys) {
+    int empty = 0;
+    for (int k = 1; k <= 9; ++k) empty += t.CellValue[xs[k]][ys[k]] == 0;
+    return empty;
+}
+
+TechniqueExplanation Explain(Tables& t, int x, int y, int d, int n, bool hidden) {
+    auto find = hidden ? FindHiddenSubset : FindNakedSubset;
+    t.WazaBlockMap[d][x][y] = 0;
+    const int box = BoxNumber(x, y);
+    const struct {
+        UnitCells unit;
+        int code;
+        const char* unitName;
+        int number;
+    } units[] = {{RowUnit(y), ReasonSubsetRow, "行", y},
+                 {ColumnUnit(x), ReasonSubsetColumn, "列", x},
+                 {BoxUnit(box), ReasonSubsetBox, "Box", box}};
+    for (const auto& u : units) {
+        const auto flags = find(t, n, u.unit.xs, u.unit.ys);
+        if (!flags || t.WazaBlockMap[d][x][y] == 0) continue;
+        std::string digits;
+        int listed = 0;
+        for (int k = 1; k <= 9 && listed < 4; ++k) {
+            if ((*flags)[k] != 0) continue;
+            digits += (listed > 0 ? ", " : "") + std::to_string(k);
+            ++listed;
+        }
+        const std::string size = n == 4 ? "４" : "３";
+        return {u.code, "◆" + std::string(hidden ? "裏" : "") + size + "国同盟：" + u.unitName,
+                std::string(u.unitName) + " " + std::to_string(u.number), "同盟数： " + digits};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<DigitFlags> FindNakedSubset(Tables& t, int n, const UnitCoords& xs,
+                                          const UnitCoords& ys) {
+    if (EmptyCells(t, xs, ys) < n + 3) return std::nullopt;
+    SubsetItems cells;
+    for (int k = 1; k <= 9; ++k) {
+        cells.usable[k] = t.CellValue[xs[k]][ys[k]] == 0;
+        cells.mask[k] = CandidateBits(t, xs[k], ys[k]);
+    }
+    const Subset found = FirstSubset(cells, n);
+    if (found.items == 0) return std::nullopt;
+    for (int k = 1; k <= 9; ++k) {
+        if (found.items >> (k - 1) & 1u) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if (found.joined >> (d - 1) & 1u) RuleOut(t, d, xs[k], ys[k]);
+        }
+    }
+    return FlagsExcept(found.joined);
+}
+
+std::optional<DigitFlags> FindHiddenSubset(Tables& t, int n, const UnitCoords& xs,
+                                           const UnitCoords& ys) {
+    if (EmptyCells(t, xs, ys) < n + 4) return std::nullopt;
+    SubsetItems digits;
+    for (int d = 1; d <= 9; ++d) digits.usable[d] = true;
+    for (int k = 1; k <= 9; ++k) {
+        const int standing = t.CellValue[xs[k]][ys[k]];
+        if (standing >= 1 && standing <= 9) digits.usable[standing] = false;
+        for (int d = 1; d <= 9; ++d) {
+            if (IsOpen(t, d, xs[k], ys[k])) digits.mask[d] |= 1u << (k - 1);
+        }
+    }
+    const Subset found = FirstSubset(digits, n);
+    if (found.items == 0) return std::nullopt;
+    for (int k = 1; k <= 9; ++k) {
+        if ((found.joined >> (k - 1) & 1u) == 0) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if ((found.items >> (d - 1) & 1u) == 0) RuleOut(t, d, xs[k], ys[k]);
+        }
+    }
+    return FlagsExcept(found.items);
+}
+
+void SearchNakedSubsets(Tables& t, int n) {
+    for (int y = 1; y <= 9; ++y) FindNakedSubset(t, n, RowUnit(y).xs, RowUnit(y).ys);
+    for (int x = 1; x <= 9; ++x) FindNakedSubset(t, n, ColumnUnit(x).xs, ColumnUnit(x).ys);
+    for (int b = 1; b <= 9; ++b) FindNakedSubset(t, n, BoxUnit(b).xs, BoxUnit(b).ys);
+}
+
+void SearchHiddenSubsets(Tables& t, int n) {
+    for (int y = 1; y <= 9; ++y) FindHiddenSubset(t, n, RowUnit(y).xs, RowUnit(y).ys);
+    for (int x = 1; x <= 9; ++x) FindHiddenSubset(t, n, ColumnUnit(x).xs, ColumnUnit(x).ys);
+    for (int b = 1; b <= 9; ++b) FindHiddenSubset(t, n, BoxUnit(b).xs, BoxUnit(b).ys);
+}
+
+TechniqueExplanation ExplainNakedSubset(Tables& t, int x, int y, int d, int n) {
+    return Explain(t, x, y, d, n, false);
+}
+
+TechniqueExplanation ExplainHiddenSubset(Tables& t, int x, int y, int d, int n) {
+    return Explain(t, x, y, d, n, true);
+}
+
+}  // namespace kz
