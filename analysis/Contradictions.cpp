@@ -1,0 +1,175 @@
+#include "analysis/Contradictions.h"
+
+#include <array>
+
+#include "analysis/Blocks.h"
+#include "analysis/DeterminedMoves.h"
+#include "analysis/ReasonCodes.h"
+#include "analysis/TrialBoard.h"
+
+namespace kz {
+namespace {
+
+constexpr unsigned AllNine = 0x1FF;
+
+// For each unit, the digits that stand or are open in it, and whether some
+// empty cell has no open digit.
+struct BoardScan {
+    bool cellWithoutCandidate = false;
+    std::array<unsigned, 10> columns{}, rows{}, boxes{};  // bit d - 1
+};
+
+BoardScan Scan(const Tables& t, const OpenDigits& open) {
+    BoardScan scan;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const int v = t.CellValue[x][y];
+            unsigned digits = open[x][y];
+            if (v == 0 && digits == 0) scan.cellWithoutCandidate = true;
+            if (v >= 1 && v <= 9) digits = 1u << (v - 1);
+            scan.columns[x] |= digits;
+            scan.rows[y] |= digits;
+            scan.boxes[BoxNumber(x, y)] |= digits;
+        }
+    }
+    return scan;
+}
+
+// The digits missing from at least one of the units.
+unsigned Missing(const std::array<unsigned, 10>& units) {
+    unsigned missing = 0;
+    for (int i = 1; i <= 9; ++i) missing |= ~units[i] & AllNine;
+    return missing;
+}
+
+// Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a unit.
+void CheckNoPlace(Tables& t, const BoardScan& scan) {
+    const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
+                   boxes = Missing(scan.boxes);
+    for (int k = 1; k <= 9; ++k) {
+        const unsigned bit = 1u << (k - 1);
+        if (columns & bit) t.ReasonCode = ReasonColumnNoPlace;
+        if (rows & bit) t.ReasonCode = ReasonRowNoPlace;
+        if (boxes & bit) t.ReasonCode = ReasonBoxNoPlace;
+    }
+}
+
+struct MoveEntry {
+    int digit, x, y;
+};
+
+MoveEntry Entry(const Tables& t, int i) {
+    return {t.FixedMoveValue[i], t.FixedMoveX[i], t.FixedMoveY[i]};
+}
+
+// Codes 21..24 for every pair of list entries i < j, in pair order.
+void CheckMovePairs(Tables& t, int x0, int y0) {
+    const bool nearTrialOnly = t.WazaRank == 3;
+    const int trialBox = BoxNumber(x0, y0);
+    for (int i = 1; i < t.FixedMoveCount; ++i) {
+        const MoveEntry a = Entry(t, i);
+        const bool columnCounts = !nearTrialOnly || a.x == x0;
+        const bool rowCounts = !nearTrialOnly || a.y == y0;
+        const bool boxCounts = !nearTrialOnly || BoxNumber(a.x, a.y) == trialBox;
+        for (int j = i + 1; j <= t.FixedMoveCount; ++j) {
+            const MoveEntry b = Entry(t, j);
+            const bool sameCell = a.x == b.x && a.y == b.y;
+            if (sameCell && a.digit != b.digit) t.ReasonCode = ReasonCellTwice;
+            if (a.digit != b.digit) continue;
+            if (columnCounts && a.x == b.x && a.y != b.y) t.ReasonCode = ReasonColumnTwice;
+            if (rowCounts && a.y == b.y && a.x != b.x) t.ReasonCode = ReasonRowTwice;
+            if (boxCounts && !sameCell && BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y)) {
+                t.ReasonCode = ReasonBoxTwice;
+            }
+        }
+    }
+}
+
+// Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box.
+void CheckStandingTwice(Tables& t) {
+    std::array<unsigned, 10> seenColumn{}, seenRow{}, seenBox{};
+    std::array<bool, 10> twiceColumn{}, twiceRow{}, twiceBox{};
+    auto see = [](unsigned& seen, bool& twice, unsigned bit) {
+        twice = twice || (seen & bit) != 0;
+        seen |= bit;
+    };
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const int v = t.CellValue[x][y];
+            if (v < 1 || v > 9) continue;
+            const unsigned bit = 1u << v;
+            const int b = BoxNumber(x, y);
+            see(seenColumn[x], twiceColumn[x], bit);
+            see(seenRow[y], twiceRow[y], bit);
+            see(seenBox[b], twiceBox[b], bit);
+        }
+    }
+    for (int i = 1; i <= 9; ++i) {
+        if (twiceColumn[i]) t.ReasonCode = ReasonColumnTwice;
+        if (twiceRow[i]) t.ReasonCode = ReasonRowTwice;
+        if (twiceBox[i]) t.ReasonCode = ReasonBoxTwice;
+    }
+}
+
+}  // namespace
+
+OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::int32_t>& cells) {
+    OpenDigits open{};
+    for (int d = 1; d <= 9; ++d) {
+        const unsigned bit = 1u << (d - 1);
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                if (blocks[d][x][y] == 0) open[x][y] |= bit;
+            }
+        }
+    }
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (cells[x][y] != 0) open[x][y] = 0;
+        }
+    }
+    return open;
+}
+
+void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
+    const unsigned keep = ~(1u << (d - 1));
+    for (int i = 1; i <= 9; ++i) {
+        open[i][y] &= keep;
+        open[x][i] &= keep;
+    }
+    const int x0 = 3 * ((x - 1) / 3), y0 = 3 * ((y - 1) / 3);
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) open[x0 + i][y0 + j] &= keep;
+    }
+    open[x][y] = 0;
+}
+
+void CheckTrialContradiction(Tables& t, int x0, int y0, const OpenDigits& open) {
+    const BoardScan scan = Scan(t, open);
+    if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
+    FindDeterminedMoves(t);
+    CheckMovePairs(t, x0, y0);
+    CheckNoPlace(t, scan);
+}
+
+void CheckBoardContradiction(Tables& t, const OpenDigits& open) {
+    const BoardScan scan = Scan(t, open);
+    if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
+    for (int i = 1; i <= t.FixedMoveCount; ++i) {
+        if (t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] != t.FixedMoveValue[i]) {
+            t.ReasonCode = ReasonCellTwice;
+        }
+    }
+    CheckNoPlace(t, scan);
+    CheckStandingTwice(t);
+}
+
+void CheckTrialContradiction(Tables& t, int x0, int y0, [[maybe_unused]] int d0) {
+    CheckTrialContradiction(t, x0, y0, OpenDigitsOf(t));
+}
+
+void CheckBoardContradiction(Tables& t) {
+    CheckBoardContradiction(t, OpenDigitsOf(t));
+}
+
+}  // namespace kz

@@ -1,0 +1,27 @@
+// The open digits of every cell of a trial board as bit masks, kept beside
+// BaseBlockMap while a trial plays digits onto the board, so that the
+// contradiction tests need not re-read the whole map after every trial.
+#pragma once
+
+#include "model/Tables.h"
+
+namespace kz {
+
+// [x][y]: bit d - 1 set when (x, y) is empty and d is not blocked there.
+using OpenDigits = Grid<unsigned>;
+
+OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::int32_t>& cells);
+
+inline OpenDigits OpenDigitsOf(const Tables& t) {
+    return OpenDigitsOf(t.BaseBlockMap, t.CellValue);
+}
+
+// What MarkPlacement(x, y, d) does to the map, done to the masks.
+void MarkPlacementOpen(OpenDigits& open, int x, int y, int d);
+
+// CheckTrialContradiction and CheckBoardContradiction on a board whose open
+// digits are `open`.
+void CheckTrialContradiction(Tables& t, int x0, int y0, const OpenDigits& open);
+void CheckBoardContradiction(Tables& t, const OpenDigits& open);
+
+}  // namespace kz
