@@ -3,7 +3,7 @@
 namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
-    static const std::vector<Command> commands{MovesCommand()};
+    static const std::vector<Command> commands{MovesCommand(), StepCommand(), PathCommand()};
     return commands;
 }
 

@@ -28,5 +28,7 @@ struct Command {
 const std::vector<Command>& AllCommands();
 
 Command MovesCommand();
+Command StepCommand();
+Command PathCommand();
 
 }  // namespace kz::cli
