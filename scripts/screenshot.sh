@@ -77,5 +77,7 @@ for key in "$@"; do
 done
 sleep 0.5
 
-import -window "$(main_window)" "$output"
+# Taken from the screen, so that a message open over the window shows too.
+eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
 echo "screenshot: $output"

@@ -171,18 +171,20 @@ void QtCanvas::DrawThinLine(Point from, Point to) {
     }
 }
 
-const QFont& QtCanvas::CurrentQtFont() {
+const QtCanvas::PreparedFont& QtCanvas::CurrentQtFont() {
     const Font& font = CurrentFont();
     const auto key = std::make_tuple(font.face, font.height, font.bold);
     auto it = fonts_.find(key);
-    if (it == fonts_.end()) it = fonts_.emplace(key, QtFontFor(font)).first;
+    if (it == fonts_.end()) {
+        QFont qfont = QtFontFor(font);
+        it = fonts_.emplace(key, PreparedFont{qfont, QFontMetrics(qfont)}).first;
+    }
     return it->second;
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
-    const QFont& font = CurrentQtFont();
-    const QFontMetrics metrics(font);
+    const auto& [font, metrics] = CurrentQtFont();
     const QString qtext = QString::fromStdString(text);
     QPainter painter(&image_);
     if (CurrentBrush().style == BrushStyle::Solid) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSize>
 #include <functional>
@@ -43,11 +44,16 @@ class QtCanvas final : public Canvas {
     // A one-pixel line pixel by pixel: the end point left out whatever the
     // direction, the dash pattern counted in pixels from the start.
     void DrawThinLine(Point from, Point to);
-    const QFont& CurrentQtFont();
+    // A font with its measurements, made once for each face, height and weight.
+    struct PreparedFont {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const PreparedFont& CurrentQtFont();
 
     QImage image_;
     std::function<void()> presenter_;
-    std::map<std::tuple<std::string, int, bool>, QFont> fonts_;
+    std::map<std::tuple<std::string, int, bool>, PreparedFont> fonts_;
 };
 
 }  // namespace kz::qt
