@@ -1,5 +1,6 @@
 #include "solve/Rating.h"
 
+#include "analysis/TechniqueDriver.h"
 #include "solve/EstimatedTime.h"
 #include "solve/RatingDisplay.h"
 #include "solve/RatingScore.h"
@@ -67,7 +68,7 @@ RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, int mode) {
             .minutes = f.score.minutes,
             .rank = t.MaxWazaRank,
             .techSweeps = TechSweeps(f.tally),
-            .showAverage = t.MaxWazaRank <= LastScoredRank,
+            .showAverage = t.MaxWazaRank < RankNoProgress,
             .averageText = AverageText(f.average)};
 }
 
