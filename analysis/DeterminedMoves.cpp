@@ -1,6 +1,7 @@
 #include "analysis/DeterminedMoves.h"
 
 #include "analysis/Blocks.h"
+#include "model/DigitBits.h"
 
 #include <algorithm>
 #include <bit>
@@ -233,7 +234,7 @@ void FindDeterminedMoves(Tables& t) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             const unsigned m = open[x][y];
-            if (t.CellValue[x][y] != 0 || !std::has_single_bit(m)) continue;
+            if (t.CellValue[x][y] != 0 || DigitCount(m) != 1) continue;
             const int busiest = std::max({boxFilled[static_cast<std::size_t>(BoxNumber(x, y))],
                                           columnFilled[x], rowFilled[y]});
             Append(t, std::countr_zero(m), x, y, CellMoveKind(busiest));

@@ -6,6 +6,7 @@
 
 #include "analysis/Eliminations.h"
 #include "analysis/ReasonCodes.h"
+#include "model/DigitBits.h"
 
 namespace kz {
 namespace {
@@ -35,7 +36,7 @@ FishLines LinesOf(const Tables& t, int d, bool columns) {
             const Cell c = CellAt(columns, line, p);
             if (IsOpen(t, d, c.x, c.y)) f.open[line] |= 1u << (p - 1);
         }
-        f.count[line] = std::popcount(f.open[line]);
+        f.count[line] = DigitCount(f.open[line]);
     }
     return f;
 }
@@ -69,11 +70,11 @@ std::optional<Fish> FirstSwordFish(const FishLines& f) {
         for (int l2 = l1 + 1; l2 <= 8; ++l2) {
             if (!takesPart(l2)) continue;
             const unsigned u2 = f.open[l1] | f.open[l2];
-            if (std::popcount(u2) > 3) continue;
+            if (DigitCount(u2) > 3) continue;
             for (int l3 = l2 + 1; l3 <= 9; ++l3) {
                 if (!takesPart(l3)) continue;
                 const unsigned u3 = u2 | f.open[l3];
-                if (std::popcount(u3) == 3) return Fish{Bit(l1) | Bit(l2) | Bit(l3), u3};
+                if (DigitCount(u3) == 3) return Fish{Bit(l1) | Bit(l2) | Bit(l3), u3};
             }
         }
     }
@@ -87,15 +88,15 @@ std::optional<Fish> FirstJellyFishCandidate(const FishLines& f) {
         for (int l2 = l1 + 1; l2 <= 7; ++l2) {
             if (!takesPart(l2)) continue;
             const unsigned u2 = f.open[l1] | f.open[l2];
-            if (std::popcount(u2) > 4) continue;
+            if (DigitCount(u2) > 4) continue;
             for (int l3 = l2 + 1; l3 <= 8; ++l3) {
                 if (!takesPart(l3)) continue;
                 const unsigned u3 = u2 | f.open[l3];
-                if (std::popcount(u3) > 4) continue;
+                if (DigitCount(u3) > 4) continue;
                 for (int l4 = l3 + 1; l4 <= 9; ++l4) {
                     if (!takesPart(l4)) continue;
                     const unsigned u4 = u3 | f.open[l4];
-                    if (std::popcount(u4) == 4) {
+                    if (DigitCount(u4) == 4) {
                         return Fish{Bit(l1) | Bit(l2) | Bit(l3) | Bit(l4), u4};
                     }
                 }
@@ -163,7 +164,7 @@ void ForEachFinnedFish(const FishLines& f, Visit visit) {
         for (int l2 = l1 + 1; l2 <= 9; ++l2) {
             if (!baseLine(l2)) continue;
             const unsigned cover = f.open[l1] | f.open[l2];
-            if (std::popcount(cover) != 3) continue;
+            if (DigitCount(cover) != 3) continue;
             for (int l3 = 1; l3 <= 9; ++l3) {
                 if (l3 == l1 || l3 == l2 || f.count[l3] < 2 || f.count[l3] > 5) continue;
                 const auto fish = WithFinLine(f, l1, l2, cover, l3);

@@ -6,6 +6,7 @@
 #include "analysis/Blocks.h"
 #include "analysis/Eliminations.h"
 #include "analysis/ReasonCodes.h"
+#include "model/DigitBits.h"
 
 namespace kz {
 namespace {
@@ -24,7 +25,7 @@ struct Subset {
 };
 
 int Size(unsigned mask) {
-    return std::popcount(mask);
+    return DigitCount(mask);
 }
 
 // Level 4 of a quad search. A union of fewer than four ends the unit.

@@ -22,8 +22,8 @@ std::ostream& operator<<(std::ostream& os, const Move& m) {
 std::vector<Move> ListOf(const Tables& t) {
     std::vector<Move> moves;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
-        moves.push_back({t.FixedMoveValue[i], t.FixedMoveX[i], t.FixedMoveY[i],
-                         t.FixedMoveKind[i]});
+        moves.push_back(
+            {t.FixedMoveValue[i], t.FixedMoveX[i], t.FixedMoveY[i], t.FixedMoveKind[i]});
     }
     return moves;
 }
@@ -48,10 +48,11 @@ Tables Analysed(const std::string& cells) {
 }
 
 // Box 1 holds 1..8; its last cell (3, 3) can only take 9.
-const std::string BoxOfEight = "123......"
-                               "456......"
-                               "78......." +
-                               std::string(54, '.');
+const std::string BoxOfEight =
+    "123......"
+    "456......"
+    "78......." +
+    std::string(54, '.');
 
 TEST(FindDeterminedMoves, BoxWithEightFilledCellsIsFoundByBoxAndCell) {
     Tables t = Analysed(BoxOfEight);
@@ -83,8 +84,8 @@ TEST(FindDeterminedMoves, LineAndCellKindsFollowTheFilledCounts) {
     };
     // Row 9 gets `filled` digits 1.. from the left; every digit but 9 is blocked in
     // (9, 9) by hand, so the row pass and the cell pass both report it.
-    for (const Case c : {Case{3, 372, 373}, Case{4, 342, 343}, Case{5, 332, 333},
-                         Case{6, 302, 303}, Case{7, 252, 253}}) {
+    for (const Case c : {Case{3, 372, 373}, Case{4, 342, 343}, Case{5, 332, 333}, Case{6, 302, 303},
+                         Case{7, 252, 253}}) {
         Tables t;
         for (int x = 1; x <= c.filled; ++x) t.CellValue[x][9] = x;
         ComputeBaseBlocks(t);
@@ -99,8 +100,9 @@ TEST(FindDeterminedMoves, LineAndCellKindsFollowTheFilledCounts) {
 }
 
 TEST(FindDeterminedMoves, EmptyAndFullBoardsGiveNoMoves) {
-    const std::string full = "534678912672195348198342567859761423426853791713924856"
-                             "961537284287419635345286179";
+    const std::string full =
+        "534678912672195348198342567859761423426853791713924856"
+        "961537284287419635345286179";
     for (const std::string& cells : {std::string(81, '.'), full}) {
         Tables t = Analysed(cells);
         EXPECT_EQ(t.FixedMoveCount, 0);
@@ -111,17 +113,15 @@ TEST(FindDeterminedMoves, EmptyAndFullBoardsGiveNoMoves) {
 TEST(FindDeterminedMoves, StopsAppendingWhenTheListIsFull) {
     // Every cell empty with only its solution digit open: all four passes find
     // all 81 cells, 324 finds for 200 places.
-    const std::string solved = "534678912672195348198342567859761423426853791713924856"
-                               "961537284287419635345286179";
+    const std::string solved =
+        "534678912672195348198342567859761423426853791713924856"
+        "961537284287419635345286179";
     Tables t;
     for (int d = 1; d <= 9; ++d)
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y)
-                t.BaseBlockMap[d][x][y] = solved[static_cast<std::size_t>((y - 1) * 9 + x - 1)] -
-                                                      '0' ==
-                                                  d
-                                              ? 0
-                                              : 2;
+                t.BaseBlockMap[d][x][y] =
+                    solved[static_cast<std::size_t>((y - 1) * 9 + x - 1)] - '0' == d ? 0 : 2;
     FindDeterminedMoves(t);
     EXPECT_EQ(t.FixedMoveCount, FixedMoveCapacity);
     // Boxes (81) then columns (81) then the first 38 rows finds: row 5 ends the list.
@@ -148,7 +148,8 @@ TEST(TidyDeterminedMoves, Table) {
          {{1, 1, 1, 252}, {2, 2, 2, 102}, {3, 3, 3, 102}, {4, 4, 4, 201}},
          {{2, 2, 2, 102}, {1, 1, 1, 252}, {3, 3, 3, 102}, {4, 4, 4, 201}}},
         {"mode 2 drops every hard kind", 2, {{1, 1, 1, 303}, {2, 2, 2, 372}}, {}},
-        {"mode 2 survivors", 2,
+        {"mode 2 survivors",
+         2,
          {{1, 1, 1, 253}, {2, 2, 2, 301}, {3, 3, 3, 252}},
          {{3, 3, 3, 252}, {1, 1, 1, 253}}},
         {"empty list", 2, {}, {}},
