@@ -1,5 +1,6 @@
 // Saving and reading continuation files and the settings file.
 #include <filesystem>
+#include <system_error>
 
 #include "app/BoardWindow.h"
 #include "app/FileCommandSupport.h"
@@ -22,9 +23,10 @@ constexpr Point NotOurFileOffset{12, 195};
 std::optional<std::string> FileToLoad(Workbench& w, int mode) {
     Tables& t = w.t;
     if (mode == 0) {
-        t.AppDir = std::filesystem::current_path().string();
+        std::error_code error;
+        t.AppDir = std::filesystem::current_path(error).string();
         t.CurrentPath = InAppDir(t, SettingsFileName);
-        if (std::filesystem::exists(t.CurrentPath)) return t.CurrentPath;
+        if (std::filesystem::exists(t.CurrentPath, error)) return t.CurrentPath;
         w.host.ShowPlainMessage("Init file オープンに失敗");
         return std::nullopt;
     }

@@ -157,15 +157,18 @@ bool TakeWindow(const Tables& t, FieldReader& r, Size screen, WindowPlacement& w
     return true;
 }
 
-// The modes only ever take part in comparisons, so any number is taken; a value
-// outside the View menu's choices leaves its menu group without a mark.
+// The modes only ever take part in comparisons, so any number is taken; the
+// View menu's marks follow them, and a value outside the menu's choices leaves
+// its group without a mark.
 bool TakeModes(Tables& t, FieldReader& r) {
     const std::optional<int> block = r.Number(BlockModeLine);
     if (!block) return false;
     t.BlockMode = *block;
+    MarkModes(t);
     const std::optional<int> answer = r.Number(AnswerModeLine);
     if (!answer) return false;
     t.AnswerMode = *answer;
+    MarkModes(t);
     return true;
 }
 

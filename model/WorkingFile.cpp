@@ -23,6 +23,7 @@ TakeOverResult TakeOverWorkingFile(Tables& t, const std::vector<std::string>& li
     t.WireUsed = {};
     t.BlockMode = 0;
     t.AnswerMode = 0;
+    MarkModes(t);
     t.MaxWazaRank = 0;
     t.WazaRank = 0;
     return {};

@@ -19,7 +19,8 @@ inline constexpr std::size_t WorkingFileMaxLines = 42;
 std::vector<std::string> WorkingFileLines(const Tables& t);
 
 // Takes a working file's lines over: the board tables, then a trace rebuilt from
-// them, no links, both display modes off and the technique ranks reset.
+// them, no links, both display modes off (and so
+// marked in the View menu) and the technique ranks reset.
 // PanelSize is not touched. Nothing changes when the tag or the size line is
 // wrong; a bad board character stops the reading there, with the cells read
 // before it taken over and nothing after it.

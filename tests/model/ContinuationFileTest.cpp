@@ -312,6 +312,23 @@ TEST(ContinuationFile, WindowIsKeptOnTheScreen) {
     }
 }
 
+TEST(ContinuationFile, ViewMenuMarksFollowTheModes) {
+    const struct {
+        std::string block, answer;
+        int blockMark, answerMark;
+    } cases[] = {{"3", "2", 3, 2}, {"6", "1", -1, 1}, {"0", "-4", 0, -1}};
+    for (const auto& c : cases) {
+        Lines lines = ContinuationLines(StartupTables(), {});
+        lines[48] = c.block;
+        lines[49] = c.answer;
+        Tables t = StartupTables();
+        TakeOverContinuation(t, lines, Screen);
+        EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
+                  std::pair(c.blockMark, c.answerMark))
+            << c.block << " " << c.answer;
+    }
+}
+
 TEST(ContinuationFile, PanelSizeOutsideThreeToSixReadsAsFour) {
     for (const auto& [text, size] : {std::pair{"3", 3}, {"6", 6}, {"7", 4}, {"2", 4}, {"-5", 4}}) {
         Lines lines = ContinuationLines(StartupTables(), {});

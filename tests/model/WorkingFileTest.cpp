@@ -63,6 +63,7 @@ TEST(TakeOverWorkingFile, GivesBackTheBoardAndStartsAFreshTrace) {
     t.WireUsed[7] = 2;
     t.BlockMode = 2;
     t.AnswerMode = 1;
+    MarkModes(t);
     t.MaxWazaRank = 5;
     EXPECT_EQ(TakeOverWorkingFile(t, file.lines).status, TakeOverStatus::Done);
     EXPECT_EQ(t.CellValue, saved.CellValue);
@@ -71,6 +72,7 @@ TEST(TakeOverWorkingFile, GivesBackTheBoardAndStartsAFreshTrace) {
     EXPECT_EQ(t.PanelSize, 6) << "opening a board keeps the window's size";
     EXPECT_EQ(t.WireUsed[7], 0);
     EXPECT_EQ(std::tuple(t.BlockMode, t.AnswerMode, t.MaxWazaRank), std::tuple(0, 0, 0));
+    EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark), std::pair(0, 0));
     int entered = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y)
