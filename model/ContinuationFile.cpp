@@ -293,8 +293,20 @@ ContinuationTakeOver TakeOverContinuation(Tables& t, const std::vector<std::stri
         out.result.status = TakeOverStatus::NotTagged;
         return out;
     }
-    const bool done = TakePanelSize(t, r) && TakeOverBoard(t, r) && TakeTrace(t, r) &&
-                      TakeWindow(t, r, screen, out.window) && TakeModes(t, r) &&
+    if (!TakePanelSize(t, r)) {
+        out.result = r.Stopped();
+        return out;
+    }
+    // The trace replays moves onto the board it was recorded on. A reading that
+    // stops inside the board or the trace leaves a board the old trace does not
+    // belong to, and a back trace would write its moves over the new cells, so
+    // the trace is emptied.
+    if (!TakeOverBoard(t, r) || !TakeTrace(t, r)) {
+        t.TraceLen = 0;
+        out.result = r.Stopped();
+        return out;
+    }
+    const bool done = TakeWindow(t, r, screen, out.window) && TakeModes(t, r) &&
                       TakeBlockMap(t, r) && TakeOptions(t, r) &&
                       TakeWires(t, r, 1, FirstWireSlots, WireLine) &&
                       TakeNamesAndContinuedWires(t, r);

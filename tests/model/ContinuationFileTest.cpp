@@ -228,7 +228,7 @@ TEST(ContinuationFile, TraceLengthsThatCannotIndexTheTrace) {
         {"the whole trace", "299", nines, 299, {}},
         {"above the capacity reads as empty", "300", nines, 0, {}},
         {"negative reads as empty", "-1", nines, 0, {}},
-        {"longer than its line stops at the missing digit", "5", "999", 7, ""},
+        {"longer than its line stops at the missing digit and empties it", "5", "999", 0, ""},
         {"a digit 0 keeps the entry", "3", "909", 3, {}},
     };
     for (const auto& c : cases) {
@@ -358,6 +358,17 @@ TEST(ContinuationFile, ABadCharacterMidwayKeepsWhatCameBefore) {
     EXPECT_EQ(t.XcycleMaxLinks, 8) << "options come after the block map";
     EXPECT_EQ(t.WireUsed[1], 0);
     EXPECT_EQ(t.CurrentFileName, "");
+}
+
+TEST(ContinuationFile, AStopInsideTheBoardEmptiesTheOldTrace) {
+    Lines lines = ContinuationLines(RichState(), {30, 40});
+    lines[6 + 4] = "12x000000";  // row 4 of the digits
+    Tables t = StartupTables();
+    t.CellValue[1][9] = 6;
+    TraceRecord(t, 1, 9, 6);
+    const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+    EXPECT_EQ(taken.result.status, TakeOverStatus::NotAnInteger);
+    EXPECT_EQ(t.TraceLen, 0) << "the old trace does not belong to the half-read board";
 }
 
 TEST(ContinuationFile, OnlyTheWholeTagLineIsAccepted) {
