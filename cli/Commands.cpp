@@ -3,7 +3,8 @@
 namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
-    static const std::vector<Command> commands{MovesCommand(), StepCommand(), PathCommand()};
+    static const std::vector<Command> commands{MovesCommand(), StepCommand(), PathCommand(),
+                                               SolveCommand()};
     return commands;
 }
 

@@ -30,5 +30,6 @@ const std::vector<Command>& AllCommands();
 Command MovesCommand();
 Command StepCommand();
 Command PathCommand();
+Command SolveCommand();
 
 }  // namespace kz::cli

@@ -1,0 +1,76 @@
+#include "solve/BoardDefects.h"
+
+#include "analysis/Blocks.h"
+
+namespace kz {
+namespace {
+
+bool RowIsEmpty(const Tables& t, int y) {
+    for (int x = 1; x <= 9; ++x) {
+        if (t.CellValue[x][y] > 0) return false;
+    }
+    return true;
+}
+
+bool ColumnIsEmpty(const Tables& t, int x) {
+    for (int y = 1; y <= 9; ++y) {
+        if (t.CellValue[x][y] > 0) return false;
+    }
+    return true;
+}
+
+// Whether the digit of the filled cell (x, y) stands in another cell of its
+// column, row or box.
+bool DigitRepeated(const Tables& t, int x, int y) {
+    const int d = t.CellValue[x][y];
+    for (int k = 1; k <= 9; ++k) {
+        if (k != x && t.CellValue[k][y] == d) return true;
+        if (k != y && t.CellValue[x][k] == d) return true;
+    }
+    const BoxCoords box = BoxOfCell(x, y);
+    for (int j = 3 * box.by - 2; j <= 3 * box.by; ++j) {
+        for (int i = 3 * box.bx - 2; i <= 3 * box.bx; ++i) {
+            if ((i != x || j != y) && t.CellValue[i][j] == d) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool HasSparseBandOrStack(const Tables& t) {
+    for (int first = 1; first <= 7; first += 3) {
+        int emptyRows = 0;
+        int emptyColumns = 0;
+        for (int k = first; k < first + 3; ++k) {
+            emptyRows += RowIsEmpty(t, k);
+            emptyColumns += ColumnIsEmpty(t, k);
+        }
+        if (emptyRows >= 2 || emptyColumns >= 2) return true;
+    }
+    return false;
+}
+
+int CountRepeatedDigits(const Tables& t, CellAddress& last) {
+    int count = 0;
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            if (t.CellValue[x][y] > 0 && DigitRepeated(t, x, y)) {
+                last = {x, y};
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+bool HasClash(const Tables& t) {
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] > 0 && DigitRepeated(t, x, y)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kz

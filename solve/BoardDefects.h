@@ -1,0 +1,28 @@
+// Defects of the digits on the board that the exhaustive search looks for
+// before it searches: too few givens and digits repeated within a unit.
+#pragma once
+
+#include "model/Tables.h"
+
+namespace kz {
+
+struct CellAddress {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const CellAddress&, const CellAddress&) = default;
+};
+
+// True when a band of three rows, or a stack of three columns, holds two or
+// more lines without any digit.
+bool HasSparseBandOrStack(const Tables& t);
+
+// Number of filled cells whose digit stands again in the cell's column, row or
+// box. `last` receives the last such cell met scanning the rows from top to
+// bottom, each from left to right; it is left alone when there is none.
+int CountRepeatedDigits(const Tables& t, CellAddress& last);
+
+// True when some filled cell's digit stands again among its peers.
+bool HasClash(const Tables& t);
+
+}  // namespace kz

@@ -1,0 +1,209 @@
+#include "solve/DepthFirstSearch.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+#include "solve/SearchProgress.h"
+#include "solve/SearchResult.h"
+
+namespace kz {
+namespace {
+
+// Bit d set: digit d.
+using Mask = std::uint32_t;
+constexpr Mask AllDigits = 0x3FEu;
+
+// Placements between two dead-end checks while the checks pass.
+constexpr int CheckInterval = 2;
+// Progress is shown once per this many placements, and only for long lists.
+constexpr int ProgressEvery = 150000;
+constexpr int ProgressMinCells = 50;
+constexpr int ProgressCap = 98;
+// The shown percentage moves by this fraction of the distance per update.
+constexpr int ProgressSmoothing = 7;
+
+constexpr Mask Bit(int d) {
+    return Mask{1} << d;
+}
+
+struct SearchCell {
+    int x = 0;
+    int y = 0;
+    int box = 0;
+};
+
+// The digits of every unit and the empty cells of every row, kept up to date
+// by each placement so that no unit is ever rescanned.
+struct UnitMasks {
+    std::array<Mask, 10> column{};
+    std::array<Mask, 10> row{};
+    std::array<Mask, 10> box{};
+    std::array<Mask, 10> emptyInRow{};  // bit x: cell (x, y) is empty
+
+    Mask Seen(const SearchCell& c) const { return column[c.x] | row[c.y] | box[c.box]; }
+
+    void Toggle(const SearchCell& c, int d) {
+        column[c.x] ^= Bit(d);
+        row[c.y] ^= Bit(d);
+        box[c.box] ^= Bit(d);
+    }
+
+    // Writes d into the cell over whatever `held` says stands there.
+    void Place(const SearchCell& c, int& held, int d) {
+        if (held != 0) {
+            Toggle(c, held);
+        } else {
+            emptyInRow[c.y] &= ~Bit(c.x);
+        }
+        Toggle(c, d);
+        held = d;
+    }
+
+    void Clear(const SearchCell& c, int& held) {
+        if (held == 0) return;
+        Toggle(c, held);
+        emptyInRow[c.y] |= Bit(c.x);
+        held = 0;
+    }
+
+    // Row r is hopeless when one of its empty cells has no digit left or some
+    // digit has no place in it.
+    bool RowIsDeadEnd(int r) const {
+        const Mask inRow = row[r];
+        const int boxBefore = 3 * ((r - 1) / 3);
+        Mask placeable = inRow;
+        for (Mask empty = emptyInRow[r]; empty != 0; empty &= empty - 1) {
+            const int x = std::countr_zero(empty);
+            const Mask open = ~(column[x] | inRow | box[boxBefore + (x + 2) / 3]) & AllDigits;
+            if (open == 0) return true;
+            placeable |= open;
+        }
+        return placeable != AllDigits;
+    }
+};
+
+struct CellList {
+    std::array<SearchCell, 81> cells{};
+    int size = 0;
+};
+
+CellList ListEmptyCells(const Tables& t) {
+    CellList list;
+    for (int xg = 0; xg <= 2; ++xg) {
+        for (int yg = 0; yg <= 2; ++yg) {
+            for (int xi = 1; xi <= 3; ++xi) {
+                for (int yi = 1; yi <= 3; ++yi) {
+                    const int x = SearchOrder[3 * xg + xi];
+                    const int y = SearchOrder[3 * yg + yi];
+                    if (t.CellValue[x][y] == 0) {
+                        list.cells[list.size++] = {x, y, 3 * ((y - 1) / 3) + (x - 1) / 3 + 1};
+                    }
+                }
+            }
+        }
+    }
+    return list;
+}
+
+UnitMasks ReadUnits(const Tables& t) {
+    UnitMasks m;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const int d = t.CellValue[x][y];
+            if (d == 0) {
+                m.emptyInRow[y] |= Bit(x);
+            } else {
+                m.Toggle({x, y, 3 * ((y - 1) / 3) + (x - 1) / 3 + 1}, d);
+            }
+        }
+    }
+    return m;
+}
+
+// The percentage shown during a long search, moved a little toward the depth
+// reached each time.
+struct Progress {
+    Canvas* canvas = nullptr;
+    std::int64_t nodes = 1;
+    int shown = 1;
+
+    void Step(int depth, int cellCount) {
+        if (++nodes <= ProgressEvery || cellCount <= ProgressMinCells) return;
+        nodes = 1;
+        const int target = std::min(depth * 200 / cellCount, ProgressCap);
+        shown += (target - shown) / ProgressSmoothing;
+        if (canvas != nullptr) ShowSearchProgress(*canvas, shown, ProgressDraw);
+    }
+};
+
+// CellValue with the digits of the list written into their cells.
+void WriteDigits(const CellList& list, const std::array<int, 81>& held, Grid<std::int32_t>& grid) {
+    for (int i = 0; i < list.size; ++i) grid[list.cells[i].x][list.cells[i].y] = held[i];
+}
+
+}  // namespace
+
+int SearchEmptyCells(Tables& t, Canvas* progress, int limited, Grid<std::int32_t>& firstSolution) {
+    const CellList list = ListEmptyCells(t);
+    const int n = list.size;
+    t.PlacementCount = 0;
+    if (n == 0) {
+        firstSolution = t.CellValue;
+        return SearchUnique;
+    }
+    UnitMasks units = ReadUnits(t);
+    std::array<int, 81> held{};  // digit standing in each listed cell, 0 none
+    Progress shown{progress};
+    std::int64_t placements = 0;
+    int sinceCheck = 0;
+    int checkRow = 1;
+    bool foundOne = false;
+    int depth = 0;  // 0-based index into the list
+    int digit = 0;
+    Mask seen = units.Seen(list.cells[0]);
+    int result = SearchNoSolution;
+    for (;;) {
+        const Mask open = ~seen & AllDigits & (~Mask{0} << (digit + 1));
+        if (open == 0) {
+            units.Clear(list.cells[depth], held[depth]);
+            if (--depth < 0) {
+                result = foundOne ? SearchUnique : SearchNoSolution;
+                break;
+            }
+            digit = held[depth];
+            units.Clear(list.cells[depth], held[depth]);
+            seen = units.Seen(list.cells[depth]);
+            continue;
+        }
+        digit = std::countr_zero(open);
+        units.Place(list.cells[depth], held[depth], digit);
+        ++sinceCheck;
+        ++placements;
+        shown.Step(depth + 1, n);
+        if (sinceCheck >= CheckInterval) {
+            if (limited == 1 && placements >= PlacementLimit) return SearchLimitReached;
+            if (units.RowIsDeadEnd(checkRow)) continue;
+            sinceCheck = 0;
+            checkRow = checkRow % 9 + 1;
+        }
+        if (++depth < n) {
+            digit = 0;
+            seen = units.Seen(list.cells[depth]);
+            continue;
+        }
+        if (foundOne) {
+            result = SearchSeveral;
+            break;
+        }
+        foundOne = true;
+        firstSolution = t.CellValue;
+        WriteDigits(list, held, firstSolution);
+        depth = n - 1;
+    }
+    WriteDigits(list, held, t.CellValue);
+    t.PlacementCount = static_cast<int>(std::min<std::int64_t>(placements, INT_MAX));
+    return result;
+}
+
+}  // namespace kz

@@ -1,0 +1,18 @@
+// Result codes of the exhaustive search.
+#pragma once
+
+namespace kz {
+
+inline constexpr int SearchUnique = 0;
+inline constexpr int SearchTooFewGivens = 1;
+inline constexpr int SearchRuleViolation = 2;
+// SearchTooFewGivens + SearchRuleViolation.
+inline constexpr int SearchTooFewAndViolation = 3;
+inline constexpr int SearchNoSolution = 4;
+inline constexpr int SearchSeveral = 8;
+inline constexpr int SearchLimitReached = 9;
+
+// Placements after which a limited search gives up.
+inline constexpr int PlacementLimit = 100000;
+
+}  // namespace kz

@@ -1,0 +1,19 @@
+// A plain, step-by-step reading of the silent exhaustive search: every seen-digit
+// set and every dead-end row is recomputed from CellValue. Slow on purpose; the
+// tests hold the fast search to the same placements, codes and boards.
+#pragma once
+
+#include <cstdint>
+
+#include "model/Tables.h"
+
+namespace kz::testing {
+
+struct ReferenceOutcome {
+    int result = 0;
+    Grid<std::int32_t> firstSolution{};
+};
+
+ReferenceOutcome ReferenceSearch(Tables& t, int limited);
+
+}  // namespace kz::testing
