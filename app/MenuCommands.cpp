@@ -5,6 +5,7 @@
 #include "analysis/TechniqueDriver.h"
 #include "app/AnswerCheck.h"
 #include "app/BoardWindow.h"
+#include "app/FileCommands.h"
 #include "chains/Wires.h"
 #include "model/Trace.h"
 #include "solve/ExhaustiveSearch.h"
@@ -105,9 +106,26 @@ void AnsResetClick(Workbench& w) {
     RedrawBoard(w);
 }
 
+void Open1Click(Workbench& w) {
+    OpenWorkingFile(w);
+    w.t.EstimatedMinutes = NoEstimate;
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+}
+
+void SaveAs1Click(Workbench& w) {
+    SaveWorkingFile(w);
+    RedrawBoard(w);
+}
+
 void PrintGClick(Workbench& w) {
     w.host.ShowPrinterSetup();
     w.host.PrintClientArea();
+}
+
+void TempEndClick(Workbench& w) {
+    SaveContinuation(w, 0);
+    w.host.CloseMainWindow();
 }
 
 void Exit1Click(Workbench& w) {

@@ -14,7 +14,11 @@ void AllResetClick(Workbench& w);
 void Reset1Click(Workbench& w);
 void AnsSetClick(Workbench& w);
 void AnsResetClick(Workbench& w);
+void Open1Click(Workbench& w);
+void SaveAs1Click(Workbench& w);
 void PrintGClick(Workbench& w);
+// Writes the settings file, then closes the main window.
+void TempEndClick(Workbench& w);
 void Exit1Click(Workbench& w);
 
 // View menu.

@@ -53,6 +53,7 @@ MainWindow::MainWindow()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     host_.SetClientSize(canvas_.Image().width(), canvas_.Image().height());
     canvas_.SetPresenter([this] { client_.repaint(); });
+    menu_ = std::make_unique<MainMenu>(*this);
 }
 
 template <typename Procedure>
@@ -60,7 +61,12 @@ void MainWindow::Run(Procedure procedure) {
     ++running_;
     procedure(bench_);
     --running_;
+    if (menu_) menu_->ShowModeMarks(*tables_);
     client_.update();
+}
+
+void MainWindow::RunCommand(const std::function<void(Workbench&)>& procedure) {
+    if (started_) Run(procedure);
 }
 
 bool MainWindow::event(QEvent* event) {

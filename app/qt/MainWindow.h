@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "app/KeyCodes.h"
 #include "app/Workbench.h"
 #include "app/qt/ClientView.h"
+#include "app/qt/MainMenu.h"
 #include "app/qt/QtCanvas.h"
 #include "app/qt/QtHost.h"
 #include "model/Tables.h"
@@ -23,8 +25,11 @@ class MainWindow final : public QMainWindow {
     QtHost& DesktopHost() { return host_; }
     Workbench& Bench() { return bench_; }
     ClientView& Client() { return client_; }
+    MainMenu& Menu() { return *menu_; }
     // Whether the first activation has run the start-up.
     bool Started() const { return started_; }
+    // Runs a board window procedure for a menu command, once the window has started.
+    void RunCommand(const std::function<void(Workbench&)>& procedure);
 
   protected:
     bool event(QEvent* event) override;
@@ -33,7 +38,8 @@ class MainWindow final : public QMainWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // Runs a board window procedure and shows what it drew once it returns.
+    // Runs a board window procedure and shows what it drew and the modes it
+    // left once it returns.
     template <typename Procedure>
     void Run(Procedure procedure);
     void Start();
@@ -48,6 +54,7 @@ class MainWindow final : public QMainWindow {
     ClientView client_;
     QtHost host_;
     Workbench bench_;
+    std::unique_ptr<MainMenu> menu_;
     bool startRequested_ = false;
     bool started_ = false;
     bool paintRequested_ = false;

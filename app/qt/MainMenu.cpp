@@ -1,0 +1,172 @@
+#include "app/qt/MainMenu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/BoardWindow.h"
+#include "app/MenuCommands.h"
+#include "app/OptionsExchange.h"
+#include "app/qt/MainWindow.h"
+
+namespace kz::qt {
+namespace {
+
+// A 16 × 16 radio-button circle, with its dot when selected.
+QIcon RadioCircle(bool selected) {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    if (selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QRectF(5, 5, 6, 6));
+    }
+    return QIcon(image);
+}
+
+}  // namespace
+
+MainMenu::MainMenu(MainWindow& window)
+    : window_(window),
+      imageList1_{RadioCircle(false), RadioCircle(true)},
+      form2_(window, window.BoardTables()),
+      form3_(window, window.BoardTables()),
+      form5_(window, window.BoardTables()) {
+    QMenuBar& bar = *window.menuBar();
+    bar.setObjectName(QStringLiteral("MainMenu1"));
+
+    AddMenu("ファイル(&F)", {
+                                {"全て新規(&N)", "AllReset", Command(AllResetClick)},
+                                {"解答クリア(&C)", "Reset1", Command(Reset1Click)},
+                                {"-"},
+                                {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
+                                {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
+                                {"-"},
+                                {"開く(&O)", "Open1", Command(Open1Click)},
+                                {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
+                                {"-"},
+                                {"印刷(&P)", "PrintG", Command(PrintGClick)},
+                                {"-"},
+                                {"継続終了(&S)", "TempEnd", Command(TempEndClick)},
+                                {"終了(&X)", "Exit1", Command(Exit1Click)},
+                            });
+    AddMenu("表示(&V)", {
+                            {"ブロック", "N9"},
+                            {"    非表示(&Z)", "NoBlock", Command(NoBlockClick)},
+                            {"    表示(基本)(&B)", "BlockBase", Command(BlockBaseClick)},
+                            {"    表示(技)(&T)", "WazaBlock", Command(WazaBlockClick)},
+                            {"    マニュアル(&M)", "Manual", Command(ManualClick)},
+                            {"-"},
+                            {"次の確定手", "N13"},
+                            {"    非表示(&0)", "NoAnswer", Command(NoAnswerClick)},
+                            {"    １手表示(&1)", "OneAnswer", Command(OneAnswerClick)},
+                            {"    全て表示(&A)", "AllAnswer", Command(AllAnswerClick)},
+                            {"-"},
+                            {"条件着色(&C)", "Coloring", [this] { ColoringClick(); }},
+                            {"-"},
+                            {"ユニット内分析(&U)", "UnitAnalysis", [this] { UnitAnalysisClick(); }},
+                            {"-"},
+                            {"B/B Plot(&P)", "BBPlot1"},
+                            {"-"},
+                            {"X-cycle検出(&X)", "Xcycle0"},
+                            {"-"},
+                            {"Nice Loop検出(&N)", "NiceLoopM"},
+                        });
+    AddMenu("オプション(&O)", {
+                                  {"解のチェック(&A)", "AnsCheck", Command(AnsCheckClick)},
+                                  {"-"},
+                                  {"難易度チェック(&D)", "Difficulty", Command(CheckDiff)},
+                                  {"-"},
+                                  {"解存在チェック(&Q)", "FindAnswer0", Command(FindAnswer0Click)},
+                                  {"-"},
+                                  {"バックトレース(&T)", "Trace", Command(TraceClick)},
+                                  {"-"},
+                                  {"シャッフル(&S)", "shaflle"},
+                                  {"-"},
+                                  {"オプション(&O)", "Option1", [this] { Option1Click(); }},
+                              });
+    AddMenu("設問生成(&G)", {
+                                {"生成(基本)(&B)", "GenBase"},
+                                {"生成(技Ｌ)(&L)", "GenL1"},
+                                {"生成(技Ｈ)(&H)", "GenH1"},
+                                {"-"},
+                                {"初期配置90(&S)", "QHaichi"},
+                                {"初期配置180(&R)", "QHaichi18"},
+                                {"初期配置L4(&Q)", "L4Q1"},
+                                {"初期配置L2(&D)", "L2D1"},
+                                {"-"},
+                                {"生成 消去法(&E)", "GenElimi"},
+                                {"-"},
+                                {"数値交換(&E)", "ChangeNum"},
+                            });
+    AddMenu("ヘルプ(&H)", {
+                              {"ヘルプ(&H)", "help", Command(helpClick)},
+                              {"ヘルプ(技)(&T)", "HelpWaza", Command(HelpWazaClick)},
+                              {"解法の手引き(&K)", "Kaihou", Command(KaihouClick)},
+                              {"-"},
+                              {"バージョン(&V)", "version", Command(versionClick)},
+                          });
+
+    blockItems_ = {&ActionNamed("NoBlock"), &ActionNamed("BlockBase"), &ActionNamed("WazaBlock"),
+                   &ActionNamed("Manual")};
+    answerItems_ = {&ActionNamed("NoAnswer"), &ActionNamed("OneAnswer"), &ActionNamed("AllAnswer")};
+    ShowModeMarks(window.BoardTables());
+}
+
+void MainMenu::AddMenu(const char* caption, std::initializer_list<Item> items) {
+    QMenu& menu = *window_.menuBar()->addMenu(QString::fromUtf8(caption));
+    for (const Item& item : items) {
+        if (std::string_view(item.caption) == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        QAction& action = *menu.addAction(QString::fromUtf8(item.caption));
+        action.setObjectName(QString::fromLatin1(item.component));
+        action.setEnabled(static_cast<bool>(item.handler));
+        if (item.handler) QObject::connect(&action, &QAction::triggered, item.handler);
+    }
+}
+
+std::function<void()> MainMenu::Command(void (*procedure)(Workbench&)) {
+    return [this, procedure] { window_.RunCommand(procedure); };
+}
+
+QAction& MainMenu::ActionNamed(const char* component) {
+    return *window_.menuBar()->findChild<QAction*>(QString::fromLatin1(component));
+}
+
+void MainMenu::ShowModeMarks(const Tables& t) {
+    for (std::size_t i = 0; i < blockItems_.size(); ++i) {
+        blockItems_[i]->setIcon(RadioImage(static_cast<int>(i) == t.BlockModeMark ? 1 : 0));
+    }
+    for (std::size_t i = 0; i < answerItems_.size(); ++i) {
+        answerItems_[i]->setIcon(RadioImage(static_cast<int>(i) == t.AnswerModeMark ? 1 : 0));
+    }
+}
+
+void MainMenu::ColoringClick() {
+    window_.RunCommand([this](Workbench& w) {
+        form2_.exec();
+        RedrawBoard(w);
+    });
+}
+
+void MainMenu::UnitAnalysisClick() {
+    window_.RunCommand([this](Workbench&) { form3_.exec(); });
+}
+
+void MainMenu::Option1Click() {
+    window_.RunCommand([this](Workbench& w) {
+        FillOptionCopies(w.t);
+        form5_.exec();
+        ApplyOptionCopies(w);
+    });
+}
+
+}  // namespace kz::qt

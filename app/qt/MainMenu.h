@@ -1,0 +1,63 @@
+// The main window's menu bar MainMenu1: every menu and item with its caption,
+// access key and component name, the radio marks of the View menu's block and
+// move groups, and the dialogs its commands open.
+#pragma once
+
+#include <QAction>
+#include <QIcon>
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+#include "app/Workbench.h"
+#include "dialogs/ColouringDialog.h"
+#include "dialogs/OptionsDialog.h"
+#include "dialogs/UnitAnalysisDialog.h"
+
+namespace kz::qt {
+
+class MainWindow;
+
+class MainMenu {
+  public:
+    explicit MainMenu(MainWindow& window);
+
+    // Shows image 1 on the items of BlockModeMark and AnswerModeMark, image 0
+    // on the other items of the two groups.
+    void ShowModeMarks(const Tables& t);
+    // ImageList1: image 0 an empty radio circle, image 1 a selected one.
+    const QIcon& RadioImage(int index) const {
+        return imageList1_.at(static_cast<std::size_t>(index));
+    }
+
+    dialogs::ColouringDialog& ColouringForm() { return form2_; }
+    dialogs::UnitAnalysisDialog& UnitAnalysisForm() { return form3_; }
+    dialogs::OptionsDialog& OptionsForm() { return form5_; }
+
+  private:
+    struct Item {
+        const char* caption;  // "-" for a separator line
+        const char* component = "";
+        // What the item runs; an item without one is shown but not available.
+        std::function<void()> handler = {};
+    };
+
+    void AddMenu(const char* caption, std::initializer_list<Item> items);
+    // A handler that runs the procedure as a command of the main window.
+    std::function<void()> Command(void (*procedure)(Workbench&));
+    QAction& ActionNamed(const char* component);
+
+    void ColoringClick();
+    void UnitAnalysisClick();
+    void Option1Click();
+
+    MainWindow& window_;
+    std::array<QIcon, 2> imageList1_;
+    dialogs::ColouringDialog form2_;
+    dialogs::UnitAnalysisDialog form3_;
+    dialogs::OptionsDialog form5_;
+    std::array<QAction*, 4> blockItems_{};
+    std::array<QAction*, 3> answerItems_{};
+};
+
+}  // namespace kz::qt

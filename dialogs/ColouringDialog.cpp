@@ -1,0 +1,99 @@
+#include "dialogs/ColouringDialog.h"
+
+#include "app/CellColouring.h"
+#include "dialogs/DialogParts.h"
+
+namespace kz::dialogs {
+namespace {
+
+// The item each group starts with and falls back to when nothing is chosen.
+constexpr std::array<int, 4> DefaultItems{0, 2, 2, 0};
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QStringList DigitItems() {
+    return {Text("１"), Text("４"), Text("７"), Text("２"), Text("５"),
+            Text("８"), Text("３"), Text("６"), Text("９")};
+}
+
+QStringList ColourItems() {
+    return {Text("黄色"), Text("水色"), Text("[非選択]"), Text("ピンク"), Text("黄緑")};
+}
+
+QStringList BothColourItems() {
+    return {Text("黄色"), Text("水色"), Text("ピンク"), Text("黄緑")};
+}
+
+}  // namespace
+
+ColouringDialog::ColouringDialog(QWidget& mainWindow, Tables& t)
+    : QDialog(&mainWindow),
+      mainWindow_(mainWindow),
+      t_(t),
+      radioGroup1_(Text("数字選択"), DigitItems(), 3),
+      radioGroup2_(Text("色選択"), ColourItems(), 2),
+      radioGroup3_(Text("色選択"), ColourItems(), 2),
+      radioGroup4_(Text("色選択"), BothColourItems(), 2),
+      ok1_(Text("実行")),
+      cancel1_(Text("戻る")) {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(Text("マスの着色"));
+    setFont(DialogFont(12, true));
+    setFixedSize(355, 391);
+
+    MakeHeadingPanel(panel1_, Text("空きマスの着色"));
+    Place(*this, panel1_, "Panel1", QRect(16, 8, 305, 25));
+    Place(*this, radioGroup1_, "RadioGroup1", QRect(16, 40, 145, 97));
+    Place(*this, radioGroup2_, "RadioGroup2", QRect(176, 40, 145, 97));
+    MakeHeadingPanel(panel2_, Text("２択マスの着色"));
+    Place(*this, panel2_, "Panel2", QRect(16, 160, 145, 25));
+    Place(*this, radioGroup3_, "RadioGroup3", QRect(16, 192, 145, 97));
+    MakeHeadingPanel(panel3_, Text("同時選択時の着色"));
+    Place(*this, panel3_, "Panel3", QRect(176, 160, 145, 25));
+    Place(*this, radioGroup4_, "RadioGroup4", QRect(176, 192, 145, 73));
+    Place(*this, ok1_, "OK1", QRect(40, 312, 89, 25));
+    Place(*this, cancel1_, "Cancel1", QRect(216, 312, 89, 25));
+
+    const auto groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetItemIndex(DefaultItems[i]);
+    connect(&ok1_, &QPushButton::clicked, this, [this] { OK1Click(); });
+    connect(&cancel1_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+std::array<RadioGroup*, 4> ColouringDialog::Groups() {
+    return {&radioGroup1_, &radioGroup2_, &radioGroup3_, &radioGroup4_};
+}
+
+void ColouringDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    PlaceBesideMainWindow(*this, mainWindow_);
+    const auto groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) openedWith_[i] = groups[i]->ItemIndex();
+}
+
+void ColouringDialog::Hyouji() {
+    t_.ColourDigit = ColourDigitOfItem(radioGroup1_.ItemIndex());
+    t_.ColourEmpty = ColourOfItem(radioGroup2_.ItemIndex());
+    t_.ColourBivalue = ColourOfItem(radioGroup3_.ItemIndex());
+    t_.ColourBoth = BothColourOfItem(radioGroup4_.ItemIndex());
+    kz::Hyouji(t_);
+}
+
+void ColouringDialog::OK1Click() {
+    const auto groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i]->ItemIndex() < 0) groups[i]->SetItemIndex(DefaultItems[i]);
+    }
+    Hyouji();
+    accept();
+}
+
+void ColouringDialog::reject() {
+    const auto groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetItemIndex(openedWith_[i]);
+    QDialog::reject();
+}
+
+}  // namespace kz::dialogs

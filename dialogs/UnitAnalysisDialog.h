@@ -1,0 +1,39 @@
+// The unit analysis dialog TForm3 "ユニット内分析": a chart of where each digit
+// can still go in one row, column or box, painted on the dialog's own image on
+// activation and on each choice. The choices stay between openings.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/qt/QtCanvas.h"
+#include "dialogs/RadioGroup.h"
+#include "model/Tables.h"
+
+namespace kz::dialogs {
+
+class UnitAnalysisDialog final : public QDialog {
+  public:
+    UnitAnalysisDialog(QWidget& mainWindow, Tables& t);
+
+    // The dialog's client area as last drawn.
+    const QImage& ChartImage() const { return canvas_.Image(); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Reads the choices into UnitKind and UnitIndex and draws the chart afresh.
+    void DrawChart();
+
+    const QWidget& mainWindow_;
+    Tables& t_;
+    qt::QtCanvas canvas_;
+    QLabel panel1_;
+    RadioGroup radioGroup1_, radioGroup2_;
+    QPushButton close1_;
+};
+
+}  // namespace kz::dialogs

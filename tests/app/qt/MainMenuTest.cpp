@@ -1,0 +1,201 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StartedWindow.h"
+
+namespace kz::qt {
+namespace {
+
+class MainMenuTest : public StartedWindow {
+  protected:
+    // The marked items of the View menu's block and move groups, as
+    // "block-item move-item"; every item of the groups shows one of the two images.
+    std::string ModeMarks() {
+        return Marked({"NoBlock", "BlockBase", "WazaBlock", "Manual"}) + " " +
+               Marked({"NoAnswer", "OneAnswer", "AllAnswer"});
+    }
+
+  private:
+    std::string Marked(std::initializer_list<const char*> group) {
+        const MainMenu& menu = window.Menu();
+        std::string marked;
+        for (const char* component : group) {
+            const qint64 icon = Item(component).icon().cacheKey();
+            EXPECT_TRUE(icon == menu.RadioImage(0).cacheKey() ||
+                        icon == menu.RadioImage(1).cacheKey())
+                << component;
+            if (icon == menu.RadioImage(1).cacheKey()) marked += component;
+        }
+        return marked;
+    }
+};
+
+// A menu's items as "caption component", "caption component (off)" for items
+// shown but not available, and "-" for separators.
+std::vector<std::string> Items(const QMenu& menu) {
+    std::vector<std::string> items;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator()) {
+            items.emplace_back("-");
+            continue;
+        }
+        std::string item = (action->text() + ' ' + action->objectName()).toStdString();
+        if (!action->isEnabled()) item += " (off)";
+        items.push_back(item);
+    }
+    return items;
+}
+
+TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
+    using Menu = std::pair<std::string, std::vector<std::string>>;
+    const std::vector<Menu> expected{
+        {"ファイル(&F)",
+         {"全て新規(&N) AllReset", "解答クリア(&C) Reset1", "-", "設問の設定(&F) AnsSet",
+          "設問の解除(&R) AnsReset", "-", "開く(&O) Open1", "名前を付けて保存(&A) SaveAs1", "-",
+          "印刷(&P) PrintG", "-", "継続終了(&S) TempEnd", "終了(&X) Exit1"}},
+        {"表示(&V)",
+         {"ブロック N9 (off)",
+          "    非表示(&Z) NoBlock",
+          "    表示(基本)(&B) BlockBase",
+          "    表示(技)(&T) WazaBlock",
+          "    マニュアル(&M) Manual",
+          "-",
+          "次の確定手 N13 (off)",
+          "    非表示(&0) NoAnswer",
+          "    １手表示(&1) OneAnswer",
+          "    全て表示(&A) AllAnswer",
+          "-",
+          "条件着色(&C) Coloring",
+          "-",
+          "ユニット内分析(&U) UnitAnalysis",
+          "-",
+          "B/B Plot(&P) BBPlot1 (off)",
+          "-",
+          "X-cycle検出(&X) Xcycle0 (off)",
+          "-",
+          "Nice Loop検出(&N) NiceLoopM (off)"}},
+        {"オプション(&O)",
+         {"解のチェック(&A) AnsCheck", "-", "難易度チェック(&D) Difficulty", "-",
+          "解存在チェック(&Q) FindAnswer0", "-", "バックトレース(&T) Trace", "-",
+          "シャッフル(&S) shaflle (off)", "-", "オプション(&O) Option1"}},
+        {"設問生成(&G)",
+         {"生成(基本)(&B) GenBase (off)", "生成(技Ｌ)(&L) GenL1 (off)",
+          "生成(技Ｈ)(&H) GenH1 (off)", "-", "初期配置90(&S) QHaichi (off)",
+          "初期配置180(&R) QHaichi18 (off)", "初期配置L4(&Q) L4Q1 (off)",
+          "初期配置L2(&D) L2D1 (off)", "-", "生成 消去法(&E) GenElimi (off)", "-",
+          "数値交換(&E) ChangeNum (off)"}},
+        {"ヘルプ(&H)",
+         {"ヘルプ(&H) help", "ヘルプ(技)(&T) HelpWaza", "解法の手引き(&K) Kaihou", "-",
+          "バージョン(&V) version"}},
+    };
+    std::vector<Menu> shown;
+    for (const QAction* action : window.menuBar()->actions()) {
+        shown.emplace_back(action->text().toStdString(), Items(*action->menu()));
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(MainMenuTest, RadioMarksFollowTheChosenModes) {
+    EXPECT_EQ(ModeMarks(), "NoBlock NoAnswer");
+
+    struct Step {
+        const char* choose;
+        const char* marks;
+    };
+    const Step steps[] = {
+        {"BlockBase", "BlockBase NoAnswer"},
+        {"OneAnswer", "BlockBase OneAnswer"},
+        {"Manual", "Manual NoAnswer"},
+        // Move display is refused in manual mode.
+        {"OneAnswer", "Manual NoAnswer"},
+        {"AllAnswer", "Manual NoAnswer"},
+        {"WazaBlock", "WazaBlock NoAnswer"},
+        {"AllAnswer", "WazaBlock AllAnswer"},
+        {"AnsSet", "NoBlock NoAnswer"},
+        {"BlockBase", "BlockBase NoAnswer"},
+        {"AllReset", "NoBlock NoAnswer"},
+    };
+    for (const Step& step : steps) {
+        Choose(step.choose);
+        EXPECT_EQ(ModeMarks(), step.marks) << "after " << step.choose;
+    }
+}
+
+TEST_F(MainMenuTest, SavedBoardOpensAgainWithTheModesReset) {
+    const QString path = folder.filePath("q.dat");
+    auto chooseFile = [&](QWidget& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(path);
+        static_cast<QDialog&>(dialog).accept();
+    };
+    t().CellValue[2][7] = 4;
+    ChooseAnswering("SaveAs1", chooseFile);
+    ASSERT_TRUE(QFile::exists(path));
+
+    t().CellValue[2][7] = 0;
+    Choose("BlockBase");
+    Choose("AllAnswer");
+    ASSERT_EQ(ModeMarks(), "BlockBase AllAnswer");
+    ChooseAnswering("Open1", chooseFile);
+    EXPECT_EQ(t().CellValue[2][7], 4);
+    EXPECT_EQ(ModeMarks(), "NoBlock NoAnswer");
+}
+
+// Opens the File menu with Alt+F and presses an item's access key in it.
+void PressInFileMenu(MainWindow& window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+    auto* fileMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_EQ(fileMenu->title(), QStringLiteral("ファイル(&F)"));
+    QTest::keyClick(fileMenu, key);
+}
+
+TEST_F(MainMenuTest, ContinueAndEndByKeyboardWritesTheSettingsTheNextStartReads) {
+    t().CellValue[3][4] = 9;
+    t().CheckMark[6][2] = 4;
+    Choose("WazaBlock");
+    Choose("AllAnswer");
+    PressInFileMenu(window, Qt::Key_S);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    QFile settings(folder.filePath("KazumadoWK.INI"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray written = settings.readAll();
+    settings.close();
+
+    MainWindow next;
+    Start(next);
+    EXPECT_EQ(next.BoardTables().CellValue[3][4], 9);
+    PressInFileMenu(next, Qt::Key_S);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !next.isVisible(); }));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), written);
+}
+
+TEST_F(MainMenuTest, EndByKeyboardWritesNothing) {
+    PressInFileMenu(window, Qt::Key_X);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(MainMenuTest, PrintingWithoutAPrinterWritesAPdfAfterTheSetupDialog) {
+    const QString path = folder.filePath("board.pdf");
+    window.DesktopHost().Printing().SetOutputFile(path);
+    bool setupShown = false;
+    ChooseAnswering("PrintG", [&](QWidget& setup) {
+        setupShown = true;
+        setup.close();
+    });
+    EXPECT_TRUE(setupShown);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_GT(pdf.size(), 1000);
+}
+
+}  // namespace
+}  // namespace kz::qt
