@@ -137,7 +137,7 @@ struct Progress {
     }
 };
 
-// CellValue with the digits of the list written into their cells.
+// Writes the digit held by each listed cell into `grid`.
 void WriteDigits(const CellList& list, const std::array<int, 81>& held, Grid<std::int32_t>& grid) {
     for (int i = 0; i < list.size; ++i) grid[list.cells[i].x][list.cells[i].y] = held[i];
 }

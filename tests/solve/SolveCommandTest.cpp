@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/Runner.h"
+
+namespace kz::cli {
+namespace {
+
+std::vector<nlohmann::json> RunSolve(const std::vector<std::string>& args,
+                                     const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli(args, {in, out, err}), 0) << err.str();
+    std::vector<nlohmann::json> objects;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(nlohmann::json::parse(line));
+    return objects;
+}
+
+const std::string Unique =
+    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
+const std::string UniqueSolution =
+    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
+const std::string TwoSolutions =
+    ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.";
+const std::string RepeatedInRow =
+    ".4.1..35.............2.5......4.89..26.....12.5.3....7..4...16.6....7....1..8..2.";
+const std::string LongSearch =
+    ".................1..2.34.........34..1.5...2..6..........7.....8..1.6..59.3......";
+
+TEST(SolveCommand, ReportsCodePlacementsAndTheGridsFound) {
+    const auto objects =
+        RunSolve({"solve"}, Unique + "\n" + TwoSolutions + "\n" + RepeatedInRow + "\n");
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["result"], 0);
+    EXPECT_GT(objects[0]["placements"], 0);
+    EXPECT_EQ(objects[0]["solutions"], nlohmann::json::array({UniqueSolution}));
+    EXPECT_EQ(objects[1]["result"], 8);
+    ASSERT_EQ(objects[1]["solutions"].size(), 2u);
+    EXPECT_NE(objects[1]["solutions"][0], objects[1]["solutions"][1]);
+    EXPECT_EQ(objects[1]["solutions"][0].get<std::string>().size(), 81u);
+    EXPECT_EQ(objects[2]["result"], 2);
+    EXPECT_EQ(objects[2]["placements"], 0);
+    EXPECT_EQ(objects[2]["solutions"], nlohmann::json::array());
+}
+
+TEST(SolveCommand, LimitedSearchStopsWithCodeNine) {
+    const auto limited = RunSolve({"solve", "--limited"}, LongSearch + "\n");
+    ASSERT_EQ(limited.size(), 1u);
+    EXPECT_EQ(limited[0]["result"], 9);
+    EXPECT_EQ(limited[0]["placements"], 0);
+    EXPECT_EQ(limited[0]["solutions"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace kz::cli
