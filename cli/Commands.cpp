@@ -4,7 +4,7 @@ namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands{MovesCommand(), StepCommand(), PathCommand(),
-                                               SolveCommand()};
+                                               SolveCommand(), RateCommand()};
     return commands;
 }
 

@@ -31,5 +31,6 @@ Command MovesCommand();
 Command StepCommand();
 Command PathCommand();
 Command SolveCommand();
+Command RateCommand();
 
 }  // namespace kz::cli
