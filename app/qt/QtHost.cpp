@@ -18,21 +18,29 @@ namespace kz::qt {
 QtHost::QtHost(QMainWindow& window, QWidget& client, QtCanvas& canvas)
     : window_(window), client_(client), canvas_(canvas) {}
 
+int QtHost::ShowModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    // Without a window manager nothing gives the main window the focus back, and
+    // its menu would not answer the keyboard.
+    window_.activateWindow();
+    return result;
+}
+
 bool QtHost::ShowMessageAt(MessageButtons buttons, int x, int y, const std::string& text) {
     MessageDialog dialog(&window_, QString(), text, buttons);
     dialog.move(x, y);
-    return dialog.exec() == QDialog::Accepted && buttons == MessageButtons::YesNo;
+    return ShowModal(dialog) == QDialog::Accepted && buttons == MessageButtons::YesNo;
 }
 
 void QtHost::ShowCaptionedMessage(int x, int y, const std::string& text) {
     MessageDialog dialog(&window_, ApplicationTitle(), text, MessageButtons::Ok);
     dialog.move(x, y);
-    dialog.exec();
+    ShowModal(dialog);
 }
 
 void QtHost::ShowPlainMessage(const std::string& text) {
     MessageDialog dialog(&window_, ApplicationTitle(), text, MessageButtons::Ok);
-    dialog.exec();
+    ShowModal(dialog);
 }
 
 std::optional<std::string> QtHost::ChooseFileToOpen(const FileDialogSetup& setup) {

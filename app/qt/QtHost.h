@@ -2,6 +2,8 @@
 // clipboard, documents and the main window's place and size.
 #pragma once
 
+#include <QDialog>
+
 #include <QPoint>
 #include <optional>
 #include <string>
@@ -47,6 +49,9 @@ class QtHost final : public Host {
     bool ShowMessageAt(MessageButtons buttons, int x, int y, const std::string& text) override;
 
   private:
+    // Shows a modal dialog and gives the main window the focus back.
+    int ShowModal(QDialog& dialog);
+
     QMainWindow& window_;
     QWidget& client_;
     QtCanvas& canvas_;
