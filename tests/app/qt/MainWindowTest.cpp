@@ -6,6 +6,7 @@
 #include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
 #include "app/qt/MainWindow.h"
+#include "model/BoardText.h"
 
 namespace kz::qt {
 namespace {
@@ -71,6 +72,43 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheBoard) {
     QTest::mouseClick(&window.Client(), Qt::RightButton, {}, CellPoint(8, 8));
     EXPECT_EQ(t().CursorX, 3);
     EXPECT_EQ(t().CursorY, 1);
+}
+
+TEST_F(MainWindowTest, TechniqueModePicture) {
+    Start();
+    // Box 1 holds 1..8, so (3, 3) must be 9: a determined move.
+    window.RunCommand([](Workbench& w) {
+        LoadGivens(w.t, "123......456......78......." + std::string(54, '.'));
+        w.t.BlockMode = 2;
+        w.t.AnswerMode = 1;
+        FormPaint(w);
+    });
+    const QImage& image = window.ClientCanvas().Image();
+    auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    EXPECT_EQ(at(170, 300), QColor(0, 0, 255)) << "blue border";
+    EXPECT_EQ(at(CellLeft(t(), 1) + 3, CellTop(t(), 1) + 60), QColor(0xF0, 0xF0, 0xF0))
+        << "a given's background";
+    EXPECT_EQ(at(CellLeft(t(), 5) + 1, CellTop(t(), 5) + 30), QColor(255, 0, 0)) << "cursor frame";
+    EXPECT_EQ(at(CellLeft(t(), 5) + 2, CellTop(t(), 5) + 30), QColor(255, 0, 0));
+    const Point bar = MarkOrigin(t(), 4, 1, 1);  // 1 blocked in row 1 by the basic rule
+    EXPECT_EQ(at(bar.x + 2, bar.y + 2), QColor(0xA0, 0xA0, 0xA0)) << "rank-1 block bar";
+    const Point dot = MarkOrigin(t(), 3, 3, 9);
+    EXPECT_EQ(at(dot.x + 4, dot.y + 8), QColor(255, 0, 0)) << "determined-move dot";
+    EXPECT_EQ(at(16 * 7 + 4, 137), QColor(0xFF, 0xA0, 0x00)) << "rank legend";
+}
+
+TEST_F(MainWindowTest, TypedDigitsAreTracedAndCtrlCCopiesTheBoard) {
+    Start();
+    QTest::keyClick(&window, Qt::Key_4);
+    QTest::keyClick(&window, Qt::Key_Delete);
+    EXPECT_EQ(t().TraceLen, 2);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(t().CellValue[5][5], 4);
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    std::string expected;
+    for (int y = 1; y <= 9; ++y)
+        expected += y == 5 ? "\t\t\t\t4\t\t\t\t\r\n" : "\t\t\t\t\t\t\t\t\r\n";
+    EXPECT_EQ(window.DesktopHost().ClipboardText(), expected);
 }
 
 TEST_F(MainWindowTest, AWindowShownAgainIsRepaintedButUpdatesOnlyShowTheImage) {
