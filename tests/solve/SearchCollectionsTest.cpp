@@ -76,6 +76,16 @@ TEST(SearchCollections, PuzzlesWithSeveralSolutionsGiveEight) {
     }
 }
 
+TEST(SearchCollections, PuzzlesWithoutSolutionGiveFour) {
+    auto none = [](const PuzzleRecord& r) { return r.columns.at(0) == "0"; };
+    const std::vector<PuzzleRecord> sample = Sample("invalid/tdoku_test_puzzles.txt", 1, none);
+    ASSERT_EQ(sample.size(), 10u);
+    for (const PuzzleRecord& r : sample) {
+        Tables t;
+        EXPECT_EQ(Search(r.puzzle, t).result, SearchNoSolution) << r.puzzle;
+    }
+}
+
 TEST(SearchCollections, SudopediaInvalidCasesGetTheCodeTheirNameCallsFor) {
     struct Expectation {
         const char* namePrefix;
