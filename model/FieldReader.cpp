@@ -40,7 +40,9 @@ std::optional<int> StrictInteger(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' は整数ではありません";
+    std::string message = "'";
+    message.append(text).append("' は整数ではありません");
+    return message;
 }
 
 std::string_view Characters(std::string_view line, int first, int count) {
