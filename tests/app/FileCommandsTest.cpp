@@ -59,6 +59,37 @@ class FileCommands : public AppTest {
     // Every saved field of the state, as a file would hold it.
     std::vector<std::string> State() const { return ContinuationLines(t, {}); }
 
+    // A file a reader refuses: its bytes (nothing: the dialog is cancelled), the
+    // one message expected, and whether the file's name is taken all the same.
+    struct RefusedFile {
+        const char* what;
+        std::optional<std::string> bytes;
+        ShownMessage message;
+        bool takesName;
+    };
+
+    // Opens each file with `open` and checks that only its message appears and
+    // that the state stays as it was.
+    void ExpectRefused(const std::vector<RefusedFile>& cases, const std::string& name,
+                       void (*open)(Workbench&)) {
+        for (const RefusedFile& c : cases) {
+            ScriptedHost fresh;
+            Workbench each{t, canvas, fresh};
+            fresh.MoveWindow(100, 50);
+            DoSomeWork();
+            const std::vector<std::string> before = State();
+            if (c.bytes) {
+                folder.Write(name, *c.bytes);
+                fresh.QueueFileToOpen(folder.PathOf(name));
+            }
+            open(each);
+            EXPECT_EQ(fresh.Messages(), std::vector{c.message}) << c.what;
+            EXPECT_EQ(t.CurrentFileName, c.takesName ? name : "before.dat") << c.what;
+            t.CurrentFileName = "before.dat";
+            EXPECT_EQ(State(), before) << c.what;
+        }
+    }
+
     std::string SavedPath(const std::string& name) {
         host.QueueFileToSave(folder.PathOf(name));
         return folder.PathOf(name);
@@ -142,12 +173,7 @@ TEST_F(FileCommands, ContinuationFilesThatAreRefused) {
         for (int i = 0; i < 292; ++i) text += "0\r";
         return text;
     }();
-    const struct {
-        const char* what;
-        std::optional<std::string> bytes;  // nothing: the dialog is cancelled
-        ShownMessage message;
-        bool takesName;
-    } cases[] = {
+    const std::vector<RefusedFile> cases = {
         {"cancelled", std::nullopt, {MessageForm::PositionedOk, {113, 245}, OpenFailed}, false},
         {"not the tag",
          "Kazumado-WireDataFile2\r\r\r\r5\r",
@@ -167,22 +193,7 @@ TEST_F(FileCommands, ContinuationFilesThatAreRefused) {
          {MessageForm::Plain, {}, "テキストファイルではありません\rデータは、更新されません"},
          false},
     };
-    for (const auto& c : cases) {
-        ScriptedHost fresh;
-        Workbench each{t, canvas, fresh};
-        fresh.MoveWindow(100, 50);
-        DoSomeWork();
-        const std::vector<std::string> before = State();
-        if (c.bytes) {
-            folder.Write("case.daw", *c.bytes);
-            fresh.QueueFileToOpen(folder.PathOf("case.daw"));
-        }
-        LoadContinuation(each, 1);
-        EXPECT_EQ(fresh.Messages(), std::vector{c.message}) << c.what;
-        EXPECT_EQ(t.CurrentFileName, c.takesName ? "case.daw" : "before.dat") << c.what;
-        t.CurrentFileName = "before.dat";
-        EXPECT_EQ(State(), before) << c.what;
-    }
+    ExpectRefused(cases, "case.daw", [](Workbench& w) { LoadContinuation(w, 1); });
 }
 
 TEST_F(FileCommands, ABadCharacterStopsTheReadingButShowsWhatWasTaken) {
@@ -273,12 +284,7 @@ TEST_F(FileCommands, WorkingFilesThatAreRefused) {
         for (int i = 0; i < 33; ++i) text += "999999999\r";
         return text;
     }();
-    const struct {
-        const char* what;
-        std::optional<std::string> bytes;
-        ShownMessage message;
-        bool takesName;
-    } cases[] = {
+    const std::vector<RefusedFile> cases = {
         {"cancelled", std::nullopt, {MessageForm::Captioned, {112, 245}, OpenFailed}, false},
         {"not the tag", "数独\r", {MessageForm::Captioned, {112, 245}, NotADataFile}, true},
         {"43 lines",
@@ -290,22 +296,7 @@ TEST_F(FileCommands, WorkingFilesThatAreRefused) {
          {MessageForm::Plain, {}, "'four' は整数ではありません"},
          true},
     };
-    for (const auto& c : cases) {
-        ScriptedHost fresh;
-        Workbench each{t, canvas, fresh};
-        fresh.MoveWindow(100, 50);
-        DoSomeWork();
-        const std::vector<std::string> before = State();
-        if (c.bytes) {
-            folder.Write("case.dat", *c.bytes);
-            fresh.QueueFileToOpen(folder.PathOf("case.dat"));
-        }
-        OpenWorkingFile(each);
-        EXPECT_EQ(fresh.Messages(), std::vector{c.message}) << c.what;
-        EXPECT_EQ(t.CurrentFileName, c.takesName ? "case.dat" : "before.dat") << c.what;
-        t.CurrentFileName = "before.dat";
-        EXPECT_EQ(State(), before) << c.what;
-    }
+    ExpectRefused(cases, "case.dat", OpenWorkingFile);
 }
 
 TEST_F(FileCommands, ABadCellStopsAWorkingFileThere) {
