@@ -64,23 +64,26 @@ bool BoxLineRank(Tables& t) {
     return StopsAt(t, 2);
 }
 
+// The pattern ranks 3..5 end alike: the trials, the rank's blocks merged into
+// the displayed map, and a new move list.
+bool TrialsThenMoves(Tables& t, int rank) {
+    TrialPlacement(t);
+    MergeTechniqueBlocks(t, t.WazaRank);
+    FindDeterminedMoves(t);
+    return StopsAt(t, rank);
+}
+
 bool NakedTripleRank(Tables& t, bool full) {
     if (!full) t.WazaRank = 3;
     t.WazaBlockMap = {};
     SearchNakedSubsets(t, 3);
-    TrialPlacement(t);
-    MergeTechniqueBlocks(t, t.WazaRank);
-    FindDeterminedMoves(t);
-    return StopsAt(t, 3);
+    return TrialsThenMoves(t, 3);
 }
 
 bool HiddenTripleRank(Tables& t, bool full) {
     EnterRank(t, full, 4);
     SearchHiddenSubsets(t, 3);
-    TrialPlacement(t);
-    MergeTechniqueBlocks(t, t.WazaRank);
-    FindDeterminedMoves(t);
-    return StopsAt(t, 4);
+    return TrialsThenMoves(t, 4);
 }
 
 bool FishAndQuadRank(Tables& t, bool full) {
@@ -92,10 +95,7 @@ bool FishAndQuadRank(Tables& t, bool full) {
     SearchNakedSubsets(t, 4);
     SearchHiddenSubsets(t, 3);
     SearchHiddenSubsets(t, 4);
-    TrialPlacement(t);
-    MergeTechniqueBlocks(t, t.WazaRank);
-    FindDeterminedMoves(t);
-    return StopsAt(t, 5);
+    return TrialsThenMoves(t, 5);
 }
 
 bool DeepTrialRank(Tables& t, bool full, int rank) {
