@@ -5,6 +5,7 @@
 namespace kz {
 
 inline constexpr int ReasonNone = 0;
+inline constexpr int ReasonMoveClash = 1;          // a played move met a cell holding another digit
 inline constexpr int ReasonAllBlocked = 11;         // an empty cell without candidates
 inline constexpr int ReasonCellTwice = 21;          // one cell determined to two digits
 inline constexpr int ReasonColumnTwice = 22;        // a digit twice in a column
