@@ -7,7 +7,18 @@ namespace {
 
 constexpr int CellCount = 81;
 
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// The byte as it can be shown on a terminal: printable ASCII as itself, any
+// other byte as \xHH.
+std::string Readable(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) return std::string(1, c);
+    constexpr char Hex[] = "0123456789abcdef";
+    return {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xF]};
+}
 
 }  // namespace
 
@@ -15,15 +26,15 @@ std::optional<std::string> ParsePuzzle(std::string_view line, std::string& error
     std::string cells;
     cells.reserve(CellCount);
     for (char c : line) {
-        if (cells.size() == CellCount) break;
+        if (cells.size() == CellCount || c == '\t') break;
         if (IsBlank(c)) continue;
         if (c >= '1' && c <= '9') {
             cells.push_back(c);
         } else if (c == '.' || c == '0') {
             cells.push_back('.');
         } else {
-            error = "character '" + std::string(1, c) + "' at cell " +
-                    std::to_string(cells.size() + 1) + " is not 1-9, '.' or '0'";
+            error = "character '" + Readable(c) + "' at cell " + std::to_string(cells.size() + 1) +
+                    " is not 1-9, '.' or '0'";
             return std::nullopt;
         }
     }

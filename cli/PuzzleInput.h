@@ -1,11 +1,11 @@
 // Reading puzzles from text: one puzzle per line, the first 81 non-blank
-// characters, row 1 first; 1-9 are givens, '.' or '0' an empty cell.
+// characters, row 1 first; 1-9 are givens, '.' or '0' an empty cell. A TAB
+// ends the puzzle field, so a short puzzle never takes cells from the next column.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
-
 
 namespace kz::cli {
 

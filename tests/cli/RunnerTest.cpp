@@ -19,7 +19,8 @@ Result RunCliOn(const std::vector<std::string>& args, const std::string& input) 
     std::ostringstream out, err;
     Result r{RunCli(args, {in, out, err}), {}, err.str()};
     std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) r.objects.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(lines, line);)
+        r.objects.push_back(nlohmann::json::parse(line));
     return r;
 }
 
@@ -60,7 +61,7 @@ TEST(Runner, UsageErrors) {
         const char* message;
     };
     for (const Case& c : {Case{{"nonsense"}, "unknown command"},
-                          Case{{"moves", "--fast"}, "no option '--fast'"},
+                          Case{{"moves", "--high-sensitivity"}, "no option '--high-sensitivity'"},
                           Case{{"moves", "a", "b"}, "more than one input file"},
                           Case{{"moves", "/no/such/file"}, "cannot open"}, Case{{}, "Usage"}}) {
         const Result r = RunCliOn(c.args, "");
