@@ -64,58 +64,69 @@ bool BoxLineRank(Tables& t) {
     return StopsAt(t, 2);
 }
 
-// The pattern ranks 3..5 end alike: the trials, the rank's blocks merged into
-// the displayed map, and a new move list.
-bool TrialsThenMoves(Tables& t, int rank) {
-    TrialPlacement(t);
-    MergeTechniqueBlocks(t, t.WazaRank);
-    FindDeterminedMoves(t);
-    return StopsAt(t, rank);
-}
-
-bool NakedTripleRank(Tables& t, bool full) {
-    if (!full) t.WazaRank = 3;
-    t.WazaBlockMap = {};
-    SearchNakedSubsets(t, 3);
-    return TrialsThenMoves(t, 3);
-}
-
-bool HiddenTripleRank(Tables& t, bool full) {
-    EnterRank(t, full, 4);
-    SearchHiddenSubsets(t, 3);
-    return TrialsThenMoves(t, 4);
-}
-
-bool FishAndQuadRank(Tables& t, bool full) {
-    EnterRank(t, full, 5);
-    SearchSwordFish(t);
-    SearchJellyFish(t);
-    SearchFinSwordFish(t);
-    SearchNakedSubsets(t, 3);
-    SearchNakedSubsets(t, 4);
-    SearchHiddenSubsets(t, 3);
-    SearchHiddenSubsets(t, 4);
-    return TrialsThenMoves(t, 5);
-}
-
-bool DeepTrialRank(Tables& t, bool full, int rank) {
-    EnterRank(t, full, rank);
-    DeepTrial(t, rank);
-    // DeepTrial(7) leaves every technique entry merged already.
-    if (rank == 6) MergeTechniqueBlocks(t, t.WazaRank);
+// Ranks 3 and up end alike: the rank's blocks, then a new move list.
+bool TechniqueRank(Tables& t, bool full, int rank) {
+    if (rank == 3) {
+        if (!full) t.WazaRank = 3;
+    } else {
+        EnterRank(t, full, rank);
+    }
+    ApplyTechniqueRank(t, rank);
     FindDeterminedMoves(t);
     return StopsAt(t, rank);
 }
 
 }  // namespace
 
+void ApplyTechniqueRank(Tables& t, int rank) {
+    switch (rank) {
+        case 3:
+            t.WazaBlockMap = {};
+            SearchNakedSubsets(t, 3);
+            break;
+        case 4:
+            SearchHiddenSubsets(t, 3);
+            break;
+        case 5:
+            SearchSwordFish(t);
+            SearchJellyFish(t);
+            SearchFinSwordFish(t);
+            SearchNakedSubsets(t, 3);
+            SearchNakedSubsets(t, 4);
+            SearchHiddenSubsets(t, 3);
+            SearchHiddenSubsets(t, 4);
+            break;
+        case 6:
+            DeepTrial(t, 6);
+            MergeTechniqueBlocks(t, t.WazaRank);
+            return;
+        case 7:
+            // DeepTrial(7) leaves every technique entry merged already.
+            DeepTrial(t, 7);
+            return;
+        default:
+            return;
+    }
+    TrialPlacement(t);
+    MergeTechniqueBlocks(t, t.WazaRank);
+}
+
+void RebuildBelowRank(Tables& t, int rank) {
+    ComputeBaseBlocks(t);
+    if (rank >= 3) ApplyPointing(t);
+    for (int r = 3; r < rank; ++r) {
+        t.WazaRank = r;
+        ApplyTechniqueRank(t, r);
+    }
+}
+
 void RunTechniques(Tables& t) {
     if (t.BlockMode == BlockModeManual) return;
     if (!BasicRank(t)) return;
     const bool full = BoardFull(t);
-    if (BoxLineRank(t) || NakedTripleRank(t, full) || HiddenTripleRank(t, full) ||
-        FishAndQuadRank(t, full) || DeepTrialRank(t, full, 6) || DeepTrialRank(t, full, 7)) {
-        return;
+    if (BoxLineRank(t)) return;
+    for (int rank = 3; rank <= 7; ++rank) {
+        if (TechniqueRank(t, full, rank)) return;
     }
     if (full) return;
     t.WazaRank = RankNoProgress;

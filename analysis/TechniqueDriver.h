@@ -13,6 +13,9 @@ inline constexpr int BlockModeNone = 0;
 inline constexpr int BlockModeBasic = 1;
 inline constexpr int BlockModeTechnique = 2;
 inline constexpr int BlockModeManual = 3;
+// Passing state: the next redraw shows the maps as they stand, without
+// analysis, and returns to the technique block mode.
+inline constexpr int BlockModeShownAsIs = 6;
 
 // Rank reached when no rank up to 7 finds a move on a board that is not full.
 inline constexpr int RankNoProgress = 8;
@@ -21,5 +24,16 @@ inline constexpr int RankNoProgress = 8;
 // the determined-move list, WazaRank (the rank it stopped at) and raises
 // MaxWazaRank. Changes nothing in the manual block mode.
 void RunTechniques(Tables& t);
+
+// The techniques of rank 3..7 as the driver applies them at WazaRank: the
+// rank's searches and trials, their entries merged into BaseBlockMap. Rank 3
+// clears WazaBlockMap first.
+void ApplyTechniqueRank(Tables& t, int rank);
+
+// BaseBlockMap and WazaBlockMap as the driver has them when it enters rank
+// 2..7: the basic blocks, pointing from rank 3 on, and ranks 3 to rank - 1,
+// each at its own WazaRank. WazaBlockMap is assumed clear when rank 3 is not
+// run.
+void RebuildBelowRank(Tables& t, int rank);
 
 }  // namespace kz

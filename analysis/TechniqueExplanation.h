@@ -10,6 +10,8 @@ struct TechniqueExplanation {
     std::string title;
     std::string unitText;
     std::string digitsText;
+
+    friend bool operator==(const TechniqueExplanation&, const TechniqueExplanation&) = default;
 };
 
 }  // namespace kz

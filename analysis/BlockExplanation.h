@@ -1,0 +1,56 @@
+// Why a digit is blocked in a cell: the technique that ruled it out and the
+// contradictions that placing it would cause. Each finding is one item handed
+// to a callback that shows it and answers whether to go on; the board tables
+// are put back before an explanation returns.
+#pragma once
+
+#include <functional>
+
+#include "analysis/TechniqueExplanation.h"
+#include "model/Tables.h"
+
+namespace kz {
+
+// One finding: its ReasonCode and the cells, digits and box it names. x, y
+// (and x2, y2) are the cells found, not the analysed cell. Items of the
+// technique queries (codes 41..54) carry the query's three texts.
+struct ExplanationItem {
+    int code = 0;
+    int x = 0;
+    int y = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int d1 = 0;
+    int d2 = 0;
+    int box = 0;
+    TechniqueExplanation technique;
+
+    friend bool operator==(const ExplanationItem&, const ExplanationItem&) = default;
+};
+
+// Shows one item; true when the user wants to see the next one.
+using ShowExplanationItem = std::function<bool(const ExplanationItem&)>;
+
+// Shows the board as it stands, without analysing it again.
+using ShowTrialBoard = std::function<void()>;
+
+// A block of value 2..5 of digit d in the empty cell (x, y): the blocks are
+// rebuilt as they stood below that rank, the subset and fish queries of the
+// rank are asked, then d is placed and the units without a place, cells
+// without candidates and clashing determined moves are listed. Afterwards
+// CellValue and BaseBlockMap are as before; ReasonCode, WazaBlockMap,
+// WazaRank and the move list hold what the explanation computed. Other
+// values and filled cells are left alone.
+void ExplainTechniqueBlock(Tables& t, int x, int y, int d, const ShowExplanationItem& show);
+
+// A block of rank 6 or 7 (`rank`, the value of d in the empty cell (x, y)):
+// the deep trial that made it is replayed on the board with colour marks (1
+// the tried cell, 2 the first pass, 3 the second), shown once through
+// `showBoard` with BlockMode in its passing state and AnswerMode 0, and its
+// contradictions are listed. CellValue, CheckMark and BaseBlockMap are put
+// back afterwards; AnswerMode is as before and BlockMode as `showBoard` left
+// it.
+void ExplainTrialBlock(Tables& t, int x, int y, int d, int rank, const ShowTrialBoard& showBoard,
+                       const ShowExplanationItem& show);
+
+}  // namespace kz

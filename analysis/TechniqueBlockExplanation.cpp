@@ -1,0 +1,130 @@
+#include "analysis/Blocks.h"
+#include "analysis/DeterminedMoves.h"
+#include "analysis/ExplanationFeed.h"
+#include "analysis/Fish.h"
+#include "analysis/ReasonCodes.h"
+#include "analysis/Subsets.h"
+#include "analysis/TechniqueDriver.h"
+
+namespace kz {
+namespace {
+
+struct Cell {
+    int x, y, d;
+};
+
+void Offer(ItemFeed& feed, const TechniqueExplanation& found) {
+    if (found.code == 0) return;
+    ExplanationItem item;
+    item.code = found.code;
+    item.technique = found;
+    feed.Offer(item);
+}
+
+// The subset and fish queries of rank r, each asked only while the user goes on.
+void OfferTechniques(Tables& t, ItemFeed& feed, Cell c, int r) {
+    const auto subset = [&](auto query, int n) {
+        if (feed.Open()) Offer(feed, query(t, c.x, c.y, c.d, n));
+    };
+    if (r == 3) subset(ExplainNakedSubset, 3);
+    if (r == 4) subset(ExplainHiddenSubset, 3);
+    if (r != 5) return;
+    subset(ExplainNakedSubset, 3);
+    subset(ExplainNakedSubset, 4);
+    subset(ExplainHiddenSubset, 3);
+    subset(ExplainHiddenSubset, 4);
+    for (auto fish : {ExplainSwordFish, ExplainJellyFish, ExplainFinSwordFish}) {
+        for (int b : {FishColumns, FishRows}) {
+            if (feed.Open()) Offer(feed, fish(t, c.x, c.y, c.d, b));
+        }
+    }
+}
+
+// Units where a digit has lost its last place: boxes (column band outer) at
+// every rank, columns and rows from rank 3 on.
+void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed, int r) {
+    for (int digit = 1; digit <= 9; ++digit) {
+        for (int bx = 0; bx <= 2; ++bx) {
+            for (int by = 0; by <= 2; ++by) {
+                const int box = BoxOfBands(bx, by);
+                if (NoPlaceInUnit(t, BoxUnit(box), digit)) {
+                    feed.Offer(NoPlaceItem(ReasonBoxNoPlace, box, digit));
+                }
+            }
+        }
+        if (r < 3) continue;
+        for (int x = 1; x <= 9; ++x) {
+            if (NoPlaceInUnit(t, ColumnUnit(x), digit))
+                feed.Offer(NoPlaceItem(ReasonColumnNoPlace, x, digit));
+        }
+        for (int y = 1; y <= 9; ++y) {
+            if (NoPlaceInUnit(t, RowUnit(y), digit))
+                feed.Offer(NoPlaceItem(ReasonRowNoPlace, y, digit));
+        }
+    }
+}
+
+void OfferCellsWithoutCandidate(const Tables& t, ItemFeed& feed) {
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (WithoutCandidate(t, x, y)) feed.Offer(CellWithoutCandidateItem(x, y));
+        }
+    }
+}
+
+// Every pair of determined moves that cannot both hold, in list order; one
+// pair may clash in several ways.
+void OfferClashingMoves(const Tables& t, ItemFeed& feed) {
+    for (int i = 1; i < t.FixedMoveCount; ++i) {
+        const int xi = t.FixedMoveX[i], yi = t.FixedMoveY[i], di = t.FixedMoveValue[i];
+        for (int j = i + 1; j <= t.FixedMoveCount; ++j) {
+            const int xj = t.FixedMoveX[j], yj = t.FixedMoveY[j], dj = t.FixedMoveValue[j];
+            const bool sameCell = xi == xj && yi == yj;
+            if (sameCell && di != dj) {
+                feed.Offer(TwiceItem(ReasonCellTwice, xi, yi, 0, 0, di, dj));
+            }
+            if (di != dj) continue;
+            if (xi == xj && yi != yj) {
+                feed.Offer(TwiceItem(ReasonColumnTwice, xi, yi, 0, yj, di));
+            }
+            if (yi == yj && xi != xj) {
+                feed.Offer(TwiceItem(ReasonRowTwice, xi, yi, xj, 0, di));
+            }
+            if (!sameCell && BoxNumber(xi, yi) == BoxNumber(xj, yj)) {
+                feed.Offer(TwiceItem(ReasonBoxTwice, xi, yi, xj, yj, di));
+            }
+        }
+    }
+}
+
+// The board with d placed: what contradicts itself on it.
+void OfferContradictions(Tables& t, ItemFeed& feed, Cell c, int r) {
+    t.CellValue[c.x][c.y] = c.d;
+    MarkPlacement(t, c.x, c.y, c.d);
+    OfferUnitsWithoutPlace(t, feed, r);
+    if (r >= 3) OfferCellsWithoutCandidate(t, feed);
+    if (!feed.Open()) return;
+    t.FixedMoveCount = 0;
+    FindDeterminedMoves(t);
+    t.ReasonCode = 0;
+    if (r >= 3 && t.FixedMoveCount >= 2) OfferClashingMoves(t, feed);
+}
+
+}  // namespace
+
+void ExplainTechniqueBlock(Tables& t, int x, int y, int d, const ShowExplanationItem& show) {
+    const int r = t.BaseBlockMap[d][x][y];
+    if (t.CellValue[x][y] != 0 || r < 2 || r > 5) return;
+    const DigitMap<std::int32_t> saved = t.BaseBlockMap;
+    t.WazaBlockMap = {};
+    RebuildBelowRank(t, r);
+    t.WazaRank = r;
+    ItemFeed feed(t, show);
+    const Cell cell{x, y, d};
+    OfferTechniques(t, feed, cell, r);
+    if (feed.Open()) OfferContradictions(t, feed, cell, r);
+    t.CellValue[x][y] = 0;
+    t.BaseBlockMap = saved;
+}
+
+}  // namespace kz

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/BlockExplanation.h"
+#include "analysis/TechniqueDriver.h"
+#include "model/BoardText.h"
+#include "support/PuzzleFiles.h"
+
+namespace kz {
+namespace {
+
+Tables Driven(const std::string& puzzle, int highSensitivity = 0) {
+    Tables t;
+    LoadGivens(t, puzzle);
+    t.BlockMode = BlockModeTechnique;
+    t.HighSensitivity = highSensitivity;
+    RunTechniques(t);
+    return t;
+}
+
+// A board whose deep trial of 2 at (7, 3) is a rank-7 block; the second pass
+// of that trial lists 7 first and 9 last for (2, 7).
+const std::string SecondPassClash =
+    "1......64...346.18.461.8.3.9.......6...695...62547.89...1...6..45..6..27.6.....8.";
+
+// Codes of the items shown, answering Yes `yes` times and then No.
+struct Answers {
+    int yes = 1000;
+    std::vector<int> codes;
+
+    ShowExplanationItem Show() {
+        return [this](const ExplanationItem& item) {
+            codes.push_back(item.code);
+            return static_cast<int>(codes.size()) <= yes;
+        };
+    }
+};
+
+TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarksAndPutsEverythingBack) {
+    Tables t = Driven(SecondPassClash, 1);
+    ASSERT_EQ(t.BaseBlockMap[2][7][3], 7);
+    t.AnswerMode = 2;
+    t.CheckMark[5][5] = 4;
+    const Tables before = t;
+    Tables shown;
+    Answers answers;
+    ExplainTrialBlock(
+        t, 7, 3, 2, 7, [&] { shown = t; }, answers.Show());
+    EXPECT_EQ(shown.BlockMode, BlockModeShownAsIs);
+    EXPECT_EQ(shown.AnswerMode, 0) << "no next-move marks on the replay";
+    EXPECT_EQ(shown.CellValue[7][3], 2);
+    EXPECT_EQ(shown.CheckMark[7][3], 1);
+    EXPECT_EQ(shown.CellValue[2][7], 9) << "the last move for a cell wins, as in the deep trial";
+    EXPECT_EQ(shown.CheckMark[2][7], 3);
+    EXPECT_EQ(shown.CheckMark[5][5], 0) << "the user's marks are hidden";
+    int firstPass = 0;
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y) firstPass += shown.CheckMark[x][y] == 2;
+    EXPECT_GT(firstPass, 0);
+    EXPECT_FALSE(answers.codes.empty());
+    EXPECT_EQ(t.AnswerMode, 2);
+    EXPECT_EQ(t.BlockMode, BlockModeShownAsIs) << "until the next redraw";
+    EXPECT_EQ(t.CellValue, before.CellValue);
+    EXPECT_EQ(t.CheckMark, before.CheckMark);
+    EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
+}
+
+TEST(ExplainTrialBlock, RankSixMarksOnlyTheTrialAndTheFirstPass) {
+    const auto records = testing::ReadPuzzles("hard/magictour_top1465.txt", 443);
+    Tables t = Driven(records.at(442).puzzle);
+    ASSERT_EQ(t.BaseBlockMap[9][1][7], 6);
+    Tables shown;
+    Answers answers;
+    ExplainTrialBlock(
+        t, 1, 7, 9, 6, [&] { shown = t; }, answers.Show());
+    std::vector<int> marks(4);
+    for (int x = 1; x <= 9; ++x)
+        for (int y = 1; y <= 9; ++y) ++marks[static_cast<std::size_t>(shown.CheckMark[x][y])];
+    EXPECT_EQ(marks[1], 1);
+    EXPECT_GT(marks[2], 0);
+    EXPECT_EQ(marks[3], 0);
+    // Without SearchJellyFish and SearchFinSwordFish in the rebuild of rank 5
+    // this block got no item at all.
+    EXPECT_FALSE(answers.codes.empty());
+}
+
+TEST(BlockExplanations, NoAtTheFirstItemEndsAtOnceAndPutsTheBoardBack) {
+    const auto records = testing::ReadPuzzles("hard/magictour_top1465.txt", 443);
+    const Tables driven = Driven(records.at(442).puzzle);
+    for (int d = 1; d <= 9; ++d) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                const int r = driven.BaseBlockMap[d][x][y];
+                if (r < 2 || r > 7 || driven.CellValue[x][y] != 0) continue;
+                Tables t = driven;
+                Answers answers{.yes = 0};
+                if (r <= 5)
+                    ExplainTechniqueBlock(t, x, y, d, answers.Show());
+                else
+                    ExplainTrialBlock(
+                        t, x, y, d, r, [] {}, answers.Show());
+                EXPECT_EQ(answers.codes.size(), 1u) << d << " at " << x << "," << y;
+                EXPECT_EQ(t.CellValue, driven.CellValue);
+                EXPECT_EQ(t.BaseBlockMap, driven.BaseBlockMap);
+            }
+        }
+    }
+}
+
+TEST(BlockExplanations, OtherValuesAndFilledCellsExplainNothing) {
+    Tables t = Driven(SecondPassClash);
+    t.BaseBlockMap[3][2][1] = 1;
+    const Tables before = t;
+    Answers answers;
+    ExplainTechniqueBlock(t, 2, 1, 3, answers.Show());
+    ExplainTechniqueBlock(t, 1, 1, 5, answers.Show());
+    ExplainTrialBlock(
+        t, 2, 1, 3, 6, [] {}, answers.Show());
+    EXPECT_TRUE(answers.codes.empty());
+    EXPECT_EQ(t.CellValue, before.CellValue);
+    EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
+}
+
+}  // namespace
+}  // namespace kz
