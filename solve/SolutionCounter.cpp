@@ -1,0 +1,356 @@
+#include "solve/SolutionCounter.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace kz {
+namespace {
+
+// A set of cells as three bands of three rows; within a band, bit 9·r + c is
+// the cell of row r (0..2) and column c (0..8). A band holds whole rows and
+// whole boxes, so most unit tests stay inside one 32-bit word.
+using Band = std::uint32_t;
+using Cells = std::array<Band, 3>;
+
+constexpr Band RowBits = 0x1FFu;
+constexpr Band AllBand = 0x7FFFFFFu;
+constexpr Band BoxBits = 0x1C0E07u;    // the first box of a band; shift by 3·k
+constexpr Band ColumnBits = 0x40201u;  // column 0 of a band; shift by the column
+
+constexpr std::array<std::uint8_t, 81> CellBand = [] {
+    std::array<std::uint8_t, 81> band{};
+    for (int cell = 0; cell < 81; ++cell) band[cell] = static_cast<std::uint8_t>(cell / 27);
+    return band;
+}();
+constexpr std::array<Band, 81> CellBit = [] {
+    std::array<Band, 81> bit{};
+    for (int cell = 0; cell < 81; ++cell) bit[cell] = Band{1} << (cell % 27);
+    return bit;
+}();
+
+constexpr int BandOf(int cell) {
+    return CellBand[static_cast<std::size_t>(cell)];
+}
+constexpr Band BitOf(int cell) {
+    return CellBit[static_cast<std::size_t>(cell)];
+}
+
+// The cells that share a row, column or box with a cell, the cell excluded.
+constexpr std::array<Cells, 81> Peers = [] {
+    std::array<Cells, 81> peers{};
+    for (int a = 0; a < 81; ++a) {
+        for (int b = 0; b < 81; ++b) {
+            const bool sameRow = a / 9 == b / 9;
+            const bool sameColumn = a % 9 == b % 9;
+            const bool sameBox = a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3;
+            if (a != b && (sameRow || sameColumn || sameBox)) peers[a][BandOf(b)] |= BitOf(b);
+        }
+    }
+    return peers;
+}();
+
+// Minirows: the three cells a row shares with a box. Within a band, minirow
+// bit 3·r + k is row r in box k.
+using Minirows = unsigned;
+
+// The minirows a digit keeps in a band once it is confined: a box whose
+// candidates lie in one row takes the digit from that row's other boxes, and a
+// row whose candidates lie in one box takes it from that box's other rows,
+// until nothing changes. 0 when some row or box of the band is left without
+// the digit.
+constexpr std::array<Minirows, 512> Confined = [] {
+    std::array<Minirows, 512> table{};
+    for (Minirows start = 0; start < 512; ++start) {
+        Minirows m = start;
+        bool empty = false;
+        for (Minirows before = ~0u; before != m && !empty;) {
+            before = m;
+            for (int k = 0; k < 3; ++k) {
+                const Minirows box = m & (0x49u << k);       // rows 0..2 of box k
+                const Minirows row = m & (0x7u << (3 * k));  // boxes 0..2 of row k
+                empty = empty || box == 0 || row == 0;
+                if (box != 0 && (box & (box - 1)) == 0) {
+                    m &= ~(0x7u << (std::countr_zero(box) / 3 * 3)) | box;
+                }
+                if (row != 0 && (row & (row - 1)) == 0) {
+                    m &= ~(0x49u << (std::countr_zero(row) % 3)) | row;
+                }
+            }
+        }
+        table[start] = empty ? 0 : m;
+    }
+    return table;
+}();
+
+// The cells of a set of minirows.
+constexpr std::array<Band, 512> MinirowCells = [] {
+    std::array<Band, 512> table{};
+    for (Minirows m = 0; m < 512; ++m) {
+        for (int i = 0; i < 9; ++i) {
+            if ((m >> i & 1u) != 0) table[m] |= Band{7} << (9 * (i / 3) + 3 * (i % 3));
+        }
+    }
+    return table;
+}();
+
+// The minirows of a band that hold at least one cell.
+Minirows MinirowsOf(Band cells) {
+    const Band any = (cells | cells >> 1 | cells >> 2) & 0x1249249u;  // bit 3·i: minirow i
+    Minirows m = 0;
+    for (int r = 0; r < 3; ++r) {
+        const Band t = any >> (9 * r);
+        m |= ((t | t >> 2 | t >> 4) & 7u) << (3 * r);
+    }
+    return m;
+}
+
+// For each digit the cells where it may still go, plus the cells it fills:
+// a filled cell keeps its own digit's bit and loses every other digit's, so a
+// unit whose digit is already placed still shows exactly one cell for it.
+// `unchecked` marks, bit 9·band + d, the bands of a digit whose cells changed
+// since their units were last looked at; `narrowed`, bit band, the bands whose
+// cells lost a digit since the last look for naked singles.
+struct Board {
+    static constexpr std::array<Band, 9> All{AllBand, AllBand, AllBand, AllBand, AllBand,
+                                             AllBand, AllBand, AllBand, AllBand};
+    std::array<std::array<Band, 9>, 3> places{All, All, All};  // [band][d], d 0: digit 1
+    Cells open{AllBand, AllBand, AllBand};
+    std::uint32_t unchecked = AllBand;
+    unsigned narrowed = 7u;
+};
+
+// Writes digit index `d` into an open cell; false when the digit can no longer
+// go there.
+bool Place(Board& b, int cell, int d) {
+    const int band = BandOf(cell);
+    const Band bit = BitOf(cell);
+    if ((b.places[band][d] & bit) == 0) return false;
+    const int pos = std::countr_zero(bit);
+    std::uint32_t had = 0;
+    for (int e = 0; e < 9; ++e) {
+        had |= (b.places[band][e] >> pos & 1u) << e;
+        b.places[band][e] &= ~bit;
+    }
+    b.unchecked |= had << (9 * band);
+    for (int k = 0; k < 3; ++k) b.places[k][d] &= ~Peers[cell][k];
+    b.unchecked |= ColumnBits << d;  // every band of d
+    b.narrowed = 7u;
+    b.places[band][d] |= bit;
+    b.open[band] &= ~bit;
+    return true;
+}
+
+// The digit index standing in (or last possible for) a cell, -1 when none.
+int DigitAt(const Board& b, int cell) {
+    for (int d = 0; d < 9; ++d) {
+        if ((b.places[BandOf(cell)][d] & BitOf(cell)) != 0) return d;
+    }
+    return -1;
+}
+
+enum class Step { Stuck, Progress, Contradiction };
+
+// Places every open cell that has one digit left; a cell with none is a
+// contradiction.
+Step NakedSingles(Board& b) {
+    Step step = Step::Stuck;
+    const unsigned narrowed = b.narrowed;
+    b.narrowed = 0;
+    for (int band = 0; band < 3; ++band) {
+        if ((narrowed >> band & 1u) == 0) continue;
+        Band once = 0;
+        Band twice = 0;
+        for (const Band v : b.places[band]) {
+            twice |= once & v;
+            once |= v;
+        }
+        if ((b.open[band] & ~once) != 0) return Step::Contradiction;
+        for (Band singles = b.open[band] & ~twice; singles != 0; singles &= singles - 1) {
+            const int cell = 27 * band + std::countr_zero(singles);
+            const int d = DigitAt(b, cell);
+            if (d < 0 || !Place(b, cell, d)) return Step::Contradiction;
+            step = Step::Progress;
+        }
+    }
+    return step;
+}
+
+bool IsSingleBit(Band v) {
+    return (v & (v - 1)) == 0;
+}
+
+// Places `d` at the only cell of a unit left for it, unless the digit already
+// stands there.
+Step PlaceIfOpen(Board& b, int cell, int d) {
+    if ((b.open[BandOf(cell)] & BitOf(cell)) == 0) return Step::Stuck;
+    return Place(b, cell, d) ? Step::Progress : Step::Contradiction;
+}
+
+// Confines digit index d within one band, then places it where a row or box
+// of the band has one cell left for it.
+Step CheckBand(Board& b, int d, int band) {
+    if ((b.places[band][d] & b.open[band]) == 0) return Step::Stuck;
+    const Minirows kept = Confined[MinirowsOf(b.places[band][d])];
+    if (kept == 0) return Step::Contradiction;
+    const Band before = b.places[band][d];
+    const Band cells = b.places[band][d] &= MinirowCells[kept];
+    if (cells != before) b.narrowed |= 1u << band;
+    for (int k = 0; k < 3; ++k) {
+        const Band row = cells & (RowBits << (9 * k));
+        if (IsSingleBit(row)) {
+            const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(row), d);
+            if (s != Step::Stuck) return s;
+        }
+        const Band box = cells & (BoxBits << (3 * k));
+        if (IsSingleBit(box)) {
+            const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(box), d);
+            if (s != Step::Stuck) return s;
+        }
+    }
+    return Step::Stuck;
+}
+
+// The columns of digit index d: each band's three rows folded onto one word.
+Step CheckColumns(Board& b, int d) {
+    Band once = 0;
+    Band twice = 0;
+    Band placed = 0;
+    for (int band = 0; band < 3; ++band) {
+        const Band cells = b.places[band][d];
+        const Band filled = cells & ~b.open[band];
+        placed |= (filled | filled >> 9 | filled >> 18) & RowBits;
+        const Band r0 = cells & RowBits;
+        const Band r1 = cells >> 9 & RowBits;
+        const Band r2 = cells >> 18;
+        const Band inBand = r0 | r1 | r2;
+        twice |= (once & inBand) | (r0 & r1) | (r0 & r2) | (r1 & r2);
+        once |= inBand;
+    }
+    if (once != RowBits) return Step::Contradiction;
+    for (Band single = once & ~twice & ~placed; single != 0; single &= single - 1) {
+        const int column = std::countr_zero(single);
+        int band = 0;
+        while ((b.places[band][d] & (ColumnBits << column)) == 0) ++band;
+        const Band cell = b.places[band][d] & (ColumnBits << column);
+        const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(cell), d);
+        if (s != Step::Stuck) return s;
+    }
+    return Step::Stuck;
+}
+
+// The units of one digit that meet a changed band; stops at the first
+// placement, which marks the digit's bands again.
+Step CheckDigitBand(Board& b, int d, int band) {
+    const Step s = CheckBand(b, d, band);
+    return s != Step::Stuck ? s : CheckColumns(b, d);
+}
+
+// Singles and confinements until none is left; false on a contradiction.
+bool Propagate(Board& b) {
+    for (;;) {
+        const Step naked = NakedSingles(b);
+        if (naked == Step::Contradiction) return false;
+        if (naked == Step::Progress) continue;
+        if (b.unchecked == 0) return true;
+        const int next = std::countr_zero(b.unchecked);
+        b.unchecked &= b.unchecked - 1;
+        if (CheckDigitBand(b, next % 9, next / 9) == Step::Contradiction) return false;
+    }
+}
+
+bool Solved(const Board& b) {
+    return (b.open[0] | b.open[1] | b.open[2]) == 0;
+}
+
+int CandidateCount(const Board& b, int cell) {
+    int count = 0;
+    for (const Band v : b.places[BandOf(cell)]) count += (v & BitOf(cell)) != 0;
+    return count;
+}
+
+// The open cell with the fewest digits left: a cell with two when there is one
+// (found with bit counters over all digits), else the first with the fewest.
+int BranchCell(const Board& b) {
+    for (int band = 0; band < 3; ++band) {
+        Band once = 0;
+        Band twice = 0;
+        Band thrice = 0;
+        for (const Band v : b.places[band]) {
+            thrice |= twice & v;
+            twice |= once & v;
+            once |= v;
+        }
+        const Band pairs = b.open[band] & twice & ~thrice;
+        if (pairs != 0) return 27 * band + std::countr_zero(pairs);
+    }
+    int best = -1;
+    int fewest = 10;
+    for (int band = 0; band < 3; ++band) {
+        for (Band open = b.open[band]; open != 0; open &= open - 1) {
+            const int cell = 27 * band + std::countr_zero(open);
+            const int count = CandidateCount(b, cell);
+            if (count < fewest) {
+                best = cell;
+                fewest = count;
+            }
+        }
+    }
+    return best;
+}
+
+struct Counting {
+    int limit = DefaultSolutionLimit;
+    SolutionCount result;
+};
+
+void Record(const Board& b, Counting& c) {
+    if (c.result.count < static_cast<int>(c.result.solutions.size())) {
+        CellDigits& grid = c.result.solutions[static_cast<std::size_t>(c.result.count)];
+        for (int cell = 0; cell < 81; ++cell) {
+            grid[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(DigitAt(b, cell) + 1);
+        }
+    }
+    ++c.result.count;
+}
+
+// Depth first over copies of the board: each guess works on its own copy, so
+// nothing needs undoing.
+void Search(Board& b, Counting& c) {
+    if (!Propagate(b)) return;
+    if (Solved(b)) {
+        Record(b, c);
+        return;
+    }
+    const int cell = BranchCell(b);
+    for (int d = 0; d < 9 && c.result.count < c.limit; ++d) {
+        if ((b.places[BandOf(cell)][d] & BitOf(cell)) == 0) continue;
+        Board guess = b;
+        if (Place(guess, cell, d)) Search(guess, c);
+    }
+}
+
+}  // namespace
+
+SolutionCount CountSolutions(const CellDigits& cells, int limit) {
+    Counting c{std::max(limit, 1), {}};
+    Board b;
+    for (int cell = 0; cell < 81; ++cell) {
+        const int digit = cells[static_cast<std::size_t>(cell)];
+        if (digit >= 1 && digit <= 9 && !Place(b, cell, digit - 1)) return c.result;
+    }
+    Search(b, c);
+    return c.result;
+}
+
+CellDigits ReadCellDigits(const Tables& t) {
+    CellDigits cells{};
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            cells[static_cast<std::size_t>(9 * (y - 1) + x - 1)] =
+                static_cast<std::uint8_t>(t.CellValue[x][y]);
+        }
+    }
+    return cells;
+}
+
+}  // namespace kz

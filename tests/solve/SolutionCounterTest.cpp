@@ -1,0 +1,136 @@
+#include "solve/SolutionCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/PuzzleFiles.h"
+
+namespace kz {
+namespace {
+
+CellDigits Cells(const std::string& text) {
+    CellDigits cells{};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const char c = text.at(i);
+        cells[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0' : 0);
+    }
+    return cells;
+}
+
+std::string Text(const CellDigits& cells) {
+    std::string text;
+    for (std::uint8_t d : cells) text.push_back(static_cast<char>('0' + d));
+    return text;
+}
+
+// A solution is a full grid without a clash that keeps every given.
+void ExpectSolves(const std::string& puzzle, const CellDigits& grid) {
+    for (int i = 0; i < 81; ++i) {
+        const std::size_t a = static_cast<std::size_t>(i);
+        ASSERT_GE(grid[a], 1) << puzzle;
+        if (puzzle[a] >= '1' && puzzle[a] <= '9') {
+            ASSERT_EQ(grid[a], puzzle[a] - '0') << puzzle;
+        }
+        for (int j = 0; j < 81; ++j) {
+            const bool peer = i != j && (i / 9 == j / 9 || i % 9 == j % 9 ||
+                                         (i / 27 == j / 27 && i % 9 / 3 == j % 9 / 3));
+            if (peer) {
+                ASSERT_NE(grid[a], grid[static_cast<std::size_t>(j)]) << puzzle;
+            }
+        }
+    }
+}
+
+const std::string Solved =
+    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
+
+struct Case {
+    const char* name;
+    std::string puzzle;
+    int limit;
+    int count;
+};
+
+TEST(SolutionCounter, CountsSmallCasesUpToTheLimit) {
+    const std::string empty(81, '.');
+    const Case cases[] = {
+        {"unique",
+         "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6", 2, 1},
+        {"full grid", Solved, 2, 1},
+        {"two solutions",
+         ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.", 2, 2},
+        {"empty board", empty, 2, 2},
+        {"empty board, limit 5", empty, 5, 5},
+        {"limit 1 stops at the first", empty, 1, 1},
+        {"limit 0 counts as 1", empty, 0, 1},
+        {"two 5s in a row", "55" + empty.substr(2), 2, 0},
+        {"two 5s in a box",
+         "5........"
+         ".5......." +
+             empty.substr(18),
+         2, 0},
+        // No clash among the givens, but the top-left cell has no digit left.
+        {"no digit for a cell",
+         ".12345678"
+         "9........" +
+             empty.substr(18),
+         2, 0},
+    };
+    for (const Case& c : cases) {
+        const SolutionCount got = CountSolutions(Cells(c.puzzle), c.limit);
+        EXPECT_EQ(got.count, c.count) << c.name;
+        for (int i = 0; i < std::min(got.count, 2); ++i) {
+            ExpectSolves(c.puzzle, got.solutions[static_cast<std::size_t>(i)]);
+        }
+        if (got.count >= 2) {
+            EXPECT_NE(got.solutions[0], got.solutions[1]) << c.name;
+        }
+    }
+}
+
+// Counts published with the collections: exact counts up to 1555 for the
+// several-solution benchmark, and 0, 1 or several for the test puzzles.
+TEST(SolutionCounter, MatchesPublishedCountsExactly) {
+    int checked = 0;
+    const auto serg = testing::ReadPuzzles("invalid/serg_benchmark_10000.txt");
+    for (std::size_t i = 0; i < serg.size(); i += 50) {
+        const int expected = std::stoi(serg[i].columns.at(0));
+        EXPECT_EQ(CountSolutions(Cells(serg[i].puzzle), 5000).count, expected) << serg[i].puzzle;
+        ++checked;
+    }
+    for (const auto& r : testing::ReadPuzzles("invalid/tdoku_test_puzzles.txt")) {
+        const int expected = std::stoi(r.columns.at(0));
+        const SolutionCount got = CountSolutions(Cells(r.puzzle), 1000);
+        EXPECT_EQ(got.count, expected) << r.puzzle;
+        if (expected == 1) {
+            EXPECT_EQ(Text(got.solutions[0]), r.columns.at(1)) << r.puzzle;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 200);
+}
+
+TEST(SolutionCounter, SolvesHardPuzzlesUniquely) {
+    for (const char* file : {"hard/magictour_top95.txt", "hard/forum_hardest_1106.txt"}) {
+        for (const auto& r : testing::ReadPuzzles(file, 100)) {
+            const SolutionCount got = CountSolutions(Cells(r.puzzle));
+            ASSERT_EQ(got.count, 1) << r.puzzle;
+            ExpectSolves(r.puzzle, got.solutions[0]);
+        }
+    }
+}
+
+TEST(SolutionCounter, ReadsCellValueRowByRow) {
+    Tables t;
+    t.CellValue[2][1] = 7;  // column 2, row 1
+    t.CellValue[1][2] = 4;  // column 1, row 2
+    const CellDigits cells = ReadCellDigits(t);
+    EXPECT_EQ(cells[1], 7);
+    EXPECT_EQ(cells[9], 4);
+    EXPECT_EQ(std::set<std::uint8_t>(cells.begin(), cells.end()).size(), 3u);
+}
+
+}  // namespace
+}  // namespace kz
