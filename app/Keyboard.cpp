@@ -4,7 +4,9 @@
 #include "analysis/Blocks.h"
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
+#include "analysis/TechniqueDriver.h"
 #include "app/BoardWindow.h"
+#include "app/ExplanationPanel.h"
 #include "app/FileCommands.h"
 #include "chains/Wires.h"
 #include "model/Trace.h"
@@ -133,6 +135,10 @@ void HandleKey(Workbench& w, int key, int modifier) {
         (t.ShowBlockInfo == 1 || t.ShowCandidates == 1) && digit1to9 && editable) {
         int& block = t.BaseBlockMap[key - key::Digit0][x][y];
         block = block != 0 ? 0 : 1;
+    }
+    if (t.BlockMode == BlockModeTechnique && modifier == ModifierShift && t.ShowBlockInfo == 1 &&
+        digit1to9) {
+        ExplainBlockAtCursor(w, key - key::Digit0);
     }
     if (modifier == ModifierCtrl) HandleCtrlKey(w, key);
 }

@@ -1,0 +1,123 @@
+#include "app/ExplanationPanel.h"
+
+#include "analysis/ReasonCodes.h"
+#include "app/BoardWindow.h"
+#include "solve/RatingDisplay.h"
+
+namespace kz {
+namespace {
+
+constexpr int LineLeft = 16;
+constexpr int HeaderRow = 352;
+constexpr int CellRow = 368;
+constexpr int TitleRow = 384;
+constexpr int Line2Row = 400;
+constexpr int Line3Row = 416;
+// The question's place relative to the main window.
+constexpr int QuestionLeft = -46;
+constexpr int QuestionTop = 220;
+
+std::string Str(int n) {
+    return std::to_string(n);
+}
+
+std::string CellText(int x, int y) {
+    return "列" + Str(x) + ", 行" + Str(y);
+}
+
+void FillPanel(Canvas& canvas, Rgb colour) {
+    canvas.SetPen({colour, 1, PenStyle::Solid});
+    canvas.SetBrush({colour, BrushStyle::Solid});
+    canvas.FillRect(RatingPanel.left, RatingPanel.top, RatingPanel.right, RatingPanel.bottom);
+}
+
+bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines) {
+    Canvas& c = w.canvas;
+    FillPanel(c, clGray);
+    c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false});
+    c.TextOut(LineLeft, HeaderRow, "◇分析対象");
+    c.TextOut(LineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + Str(d));
+    c.SetFontColour(clYellow);
+    c.TextOut(LineLeft, TitleRow, lines.title);
+    c.TextOut(LineLeft, Line2Row, lines.line2);
+    c.TextOut(LineLeft, Line3Row, lines.line3);
+    c.SetFontColour(clWhite);
+    c.Flush();
+    const Point window = w.host.WindowPosition();
+    const bool yes = w.host.ShowPositionedMessage(MessageKindYesNo, window.x + QuestionLeft,
+                                                  window.y + QuestionTop,
+                                                  "内容表示を継続しますか？") == MessageYes;
+    if (yes) FillPanel(c, clGray);
+    return yes;
+}
+
+}  // namespace
+
+ExplanationLines TechniqueExplanationLines(const ExplanationItem& i) {
+    const std::string fixed = "確定数： " + Str(i.d1);
+    switch (i.code) {
+        case ReasonAllBlocked:
+            return {"◆全数ブロック", CellText(i.x, i.y), ""};
+        case ReasonCellTwice:
+            return {"◆２重確定マス", CellText(i.x, i.y), fixed + " と " + Str(i.d2)};
+        case ReasonColumnTwice:
+            return {"◆２重確定列", CellText(i.x, i.y) + "と行" + Str(i.y2), fixed};
+        case ReasonRowTwice:
+            return {"◆２重確定行", "列" + Str(i.x) + "と列" + Str(i.x2) + ", 行" + Str(i.y), fixed};
+        case ReasonBoxTwice:
+            return {
+                "◆２重確定Box",
+                "列" + Str(i.x) + ",行" + Str(i.y) + " と " + "列" + Str(i.x2) + ",行" + Str(i.y2),
+                fixed};
+        case ReasonColumnNoPlace:
+            return {"◆列内 部分確定", "列" + Str(i.x), fixed};
+        case ReasonRowNoPlace:
+            return {"◆行内 部分確定", "行" + Str(i.y), fixed};
+        case ReasonBoxNoPlace:
+            return {"◆Box内 部分確定", "ボックス " + Str(i.box), fixed};
+        default:
+            return {i.technique.title, i.technique.unitText, i.technique.digitsText};
+    }
+}
+
+ExplanationLines TrialExplanationLines(const ExplanationItem& i) {
+    const std::string lacking = "不足数： " + Str(i.d1);
+    switch (i.code) {
+        case ReasonColumnNoPlace:
+            return {"◆列内 数字不足", "列" + Str(i.x), lacking};
+        case ReasonRowNoPlace:
+            return {"◆行内 数字不足", "行" + Str(i.y), lacking};
+        case ReasonBoxNoPlace:
+            return {"◆Box内 数字不足", "ボックス " + Str(i.box), lacking};
+        default:
+            return TechniqueExplanationLines(i);
+    }
+}
+
+bool ShowTechniqueExplanation(Workbench& w, int x, int y, int d, const ExplanationItem& item) {
+    return ShowLines(w, x, y, d, TechniqueExplanationLines(item));
+}
+
+bool ShowTrialExplanation(Workbench& w, int x, int y, int d, const ExplanationItem& item) {
+    return ShowLines(w, x, y, d, TrialExplanationLines(item));
+}
+
+void ExplainBlockAtCursor(Workbench& w, int d) {
+    Tables& t = w.t;
+    const int x = t.CursorX, y = t.CursorY;
+    const int b = t.BaseBlockMap[d][x][y];
+    if (b > 1 && b <= 5) {
+        ExplainTechniqueBlock(t, x, y, d, [&](const ExplanationItem& item) {
+            return ShowTechniqueExplanation(w, x, y, d, item);
+        });
+    } else if (b == 6 || b == 7) {
+        ExplainTrialBlock(
+            t, x, y, d, b, [&] { RedrawBoard(w); },
+            [&](const ExplanationItem& item) { return ShowTrialExplanation(w, x, y, d, item); });
+    } else {
+        return;
+    }
+    FillPanel(w.canvas, clWhite);
+}
+
+}  // namespace kz

@@ -1,0 +1,163 @@
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "analysis/TechniqueDriver.h"
+#include "app/ExplanationPanel.h"
+#include "solve/RatingDisplay.h"
+
+namespace kz {
+namespace {
+
+ExplanationItem Item(int code, int x, int y, int x2, int y2, int d1, int d2, int box) {
+    ExplanationItem item;
+    item.code = code;
+    item.x = x;
+    item.y = y;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.d1 = d1;
+    item.d2 = d2;
+    item.box = box;
+    return item;
+}
+
+struct TextCase {
+    bool trial;
+    ExplanationItem item;
+    ExplanationLines lines;
+};
+
+TEST(ExplanationLines, EveryCodeByteForByte) {
+    ExplanationItem subset = Item(42, 0, 0, 0, 0, 0, 0, 0);
+    subset.technique = {42, "◆裏３国同盟：列", "列 4", "同盟数： 1, 5, 8"};
+    const TextCase cases[] = {
+        {false, Item(11, 3, 7, 0, 0, 0, 0, 0), {"◆全数ブロック", "列3, 行7", ""}},
+        {false, Item(21, 2, 9, 0, 0, 4, 6, 0), {"◆２重確定マス", "列2, 行9", "確定数： 4 と 6"}},
+        {false, Item(22, 5, 1, 0, 8, 3, 0, 0), {"◆２重確定列", "列5, 行1と行8", "確定数： 3"}},
+        {false, Item(23, 1, 4, 9, 0, 7, 0, 0), {"◆２重確定行", "列1と列9, 行4", "確定数： 7"}},
+        {false,
+         Item(24, 4, 5, 6, 6, 2, 0, 0),
+         {"◆２重確定Box", "列4,行5 と 列6,行6", "確定数： 2"}},
+        {false, Item(31, 8, 0, 0, 0, 5, 0, 0), {"◆列内 部分確定", "列8", "確定数： 5"}},
+        {false, Item(32, 0, 6, 0, 0, 1, 0, 0), {"◆行内 部分確定", "行6", "確定数： 1"}},
+        {false, Item(33, 0, 0, 0, 0, 9, 0, 7), {"◆Box内 部分確定", "ボックス 7", "確定数： 9"}},
+        {false, subset, {"◆裏３国同盟：列", "列 4", "同盟数： 1, 5, 8"}},
+        {true, Item(11, 3, 7, 0, 0, 0, 0, 0), {"◆全数ブロック", "列3, 行7", ""}},
+        {true, Item(24, 4, 5, 6, 6, 2, 0, 0), {"◆２重確定Box", "列4,行5 と 列6,行6", "確定数： 2"}},
+        {true, Item(31, 8, 0, 0, 0, 5, 0, 0), {"◆列内 数字不足", "列8", "不足数： 5"}},
+        {true, Item(32, 0, 6, 0, 0, 1, 0, 0), {"◆行内 数字不足", "行6", "不足数： 1"}},
+        {true, Item(33, 0, 0, 0, 0, 9, 0, 7), {"◆Box内 数字不足", "ボックス 7", "不足数： 9"}},
+    };
+    for (const TextCase& c : cases) {
+        const ExplanationLines lines =
+            c.trial ? TrialExplanationLines(c.item) : TechniqueExplanationLines(c.item);
+        EXPECT_EQ(lines, c.lines) << "code " << c.item.code << (c.trial ? " (trial)" : "");
+    }
+}
+
+using ExplanationPanel = AppTest;
+
+TEST_F(ExplanationPanel, DrawsTheItemUnderTheAnalysedCellAndAsks) {
+    host.MoveWindow(300, 100);
+    host.QueueAnswer(true);
+    EXPECT_TRUE(ShowTechniqueExplanation(w, 2, 8, 5, Item(31, 6, 0, 0, 0, 4, 0, 0)));
+    EXPECT_EQ(canvas.FilledRects(clGray), (std::vector<Rect>{RatingPanel, RatingPanel}))
+        << "the panel, and again after Yes";
+    const struct {
+        Point at;
+        std::string text;
+        Rgb colour;
+    } expected[] = {{{16, 352}, "◇分析対象", clWhite},
+                    {{16, 368}, "    列2, 行8 : 数 5", clWhite},
+                    {{16, 384}, "◆列内 部分確定", clYellow},
+                    {{16, 400}, "列6", clYellow},
+                    {{16, 416}, "確定数： 4", clYellow}};
+    const auto texts = canvas.OpsOfKind(DrawKind::Text);
+    ASSERT_EQ(texts.size(), std::size(expected));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].from, expected[i].at);
+        EXPECT_EQ(texts[i].text, expected[i].text);
+        EXPECT_EQ(texts[i].font, (Font{"ＭＳ　ゴシック", 14, expected[i].colour, false}));
+    }
+    EXPECT_EQ(canvas.CurrentFont().colour, clWhite);
+    EXPECT_EQ(host.Messages(),
+              (std::vector<ShownMessage>{
+                  {MessageForm::PositionedYesNo, {254, 320}, "内容表示を継続しますか？"}}));
+}
+
+TEST_F(ExplanationPanel, NoLeavesThePanelAsDrawn) {
+    EXPECT_FALSE(ShowTrialExplanation(w, 1, 1, 1, Item(33, 0, 0, 0, 0, 3, 0, 2)));
+    EXPECT_EQ(canvas.FilledRects(clGray).size(), 1u);
+    EXPECT_EQ(canvas.TextsAt(16, 384), std::vector<std::string>{"◆Box内 数字不足"});
+}
+
+// A board whose rank-7 block of 2 at (7, 3) is replayed in two passes.
+const std::string RankSevenBoard =
+    "1......64...346.18.461.8.3.9.......6...695...62547.89...1...6..45..6..27.6.....8.";
+
+class ShiftDigit : public AppTest {
+  protected:
+    ShiftDigit() {
+        LoadGivens(t, RankSevenBoard);
+        t.BlockMode = BlockModeTechnique;
+        t.ShowBlockInfo = 1;
+        t.HighSensitivity = 1;
+        RedrawBoard(w);
+        canvas.ClearOps();
+    }
+};
+
+TEST_F(ShiftDigit, ExplainsATechniqueBlockAndClearsThePanel) {
+    const Tables before = t;
+    int x = 0, y = 0, d = 0;
+    for (int dd = 1; dd <= 9 && d == 0; ++dd)
+        for (int xx = 1; xx <= 9 && d == 0; ++xx)
+            for (int yy = 1; yy <= 9 && d == 0; ++yy)
+                if (t.BaseBlockMap[dd][xx][yy] == 2) x = xx, y = yy, d = dd;
+    ASSERT_NE(d, 0);
+    t.CursorX = x;
+    t.CursorY = y;
+    Key('0' + d, ModifierShift);
+    EXPECT_EQ(host.Messages().size(), 1u) << "No ends the explanation";
+    EXPECT_EQ(canvas.TextsAt(16, 384).front(), "◆Box内 部分確定");
+    EXPECT_EQ(canvas.FilledRects(clWhite).back(), RatingPanel);
+    EXPECT_EQ(t.CellValue, before.CellValue);
+    EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
+}
+
+TEST_F(ShiftDigit, ReplaysATrialBlockOnTheBoardAndNoRestoresItAtOnce) {
+    t.CursorX = 7;
+    t.CursorY = 3;
+    t.AnswerMode = 1;
+    const Tables before = t;
+    Key('2', ModifierShift);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const auto yellow = canvas.FilledRects(clYellow);
+    const int l = BoardLeft + t.CellSize * 6, top = BoardTop + t.CellSize * 2;
+    EXPECT_NE(std::find(yellow.begin(), yellow.end(),
+                        Rect{l + 1, top + 1, l + t.CellSize, top + t.CellSize}),
+              yellow.end())
+        << "the tried cell is shown with mark 1";
+    EXPECT_EQ(canvas.TextsAt(16, 368), std::vector<std::string>{"    列7, 行3 : 数 2"});
+    EXPECT_EQ(canvas.FilledRects(clWhite).back(), RatingPanel);
+    EXPECT_EQ(t.CellValue, before.CellValue);
+    EXPECT_EQ(t.CheckMark, before.CheckMark);
+    EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
+    EXPECT_EQ(t.AnswerMode, 1);
+    EXPECT_EQ(t.BlockMode, BlockModeTechnique) << "the replay's redraw ended the passing state";
+}
+
+TEST_F(ShiftDigit, NothingOutsideTheTechniqueModeOrWithoutBlockInfo) {
+    t.CursorX = 7;
+    t.CursorY = 3;
+    t.ShowBlockInfo = 0;
+    Key('2', ModifierShift);
+    t.ShowBlockInfo = 1;
+    t.BlockMode = BlockModeBasic;
+    Key('2', ModifierShift);
+    EXPECT_TRUE(host.Messages().empty());
+}
+
+}  // namespace
+}  // namespace kz
