@@ -43,12 +43,14 @@ void OpenWorkingFile(Workbench& w) {
     t.CurrentPath = *path;
     const TextFile file = ReadTextFile(*path, WorkingFileMaxLines);
     if (ReportUnreadableFile(w, file, *path)) return;
-    t.CurrentFileName = FileNamePart(*path);
     if (file.status == TextFileStatus::TooManyLines) {
+        t.CurrentFileName = FileNamePart(*path);
         w.host.ShowPlainMessage(TooManyLinesMessage(WorkingFileMaxLines));
         return;
     }
     const TakeOverResult result = TakeOverWorkingFile(t, file.lines);
+    // A damaged file changes nothing, so the name shown stays that of the board kept.
+    if (result.status != TakeOverStatus::NotAnInteger) t.CurrentFileName = FileNamePart(*path);
     if (result.status == TakeOverStatus::NotTagged)
         ShowOpenMessage(w, "Data Fileでは、ありません！\rDataは、更新されません");
     if (result.status == TakeOverStatus::NotAnInteger)

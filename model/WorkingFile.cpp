@@ -18,7 +18,13 @@ TakeOverResult TakeOverWorkingFile(Tables& t, const std::vector<std::string>& li
     // tag holds no space, that is the same as line 0 starting with it.
     if (!r.Line(0).starts_with(WorkingFileTag)) return {TakeOverStatus::NotTagged, {}};
     // The size line must be a number, but opening a board keeps the window's size.
-    if (!r.Number(PanelSizeLine) || !TakeOverBoard(t, r)) return r.Stopped();
+    // The board is read into a copy first, so that a bad character anywhere in
+    // the file leaves every table as it was.
+    Tables read = t;
+    if (!r.Number(PanelSizeLine) || !TakeOverBoard(read, r)) return r.Stopped();
+    t.CellValue = read.CellValue;
+    t.InitialSet = read.InitialSet;
+    t.CheckMark = read.CheckMark;
     RebuildTrace(t);
     t.WireUsed = {};
     t.BlockMode = 0;

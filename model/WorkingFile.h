@@ -21,9 +21,8 @@ std::vector<std::string> WorkingFileLines(const Tables& t);
 // Takes a working file's lines over: the board tables, then a trace rebuilt from
 // them, no links, both display modes off (and so
 // marked in the View menu) and the technique ranks reset.
-// PanelSize is not touched. Nothing changes when the tag or the size line is
-// wrong; a bad board character stops the reading there, with the cells read
-// before it taken over and nothing after it.
+// PanelSize is not touched. Nothing changes when the tag, the size line or any
+// board character is wrong.
 TakeOverResult TakeOverWorkingFile(Tables& t, const std::vector<std::string>& lines);
 
 }  // namespace kz

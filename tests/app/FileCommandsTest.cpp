@@ -294,27 +294,17 @@ TEST_F(FileCommands, WorkingFilesThatAreRefused) {
         {"size line not a number",
          header + "four\r\r\r" + rows,
          {MessageForm::Plain, {}, "'four' は整数ではありません"},
-         true},
+         false},
+        {"a bad cell in the second row",
+         header + "4\r\r\r123456789\r12?456789\r" + rows,
+         {MessageForm::Plain, {}, "'?' は整数ではありません"},
+         false},
+        {"a short mark row",
+         header + "4\r\r\r" + rows.substr(0, 10 * 30) + "1234\r",
+         {MessageForm::Plain, {}, "'' は整数ではありません"},
+         false},
     };
     ExpectRefused(cases, "case.dat", OpenWorkingFile);
-}
-
-TEST_F(FileCommands, ABadCellStopsAWorkingFileThere) {
-    const std::string header =
-        "\x90\x94\x93\xc6Working\x8a\xc2\x8b\xab"
-        "File\r\r\r\r4\r\r\r";
-    folder.Write("bad.dat", header + "123456789\r12?456789\r");
-    DoSomeWork();
-    const int traceLen = t.TraceLen;
-    host.QueueFileToOpen(folder.PathOf("bad.dat"));
-    OpenWorkingFile(w);
-    EXPECT_EQ(host.Messages(),
-              (std::vector<ShownMessage>{{MessageForm::Plain, {}, "'?' は整数ではありません"}}));
-    EXPECT_EQ(t.CellValue[9][1], 9);
-    EXPECT_EQ(t.CellValue[2][2], 2);
-    EXPECT_EQ(t.CellValue[4][2], 1) << "cells after the bad one keep their digits";
-    EXPECT_EQ(t.TraceLen, traceLen) << "the trace is not rebuilt";
-    EXPECT_EQ(t.WireUsed[37], 6) << "the links are not erased";
 }
 
 TEST_F(FileCommands, NamesShiftJisCannotHoldStillSaveAndLoad) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/BoardSection.h"
 #include "model/TextLines.h"
 #include "model/WorkingFile.h"
 
@@ -128,28 +129,29 @@ TEST(TakeOverWorkingFile, RefusedFilesChangeNothing) {
     }
 }
 
-TEST(TakeOverWorkingFile, ABadCharacterKeepsTheCellsReadBeforeIt) {
+TEST(TakeOverWorkingFile, ABadCharacterAnywhereChangesNothing) {
     Tables saved = StartupTables();
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) saved.CellValue[x][y] = 7;
     }
-    Lines lines = WorkingFileLines(saved);
-    lines[9] = "77x777777";  // row 3
-    Tables t = StartupTables();
-    t.CellValue[9][9] = 1;
-    t.InitialSet[1][1] = 1;
-    t.TraceLen = 1;
-    t.WireUsed[1] = 3;
-    const TakeOverResult result = TakeOverWorkingFile(t, lines);
-    EXPECT_EQ(result.status, TakeOverStatus::NotAnInteger);
-    EXPECT_EQ(result.badText, "x");
-    EXPECT_EQ(t.CellValue[9][2], 7);
-    EXPECT_EQ(t.CellValue[2][3], 7);
-    EXPECT_EQ(t.CellValue[3][3], 0);
-    EXPECT_EQ(t.CellValue[9][9], 1);
-    EXPECT_EQ(t.InitialSet[1][1], 1);
-    EXPECT_EQ(t.TraceLen, 1) << "the steps after the board do not run";
-    EXPECT_EQ(t.WireUsed[1], 3);
+    for (const int badLine : {CellValueLine + 3, CheckMarkLine + 9}) {
+        Lines lines = WorkingFileLines(saved);
+        lines[badLine] = "77x777777";
+        Tables t = StartupTables();
+        t.CellValue[9][9] = 1;
+        t.InitialSet[1][1] = 1;
+        t.TraceLen = 1;
+        t.WireUsed[1] = 3;
+        const Tables before = t;
+        const TakeOverResult result = TakeOverWorkingFile(t, lines);
+        EXPECT_EQ(result.status, TakeOverStatus::NotAnInteger);
+        EXPECT_EQ(result.badText, "x");
+        EXPECT_EQ(t.CellValue, before.CellValue) << badLine;
+        EXPECT_EQ(t.InitialSet, before.InitialSet) << badLine;
+        EXPECT_EQ(t.CheckMark, before.CheckMark) << badLine;
+        EXPECT_EQ(t.TraceLen, 1) << badLine;
+        EXPECT_EQ(t.WireUsed[1], 3) << badLine;
+    }
 }
 
 }  // namespace
