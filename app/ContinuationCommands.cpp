@@ -12,8 +12,6 @@
 namespace kz {
 namespace {
 
-constexpr const char* ContinuationExtension = "daw";
-
 // Where the messages about a continuation file stand, relative to the window.
 constexpr Point OpenFailedOffset{13, 195};
 constexpr Point NotOurFileOffset{12, 195};
@@ -44,22 +42,23 @@ std::optional<std::string> FileToLoad(Workbench& w, int mode) {
 
 }  // namespace
 
-void SaveContinuation(Workbench& w, int mode) {
+bool SaveContinuation(Workbench& w, int mode) {
     Tables& t = w.t;
     const std::vector<std::string> lines = ContinuationLines(t, w.host.WindowPosition());
     if (mode == 0) {
         t.CurrentPath = InAppDir(t, SettingsFileName);
-        WriteFileOrReport(w, t.CurrentPath, lines);
-        return;
+        return WriteFileOrReport(w, t.CurrentPath, lines);
     }
     const std::optional<std::string> path =
         w.host.ChooseFileToSave(DataFileDialog(t, ContinuationExtension));
     if (!path) {
         w.host.ShowPlainMessage(OpenFailedMessage);
-        return;
+        return false;
     }
     t.CurrentPath = *path;
-    if (WriteFileOrReport(w, *path, lines)) t.CurrentFileName = FileNamePart(*path);
+    if (!WriteFileOrReport(w, *path, lines)) return false;
+    t.CurrentFileName = FileNamePart(*path);
+    return true;
 }
 
 void LoadContinuation(Workbench& w, int mode) {

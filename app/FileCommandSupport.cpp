@@ -1,7 +1,10 @@
 #include "app/FileCommandSupport.h"
 
 #include <filesystem>
+#include <system_error>
 
+#include "app/FileCommands.h"
+#include "model/ContinuationFile.h"
 #include "model/FileStore.h"
 
 namespace kz {
@@ -9,10 +12,18 @@ namespace {
 
 constexpr const char* DataNotUpdated = "\rデータは、更新されません";
 
+// AppDir's "data" folder, or AppDir itself where there is none: a dialog started
+// in a missing folder offers that folder's name as the file name.
+std::string DataFolder(const Tables& t) {
+    const std::string data = InAppDir(t, "data");
+    std::error_code error;
+    return std::filesystem::is_directory(data, error) ? data : t.AppDir;
+}
+
 }  // namespace
 
 FileDialogSetup DataFileDialog(const Tables& t, const std::string& extension) {
-    return {"Data files (*." + extension + ")|*." + extension, InAppDir(t, "data"), extension};
+    return {"Data files (*." + extension + ")|*." + extension, DataFolder(t), extension};
 }
 
 std::string FileNamePart(const std::string& path) {
@@ -21,6 +32,14 @@ std::string FileNamePart(const std::string& path) {
 
 std::string InAppDir(const Tables& t, const std::string& name) {
     return (std::filesystem::path(t.AppDir) / name).string();
+}
+
+void RemoveInterruptedSavesInAppDir(const Tables& t) {
+    const std::vector<std::string> endings{SettingsFileName,
+                                           std::string(".") + WorkingFileExtension,
+                                           std::string(".") + ContinuationExtension};
+    RemoveInterruptedSaves(t.AppDir, endings);
+    RemoveInterruptedSaves(InAppDir(t, "data"), endings);
 }
 
 bool ReportUnreadableFile(Workbench& w, const TextFile& file, const std::string& path) {

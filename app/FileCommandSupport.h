@@ -12,8 +12,11 @@
 namespace kz {
 
 inline constexpr const char* OpenFailedMessage = "ファイルオープンに失敗";
+inline constexpr const char* WorkingFileExtension = "dat";
+inline constexpr const char* ContinuationExtension = "daw";
 
-// The open and save dialogs for files with this extension in AppDir's "data" folder.
+// The open and save dialogs for files with this extension in AppDir's "data" folder
+// (in AppDir where that folder does not exist).
 FileDialogSetup DataFileDialog(const Tables& t, const std::string& extension);
 
 // The name of a path without its folder.

@@ -8,12 +8,17 @@
 namespace kz {
 
 // Mode 0 writes the settings file in AppDir without asking; mode 1 writes a
-// continuation file chosen in the save dialog.
-void SaveContinuation(Workbench& w, int mode);
+// continuation file chosen in the save dialog. False when nothing was written
+// (the user has been told).
+bool SaveContinuation(Workbench& w, int mode);
 
 // Mode 0 (start-up) sets AppDir and reads the settings file; mode 1 reads a
 // continuation file chosen in the open dialog.
 void LoadContinuation(Workbench& w, int mode);
+
+// Removes what saves interrupted before their end left in AppDir and its data
+// folder (see RemoveInterruptedSaves), so that a killed program leaves no litter.
+void RemoveInterruptedSavesInAppDir(const Tables& t);
 
 // Writes the board to a working-environment file chosen in the save dialog.
 void SaveWorkingFile(Workbench& w);

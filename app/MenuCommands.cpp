@@ -124,8 +124,8 @@ void PrintGClick(Workbench& w) {
 }
 
 void TempEndClick(Workbench& w) {
-    SaveContinuation(w, 0);
-    w.host.CloseMainWindow();
+    // After a failed save the window stays open, so that the work is not lost.
+    if (SaveContinuation(w, 0)) w.host.CloseMainWindow();
 }
 
 void Exit1Click(Workbench& w) {

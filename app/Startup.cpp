@@ -16,6 +16,7 @@ void FormActivate(Workbench& w) {
     ResetAll(t);
     RebuildTrace(t);
     LoadContinuation(w, 0);
+    RemoveInterruptedSavesInAppDir(t);
     t.CellSize = CellUnit * t.PanelSize;
     ApplyPanelSize(w);
     for (int y = 1; y <= 9; ++y) {

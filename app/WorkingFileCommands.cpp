@@ -7,8 +7,6 @@
 namespace kz {
 namespace {
 
-constexpr const char* WorkingFileExtension = "dat";
-
 // Where the messages about opening a working file stand, relative to the window.
 constexpr Point MessageOffset{12, 195};
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,23 @@ namespace kz {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What mkstemp puts in place of the Xs: six letters or digits.
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+bool IsTemporaryFor(std::string_view name, const std::vector<std::string>& endings) {
+    if (name.size() <= TemporarySuffix.size()) return false;
+    const std::string_view target = name.substr(0, name.size() - TemporarySuffix.size());
+    const std::string_view suffix = name.substr(target.size());
+    if (suffix[0] != '.') return false;
+    for (const char c : suffix.substr(1)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) return false;
+    }
+    for (const std::string& ending : endings) {
+        if (target.ends_with(ending)) return true;
+    }
+    return false;
+}
 
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor {
@@ -77,7 +95,7 @@ TextFile ReadTextFile(const std::string& path, std::size_t maxLines) {
 }
 
 WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(TemporarySuffix);
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.Get() < 0) return SystemReason(errno);
     const bool written = ::fchmod(fd.Get(), PermissionsFor(path)) == 0 &&
@@ -87,6 +105,18 @@ WriteFailure WriteTextFile(const std::string& path, const std::vector<std::strin
     const int error = errno;
     ::unlink(temporary.c_str());
     return SystemReason(error);
+}
+
+void RemoveInterruptedSaves(const std::string& folder, const std::vector<std::string>& endings) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) &&
+            IsTemporaryFor(entry->path().filename().string(), endings))
+            leftovers.push_back(entry->path());
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, error);
 }
 
 }  // namespace kz

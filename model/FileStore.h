@@ -23,4 +23,9 @@ using WriteFailure = std::string;
 // was, so a crash or a full disk never leaves a damaged file behind.
 WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
+// Removes from `folder` the new files of saves that were interrupted before their
+// rename (the program killed, the machine stopped): regular files named as
+// WriteTextFile names them, beside a file whose name ends with one of `endings`.
+void RemoveInterruptedSaves(const std::string& folder, const std::vector<std::string>& endings);
+
 }  // namespace kz

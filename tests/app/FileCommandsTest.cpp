@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "app/FileCommands.h"
+#include "app/MenuCommands.h"
 #include "model/ContinuationFile.h"
 #include "model/TextLines.h"
 #include "support/TempFolder.h"
@@ -102,7 +103,7 @@ TEST_F(FileCommands, CtrlSAndCtrlLKeepTheWholeState) {
     DoSomeWork();
     SavedPath("work.daw");
     Key('S', ModifierCtrl);
-    const FileDialogSetup dialog{"Data files (*.daw)|*.daw", folder.PathOf("data"), "daw"};
+    const FileDialogSetup dialog{"Data files (*.daw)|*.daw", t.AppDir, "daw"};
     ASSERT_EQ(host.SaveDialogs(), std::vector{dialog});
     EXPECT_EQ(t.CurrentFileName, "work.daw");
     EXPECT_EQ(t.CurrentPath, folder.PathOf("work.daw"));
@@ -167,6 +168,28 @@ TEST_F(FileCommands, StartUpWithoutSettingsFileKeepsTheStartUpValues) {
     EXPECT_EQ(host.WindowPosition(), (Point{0, 0}));
 }
 
+TEST_F(FileCommands, StartUpRemovesOnlyTheLeftoversOfInterruptedSaves) {
+    fs::create_directory(folder.Path() / "data");
+    fs::create_directory(folder.Path() / "KazumadoWK.INI.dirABC");
+    const std::vector<std::string> leftovers = {"KazumadoWK.INI.a1B2c3", "data/x.dat.Q1w2E3",
+                                                "data/y.daw.zzzzzz", "z.daw.000000"};
+    const std::vector<std::string> kept = {
+        "KazumadoWK.INI.abc",    "KazumadoWK.INI.abc-12", "notes.txt.a1B2c3", "data/x.dat",
+        "KazumadoWK.INI.dirABC", "data/x.dat.a1B2c3d",    "x.dat.a1B2c3.old"};
+    for (const std::string& name : leftovers) folder.Write(name, std::string(900, 'x'));
+    for (const std::string& name : kept) {
+        if (!fs::exists(folder.PathOf(name))) folder.Write(name, "x");
+    }
+    Tables fresh;
+    Workbench first{fresh, canvas, host};
+    {
+        CurrentDirectory cwd(folder.Path());
+        FormActivate(first);
+    }
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder.PathOf(name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.PathOf(name))) << name;
+}
+
 TEST_F(FileCommands, ContinuationFilesThatAreRefused) {
     const std::string tooManyLines = [] {
         std::string text = "Kazumado-WireDataFile\r";
@@ -216,9 +239,46 @@ TEST_F(FileCommands, ABadCharacterStopsTheReadingButShowsWhatWasTaken) {
     EXPECT_EQ(host.ClientSize(), ClientSizeFor(6)) << "the window follows the size read";
 }
 
+TEST_F(FileCommands, DialogsStartInTheDataFolderOnlyWhereItExists) {
+    for (const bool dataFolder : {false, true}) {
+        if (dataFolder) fs::create_directory(folder.Path() / "data");
+        const std::string start = dataFolder ? folder.PathOf("data") : t.AppDir;
+        ScriptedHost fresh;
+        Workbench each{t, canvas, fresh};
+        fresh.QueueFileToOpen(std::nullopt);
+        fresh.QueueFileToOpen(std::nullopt);
+        fresh.QueueFileToSave(std::nullopt);
+        fresh.QueueFileToSave(std::nullopt);
+        OpenWorkingFile(each);
+        LoadContinuation(each, 1);
+        SaveWorkingFile(each);
+        SaveContinuation(each, 1);
+        for (const auto* dialogs : {&fresh.OpenDialogs(), &fresh.SaveDialogs()}) {
+            ASSERT_EQ(dialogs->size(), 2u);
+            for (const FileDialogSetup& d : *dialogs) EXPECT_EQ(d.initialFolder, start);
+        }
+    }
+}
+
+TEST_F(FileCommands, ContinueAndEndClosesOnlyAfterTheSettingsFileIsWritten) {
+    for (const bool writable : {true, false}) {
+        ScriptedHost fresh;
+        Workbench each{t, canvas, fresh};
+        t.AppDir = writable ? folder.Path().string() : folder.PathOf("missing");
+        TempEndClick(each);
+        EXPECT_EQ(fresh.Closed(), writable);
+        EXPECT_EQ(fs::exists(folder.PathOf(SettingsFileName)), writable);
+        ASSERT_EQ(fresh.Messages().size(), writable ? 0u : 1u);
+        if (!writable) {
+            EXPECT_TRUE(fresh.Messages()[0].text.starts_with("ファイルを保存できません\r"));
+        }
+        fs::remove(folder.PathOf(SettingsFileName));
+    }
+}
+
 TEST_F(FileCommands, SavesThatWriteNothing) {
-    const FileDialogSetup daw{"Data files (*.daw)|*.daw", folder.PathOf("data"), "daw"};
-    const FileDialogSetup dat{"Data files (*.dat)|*.dat", folder.PathOf("data"), "dat"};
+    const FileDialogSetup daw{"Data files (*.daw)|*.daw", t.AppDir, "daw"};
+    const FileDialogSetup dat{"Data files (*.dat)|*.dat", t.AppDir, "dat"};
     const std::string noFolder = folder.PathOf("missing/x.daw");
     const struct {
         void (*command)(Workbench&);
