@@ -4,8 +4,15 @@ namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands{MovesCommand(), StepCommand(), PathCommand(),
-                                               SolveCommand(), RateCommand()};
+                                               SolveCommand(), RateCommand(), ChainsCommand(),
+                                               BBPlotCommand()};
     return commands;
+}
+
+std::optional<std::string> CommandOptions::Value(std::string_view option) const {
+    const auto it = values.find(option);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
 }
 
 }  // namespace kz::cli

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,7 +17,16 @@ namespace kz::cli {
 
 struct CommandOptions {
     std::set<std::string, std::less<>> flags;
+    // Options that take a value, with the value as given.
+    std::map<std::string, std::string, std::less<>> values;
     bool Has(std::string_view flag) const { return flags.contains(flag); }
+    std::optional<std::string> Value(std::string_view option) const;
+};
+
+// An option followed by a value, e.g. "--cap 10".
+struct ValueOption {
+    std::string_view name;
+    std::string_view placeholder;  // as --help shows it, e.g. "N"
 };
 
 struct Command {
@@ -23,6 +34,9 @@ struct Command {
     std::string_view summary;
     std::vector<std::string_view> flags;  // the options it accepts, "--..."
     std::function<void(Tables&, const CommandOptions&, Json&)> run;
+    std::vector<ValueOption> valueOptions = {};
+    // Checks the options once before any puzzle; an error text, or "" when they are fine.
+    std::function<std::string(const CommandOptions&)> check = {};
 };
 
 const std::vector<Command>& AllCommands();
@@ -32,5 +46,7 @@ Command StepCommand();
 Command PathCommand();
 Command SolveCommand();
 Command RateCommand();
+Command ChainsCommand();
+Command BBPlotCommand();
 
 }  // namespace kz::cli

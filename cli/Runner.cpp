@@ -35,6 +35,8 @@ void PrintHelp(std::ostream& out) {
     for (const Command& c : AllCommands()) {
         out << "  " << c.name;
         for (auto flag : c.flags) out << " [" << flag << "]";
+        for (const ValueOption& v : c.valueOptions)
+            out << " [" << v.name << " " << v.placeholder << "]";
         out << "\n      " << c.summary << "\n";
     }
     out << "\nOptions:\n  --help     this text\n  --version  the version\n";
@@ -60,9 +62,16 @@ bool IsOption(std::string_view arg) {
     return arg.size() > 1 && arg.starts_with('-');
 }
 
+bool TakesValue(const Command& c, std::string_view option) {
+    for (const ValueOption& v : c.valueOptions) {
+        if (v.name == option) return true;
+    }
+    return false;
+}
+
 bool AnyCommandAccepts(std::string_view flag) {
     for (const Command& c : AllCommands()) {
-        if (Accepts(c, flag)) return true;
+        if (Accepts(c, flag) || TakesValue(c, flag)) return true;
     }
     return false;
 }
@@ -84,7 +93,13 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
     }
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (IsOption(a)) {
+        if (TakesValue(*inv.command, a)) {
+            if (i + 1 >= args.size()) {
+                err << "kazumado-cli: option '" << a << "' needs a value\n";
+                return std::nullopt;
+            }
+            inv.options.values[a] = args[++i];
+        } else if (IsOption(a)) {
             if (!Accepts(*inv.command, a)) {
                 RefuseOption(*inv.command, a, err);
                 return std::nullopt;
@@ -94,6 +109,13 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
             inv.file = a;
         } else {
             err << "kazumado-cli: more than one input file ('" << inv.file << "', '" << a << "')\n";
+            return std::nullopt;
+        }
+    }
+    if (inv.command->check) {
+        const std::string problem = inv.command->check(inv.options);
+        if (!problem.empty()) {
+            err << "kazumado-cli: " << inv.command->name << ": " << problem << "\n";
             return std::nullopt;
         }
     }

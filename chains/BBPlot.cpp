@@ -1,0 +1,182 @@
+#include "chains/BBPlot.h"
+
+#include <optional>
+#include <utility>
+
+#include "analysis/Units.h"
+#include "chains/ChainBoard.h"
+#include "chains/LinkWriting.h"
+#include "chains/Wires.h"
+
+namespace kz {
+namespace {
+
+struct Pair {
+    CellRef a, b;
+};
+
+// The two candidate cells of d in the unit, in the unit's own order, when there
+// are exactly two. Boxes are walked column by column here.
+std::optional<Pair> UnitPair(const Tables& t, int d, const UnitCells& unit) {
+    std::array<CellRef, 9> found{};
+    std::size_t count = 0;
+    for (int k = 1; k <= 9; ++k) {
+        if (IsChainCandidate(t, d, unit.xs[k], unit.ys[k]))
+            found[count++] = {unit.xs[k], unit.ys[k]};
+    }
+    if (count != 2) return std::nullopt;
+    return Pair{found[0], found[1]};
+}
+
+UnitCells BoxByColumns(int b) {
+    const int x0 = 3 * ((b - 1) % 3), y0 = 3 * ((b - 1) / 3);
+    UnitCells u;
+    for (int k = 1; k <= 9; ++k) {
+        u.xs[k] = x0 + (k - 1) / 3 + 1;
+        u.ys[k] = y0 + (k - 1) % 3 + 1;
+    }
+    return u;
+}
+
+class Plotter {
+  public:
+    explicit Plotter(Tables& t) : t_(t) {}
+
+    void Run() {
+        ClearAllWires(t_);
+        PlotStrongLinks();
+        const int strong = n_;
+        PlotStrongToStrong(strong);
+        PlotStrongToBivalue(strong);
+        PlotBivalueToBivalue();
+        ComputeWrittenGeometry(t_, n_);
+    }
+
+  private:
+    void Add(int d, CellRef from, CellRef to, int style, int shape) {
+        if (n_ >= WireSlots) return;
+        PutLink(t_, ++n_, d, from, to, {d, style, WidthMedium, shape});
+    }
+
+    bool Linked(int d, CellRef a, CellRef b) const {
+        return FindWire(t_, a.x, a.y, b.x, b.y, d) != 0;
+    }
+
+    void PlotStrongLinks() {
+        for (int d = 1; d <= 9; ++d) {
+            for (int u = 1; u <= 27; ++u) {
+                const bool box = u > 18;
+                const UnitCells unit = u <= 9    ? RowUnit(u)
+                                       : u <= 18 ? ColumnUnit(u - 9)
+                                                 : BoxByColumns(u - 18);
+                const auto pair = UnitPair(t_, d, unit);
+                if (!pair) continue;
+                if (box && Linked(d, pair->a, pair->b)) continue;
+                Add(d, pair->a, pair->b, LineSolid, box ? ShapeStraight : ShapeArc);
+            }
+        }
+    }
+
+    CellRef End(int slot, bool to) const {
+        const WireRecord& r = t_.WireRec[static_cast<std::size_t>(slot)];
+        return to ? CellRef{r.ToX, r.ToY} : CellRef{r.FromX, r.FromY};
+    }
+
+    int Digit(int slot) const { return t_.WireUsed[static_cast<std::size_t>(slot)]; }
+
+    void PlotStrongToStrong(int strong) {
+        for (int i = 1; i < strong; ++i) {
+            for (int j = i + 1; j <= strong; ++j) {
+                const int d = Digit(i);
+                if (Digit(j) != d) continue;
+                for (int combo = 0; combo < 4; ++combo) {
+                    const CellRef a = End(i, combo >= 2), b = End(j, combo % 2 == 1);
+                    if (a == b) continue;
+                    if ((a.x == b.x || a.y == b.y) && !Linked(d, a, b))
+                        Add(d, a, b, LineDashed, ShapeArc);
+                    if (BoxOf(a.x, a.y) == BoxOf(b.x, b.y) && !Linked(d, a, b)) {
+                        Add(d, a, b, LineDashed, ShapeStraight);
+                    }
+                }
+            }
+        }
+    }
+
+    std::optional<std::pair<int, int>> BivalueDigits(int x, int y) const {
+        const unsigned mask = CandidateMask(t_, x, y);
+        if (DigitCount(mask) != 2) return std::nullopt;
+        std::array<int, 2> digits{};
+        int k = 0;
+        for (int d = 1; d <= 9; ++d) {
+            if ((mask & (1u << d)) != 0) digits[static_cast<std::size_t>(k++)] = d;
+        }
+        return std::pair{digits[0], digits[1]};
+    }
+
+    static int ShapeBetween(CellRef a, CellRef b) {
+        return a.x == b.x || a.y == b.y ? ShapeArc : ShapeStraight;
+    }
+
+    void PlotStrongToBivalue(int strong) {
+        for (int y = 1; y <= 9; ++y) {
+            for (int x = 1; x <= 9; ++x) {
+                const auto digits = BivalueDigits(x, y);
+                if (!digits) continue;
+                const CellRef c{x, y};
+                for (int d : {digits->first, digits->second}) {
+                    for (int i = 1; i <= strong; ++i) {
+                        if (Digit(i) != d) continue;
+                        for (bool to : {false, true}) {
+                            const CellRef e = End(i, to);
+                            if (e == c || !SeeEachOther(e.x, e.y, c.x, c.y) || Linked(d, e, c))
+                                continue;
+                            Add(d, e, c, LineDashed, ShapeBetween(e, c));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void PlotBivalueToBivalue() {
+        for (int p = 0; p < 81; ++p) {
+            const CellRef a{p % 9 + 1, p / 9 + 1};
+            const auto da = BivalueDigits(a.x, a.y);
+            if (!da) continue;
+            for (int q = p + 1; q < 81; ++q) {
+                const CellRef b{q % 9 + 1, q / 9 + 1};
+                const auto db = BivalueDigits(b.x, b.y);
+                if (!db || !SeeEachOther(a.x, a.y, b.x, b.y)) continue;
+                for (int d1 : {da->first, da->second}) {
+                    for (int d2 : {db->first, db->second}) {
+                        if (d1 == d2 && !Linked(d1, a, b))
+                            Add(d1, a, b, LineDashed, ShapeBetween(a, b));
+                    }
+                }
+            }
+        }
+    }
+
+    Tables& t_;
+    int n_ = 0;
+};
+
+}  // namespace
+
+void BBPlot(Tables& t) {
+    Plotter(t).Run();
+}
+
+int FindWire(const Tables& t, int x1, int y1, int x2, int y2, int d) {
+    for (int slot = WireSlots; slot >= 1; --slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (t.WireUsed[i] != d) continue;
+        const WireRecord& r = t.WireRec[i];
+        const bool forward = r.FromX == x1 && r.FromY == y1 && r.ToX == x2 && r.ToY == y2;
+        const bool backward = r.FromX == x2 && r.FromY == y2 && r.ToX == x1 && r.ToY == y1;
+        if (forward || backward) return slot;
+    }
+    return 0;
+}
+
+}  // namespace kz

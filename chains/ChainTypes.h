@@ -1,0 +1,68 @@
+// What a chain search reports: the loops it shows, one record each, handed to
+// a callback that decides whether the search goes on. The searches write the
+// loop into the link store before they call it; asking the user and drawing
+// are the caller's part.
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace kz {
+
+enum class ChainMode { Xcycle = 1, NiceLoop = 2 };
+
+// Loop kinds as the messages name them.
+enum class LoopKind {
+    None = 0,
+    Continuous = 1,
+    DiscontinuousStrong = 5,
+    DiscontinuousWeak = 6,
+    DiscontinuousStrongWeak = 7,
+};
+
+// How a link is played in a loop; Start marks the entry of the start node.
+enum class LinkRole { Start = 0, Strong = 1, Weak = 2 };
+
+// A node of an X-cycle: one cell, or the candidates of the row or column
+// segment (row or column inside one box) that contains the cell.
+enum class NodeKind { Cell = 0, RowGroup = 1, ColumnGroup = 2 };
+
+inline constexpr int ChainMaxLinks = 18;
+
+// One entry of a chain's path: the node reached and the link that reached it.
+struct ChainEntry {
+    int digit = 0;
+    LinkRole role = LinkRole::Start;
+    int x = 0;
+    int y = 0;
+    // Where the link was found among the 27 neighbours of the node before it:
+    // 1..9 its row, 10..18 its column, 19..27 its box.
+    int position = 0;
+    NodeKind kind = NodeKind::Cell;
+    // 1 when the link is strong by nature, whatever role it plays.
+    int nature = 0;
+};
+
+struct LoopFound {
+    ChainMode mode = ChainMode::Xcycle;
+    LoopKind kind = LoopKind::None;
+    // Number of links (or steps), which is also the number of nodes.
+    int links = 0;
+    int startX = 0;
+    int startY = 0;
+    // Entries 1..links: entry j is node j and the link that reaches it from
+    // node j-1; entry 1 is the start node, reached by the closing link.
+    std::array<ChainEntry, ChainMaxLinks + 2> entries{};
+};
+
+// Called for each loop shown, with the loop in the link store and the cursor
+// on its start cell; true continues the search, false ends it.
+using LoopShown = std::function<bool(const LoopFound&)>;
+
+struct ChainOptions {
+    int maxLinks = 8;
+    bool hide = true;
+    bool grouping = true;
+};
+
+}  // namespace kz

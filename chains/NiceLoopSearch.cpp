@@ -1,0 +1,220 @@
+#include "chains/NiceLoopSearch.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "chains/ChainBoard.h"
+#include "chains/LinkWriting.h"
+#include "chains/Wires.h"
+
+namespace kz {
+namespace {
+
+constexpr int ShortestLoop = 4;
+
+class NiceLoopRun {
+  public:
+    NiceLoopRun(Tables& t, const ChainOptions& options, const LoopShown& shown)
+        : t_(t),
+          hide_(options.hide),
+          maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
+          shown_(shown),
+          pairs_(BuildPairCodes(t)),
+          firstX_(t.CursorX),
+          firstY_(t.CursorY) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) masks_[x][y] = CandidateMask(t, x, y);
+        }
+    }
+
+    ChainSearchEnd Run() {
+        for (int i = 0; i < 81 && !stopped_; ++i) {
+            s_ = ScanCell(firstX_, firstY_, i);
+            if (t_.CellValue[s_.x][s_.y] != 0) continue;
+            for (int d = 1; d <= 9 && !stopped_; ++d) {
+                if ((masks_[s_.x][s_.y] & (1u << d)) == 0) continue;
+                for (int p = 1; p <= 2 && !stopped_; ++p) RunOne(d, static_cast<LinkRole>(p));
+            }
+        }
+        return {!stopped_, false, loopsShown_};
+    }
+
+  private:
+    bool Bivalue(int x, int y) const { return DigitCount(masks_[x][y]) == 2; }
+
+    void RunOne(int d, LinkRole polarity) {
+        d_ = d;
+        polarity_ = polarity;
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) visited_[x][y] = t_.CellValue[x][y] != 0 ? 1 : 0;
+        }
+        path_[1] = {d, polarity, s_.x, s_.y, 0, NodeKind::Cell, 0};
+        n_ = 1;
+        UpdateStartMark();
+        ScanNode();
+    }
+
+    // The start cell can be reached again only once the path holds four nodes.
+    void UpdateStartMark() { visited_[s_.x][s_.y] = n_ < ShortestLoop ? 1 : 0; }
+
+    // The role of a step for digit `next` from the current node, if it is a step.
+    std::optional<LinkRole> StepRole(const ChainEntry& cur, int next, int code) const {
+        const bool same = next == cur.digit;
+        if (cur.role == LinkRole::Strong) {
+            if (same && code >= 1) return LinkRole::Weak;
+            if (!same && code == 1) return LinkRole::Strong;
+            return std::nullopt;
+        }
+        if (same && code == 1) return LinkRole::Strong;
+        if (!same && code >= 1 && Bivalue(cur.x, cur.y)) return LinkRole::Weak;
+        return std::nullopt;
+    }
+
+    void ScanNode() {
+        const ChainEntry cur = path_[n_];
+        for (int pos = 1; pos <= 27; ++pos) {
+            const CellRef next = NeighbourAt(cur.x, cur.y, pos);
+            if (visited_[next.x][next.y] != 0) continue;
+            const unsigned common = masks_[cur.x][cur.y] & masks_[next.x][next.y];
+            for (int digit = 1; digit <= 9; ++digit) {
+                if ((common & (1u << digit)) == 0) continue;
+                const auto role = StepRole(cur, digit, pairs_.At(digit, cur.x, cur.y, pos));
+                if (!role) continue;
+                const ChainEntry step{digit, *role, next.x, next.y, pos, NodeKind::Cell, 0};
+                if (next == s_) {
+                    Close(step);
+                } else if (n_ < maxLinks_) {
+                    Push(step);
+                }
+                if (stopped_) return;
+            }
+        }
+    }
+
+    void Push(const ChainEntry& step) {
+        path_[++n_] = step;
+        visited_[step.x][step.y] = 1;
+        UpdateStartMark();
+        ScanNode();
+        visited_[step.x][step.y] = 0;
+        --n_;
+        UpdateStartMark();
+    }
+
+    std::optional<LoopKind> KindOfLoop(LinkRole closing, const ChainEntry& first) const {
+        const bool strongIn = closing == LinkRole::Strong,
+                   strongOut = first.role == LinkRole::Strong;
+        if (first.digit == d_) {
+            if (strongIn == strongOut) {
+                return strongIn ? LoopKind::DiscontinuousStrong : LoopKind::DiscontinuousWeak;
+            }
+            return LoopKind::Continuous;
+        }
+        if (strongIn != strongOut) return LoopKind::DiscontinuousStrongWeak;
+        if (strongIn || Bivalue(s_.x, s_.y)) return LoopKind::Continuous;
+        return std::nullopt;
+    }
+
+    // Two steps carrying one digit through one unit must be neighbours on the loop.
+    bool ReusesUnit() const {
+        const int n = n_;
+        for (int k1 = 1; k1 <= n; ++k1) {
+            for (int k2 = k1 + 2; k2 <= n; ++k2) {
+                if (k2 - k1 == n - 1) continue;
+                const ChainEntry& a = path_[k1];
+                const ChainEntry& b = path_[k2];
+                if (!SeeEachOther(a.x, a.y, b.x, b.y)) continue;
+                const unsigned digitsA = (1u << a.digit) | (1u << path_[k1 + 1].digit);
+                const unsigned digitsB = (1u << b.digit) | (1u << path_[k2 + 1].digit);
+                if ((digitsA & digitsB) != 0) return true;
+            }
+        }
+        return false;
+    }
+
+    void Close(const ChainEntry& step) {
+        if (step.digit != d_) return;
+        path_[n_ + 1] = step;
+        const auto kind = KindOfLoop(step.role, path_[2]);
+        if (!kind || ReusesUnit()) return;
+        path_[1].role = step.role;
+        path_[1].position = step.position;
+        if (!hide_ || !Hidden(*kind)) Show(*kind);
+        path_[1].role = polarity_;
+        path_[1].position = 0;
+    }
+
+    // A continuous loop is worth showing when it eliminates something: a step
+    // played weak in a unit with three or more places of its digit, or a weak
+    // switch between two strong steps in a cell with more than two candidates.
+    bool Eliminates() const {
+        for (int k = 2; k <= n_ + 1; ++k) {
+            const ChainEntry& e = path_[k];
+            const ChainEntry& before = path_[k - 1];
+            if (e.role == LinkRole::Weak && pairs_.At(e.digit, e.x, e.y, e.position) == 2)
+                return true;
+            if (e.role == LinkRole::Strong && before.role == LinkRole::Strong &&
+                !Bivalue(before.x, before.y)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Hidden(LoopKind kind) const {
+        if (kind == LoopKind::Continuous) {
+            if (!Eliminates()) return true;
+            const int first = CellCode(firstX_, firstY_);
+            const int startRank = ScanRank(CellCode(s_.x, s_.y), first);
+            for (int j = 2; j <= n_; ++j) {
+                if (ScanRank(CellCode(path_[j].x, path_[j].y), first) < startRank) return true;
+            }
+        }
+        const bool oneWay = kind != LoopKind::DiscontinuousStrongWeak || Bivalue(s_.x, s_.y);
+        return oneWay && CellCode(path_[2].x, path_[2].y) > CellCode(path_[n_].x, path_[n_].y);
+    }
+
+    void Show(LoopKind kind) {
+        const int n = n_;
+        ClearAllWires(t_);
+        for (int j = 1; j <= n; ++j) {
+            const ChainEntry& before = path_[j == 1 ? n : j - 1];
+            const ChainEntry& node = path_[j];
+            const CellRef a{before.x, before.y}, b{node.x, node.y};
+            const LinkLook look{node.digit, node.role == LinkRole::Strong ? LineSolid : LineDashed,
+                                WidthMedium, node.position <= 18 ? ShapeArc : ShapeStraight};
+            PutLink(t_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
+        }
+        ComputeWrittenGeometry(t_, maxLinks_);
+        t_.CursorX = s_.x;
+        t_.CursorY = s_.y;
+        LoopFound found{ChainMode::NiceLoop, kind, n, s_.x, s_.y, {}};
+        std::copy(path_.begin() + 1, path_.begin() + n + 1, found.entries.begin() + 1);
+        ++loopsShown_;
+        if (!shown_(found)) stopped_ = true;
+    }
+
+    Tables& t_;
+    const bool hide_;
+    const int maxLinks_;
+    const LoopShown& shown_;
+    const PairCodes pairs_;
+    const int firstX_, firstY_;
+    Grid<unsigned> masks_{};
+    Grid<int> visited_{};
+    std::array<ChainEntry, ChainMaxLinks + 2> path_{};
+    int n_ = 0;
+    CellRef s_;
+    int d_ = 0;
+    LinkRole polarity_ = LinkRole::Strong;
+    bool stopped_ = false;
+    int loopsShown_ = 0;
+};
+
+}  // namespace
+
+ChainSearchEnd NiceLoopSearch(Tables& t, const ChainOptions& options, const LoopShown& shown) {
+    return NiceLoopRun(t, options, shown).Run();
+}
+
+}  // namespace kz
