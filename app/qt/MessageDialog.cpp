@@ -1,8 +1,12 @@
 #include "app/qt/MessageDialog.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kz::qt {
@@ -58,6 +62,23 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& caption, const std:
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
     row->addStretch();
+}
+
+void MessageDialog::MoveOnScreen(int x, int y) {
+    const QPoint wanted(x, y);
+    const QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (screen == nullptr) screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen == nullptr) {
+        move(wanted);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize size = sizeHint();
+    const auto inside = [](int at, int length, int first, int last) {
+        return std::max(first, std::min(at, last + 1 - length));
+    };
+    move(inside(x, size.width(), area.left(), area.right()),
+         inside(y, size.height(), area.top(), area.bottom()));
 }
 
 }  // namespace kz::qt

@@ -21,6 +21,12 @@ class MessageDialog final : public QDialog {
   public:
     MessageDialog(QWidget* parent, const QString& caption, const std::string& text,
                   MessageButtons buttons);
+
+    // Places the message's top-left corner at the screen point (x, y), or moves
+    // it the least distance that keeps it wholly inside the screen's available
+    // area: the window starts at the screen's corner, and the messages placed
+    // left of it would be cut at the edge.
+    void MoveOnScreen(int x, int y);
 };
 
 }  // namespace kz::qt

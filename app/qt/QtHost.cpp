@@ -19,6 +19,8 @@ QtHost::QtHost(QMainWindow& window, QWidget& client, QtCanvas& canvas)
     : window_(window), client_(client), canvas_(canvas) {}
 
 int QtHost::ShowModal(QDialog& dialog) {
+    // What the procedure drew before it asks is on the screen while it asks.
+    canvas_.Flush();
     const int result = dialog.exec();
     // Without a window manager nothing gives the main window the focus back, and
     // its menu would not answer the keyboard.
@@ -28,13 +30,13 @@ int QtHost::ShowModal(QDialog& dialog) {
 
 bool QtHost::ShowMessageAt(MessageButtons buttons, int x, int y, const std::string& text) {
     MessageDialog dialog(&window_, QString(), text, buttons);
-    dialog.move(x, y);
+    dialog.MoveOnScreen(x, y);
     return ShowModal(dialog) == QDialog::Accepted && buttons == MessageButtons::YesNo;
 }
 
 void QtHost::ShowCaptionedMessage(int x, int y, const std::string& text) {
     MessageDialog dialog(&window_, ApplicationTitle(), text, MessageButtons::Ok);
-    dialog.move(x, y);
+    dialog.MoveOnScreen(x, y);
     ShowModal(dialog);
 }
 

@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QScreen>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "StartedWindow.h"
+#include "app/BoardWindow.h"
+#include "model/BoardText.h"
 
 namespace kz::qt {
 namespace {
@@ -50,6 +53,35 @@ std::vector<std::string> Items(const QMenu& menu) {
         items.push_back(item);
     }
     return items;
+}
+
+// The client area as the screen shows it.
+QImage ClientOnScreen(MainWindow& window) {
+    const QPoint at = window.Client().mapTo(&window, QPoint(0, 0));
+    const QSize size = window.Client().size();
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(MainMenuTest, TheSecondSolutionIsOnTheScreenWhileTheNextQuestionIsAsked) {
+    LoadGivens(t(),
+               ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.");
+    window.RunCommand([](Workbench& w) { RedrawBoard(w); });
+    QTest::qWait(50);
+    QImage shown, drawn;
+    ChooseAnswering("FindAnswer0", [&](QWidget& several) {
+        AnswerNextModal([&](QWidget& another) {
+            shown = ClientOnScreen(window);
+            drawn = window.ClientCanvas().Image().convertToFormat(QImage::Format_RGB32);
+            another.close();
+        });
+        QTest::keyClick(&several, Qt::Key_Return);
+    });
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_NE(t().CellValue[1][1], 0) << "the board holds the second solution";
+    EXPECT_TRUE(shown == drawn);
 }
 
 TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {

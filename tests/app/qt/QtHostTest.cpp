@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -99,6 +100,43 @@ TEST_F(QtHostTest, OkMessagesCarryTheirCaptionAndPlace) {
     EXPECT_EQ(captioned.buttons, 1);
     EXPECT_EQ(plain.caption, QStringLiteral("カズマド"));
     EXPECT_EQ(plain.buttons, 1);
+}
+
+TEST_F(QtHostTest, MessagesStayWhollyOnTheScreenMovedTheLeastDistance) {
+    const QRect area = window.screen()->availableGeometry();
+    struct Case {
+        QPoint wanted;
+        bool captioned;
+        // Where the message stands, given its size.
+        std::function<QPoint(QSize)> expected;
+    };
+    const Case cases[] = {
+        {{30, 40}, false, [](QSize) { return QPoint(30, 40); }},
+        {{-46, 185}, false, [&](QSize) { return QPoint(area.left(), 185); }},
+        {{-18, -5}, true, [&](QSize) { return area.topLeft(); }},
+        {{area.right() - 5, area.bottom() - 5},
+         false,
+         [&](QSize s) {
+             return area.bottomRight() + QPoint(1, 1) - QPoint(s.width(), s.height());
+         }},
+    };
+    for (const Case& c : cases) {
+        QPoint position;
+        QSize size;
+        AnswerNextModal([&](QWidget& d) {
+            position = d.pos();
+            size = d.size();
+            d.close();
+        });
+        if (c.captioned) {
+            host().ShowCaptionedMessage(c.wanted.x(), c.wanted.y(),
+                                        "適正なファイルでは ありません！");
+        } else {
+            host().ShowPositionedMessage(MessageKindYesNo, c.wanted.x(), c.wanted.y(),
+                                         "２個以上の解が存在します\r解を表示しますか？");
+        }
+        EXPECT_EQ(position, c.expected(size)) << c.wanted.x() << "," << c.wanted.y();
+    }
 }
 
 TEST(FileDialogFilters, PairsBecomeQtNameFilters) {
