@@ -1,6 +1,7 @@
 #include "solve/BoardDefects.h"
 
 #include "analysis/Blocks.h"
+#include "solve/SearchResult.h"
 
 namespace kz {
 namespace {
@@ -62,6 +63,12 @@ int CountRepeatedDigits(const Tables& t, CellAddress& last) {
         }
     }
     return count;
+}
+
+int GivensDefectCode(const Tables& t, CellAddress& repeated) {
+    int code = HasSparseBandOrStack(t) ? SearchTooFewGivens : SearchUnique;
+    if (CountRepeatedDigits(t, repeated) > 0) code += SearchRuleViolation;
+    return code;
 }
 
 bool HasClash(const Tables& t) {

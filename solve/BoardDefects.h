@@ -22,6 +22,11 @@ bool HasSparseBandOrStack(const Tables& t);
 // bottom, each from left to right; it is left alone when there is none.
 int CountRepeatedDigits(const Tables& t, CellAddress& last);
 
+// The search's code for the digits on entry: SearchTooFewGivens for a sparse
+// band or stack, plus SearchRuleViolation for a repeated digit (`repeated` as
+// for CountRepeatedDigits); SearchUnique when neither.
+int GivensDefectCode(const Tables& t, CellAddress& repeated);
+
 // True when some filled cell's digit stands again among its peers.
 bool HasClash(const Tables& t);
 

@@ -24,12 +24,6 @@ void PlaceSingles(Tables& t) {
     }
 }
 
-int DefectsOfGivens(const Tables& t, CellAddress& repeated) {
-    int result = HasSparseBandOrStack(t) ? SearchTooFewGivens : SearchUnique;
-    if (CountRepeatedDigits(t, repeated) > 0) result += SearchRuleViolation;
-    return result;
-}
-
 // Everything up to the report: checks, singles, search, and the erase of the
 // progress area, which a search that hit the limit skips.
 SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
@@ -37,7 +31,7 @@ SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
     run.cellSnapshot = t.CellValue;
     run.blockSnapshot = t.BaseBlockMap;
     t.PlacementCount = 0;
-    run.result = DefectsOfGivens(t, run.repeated);
+    run.result = GivensDefectCode(t, run.repeated);
     if (run.result == SearchUnique) {
         PlaceSingles(t);
         run.result = HasClash(t) ? SearchNoSolution

@@ -49,6 +49,20 @@ TEST(SolveCommand, ReportsCodePlacementsAndTheGridsFound) {
     EXPECT_EQ(objects[2]["solutions"], nlohmann::json::array());
 }
 
+TEST(SolveCommand, FastGivesTheSameCodesAndSolutionsWithoutPlacements) {
+    const std::string input = Unique + "\n" + TwoSolutions + "\n" + RepeatedInRow + "\n";
+    const auto search = RunSolve({"solve"}, input);
+    const auto fast = RunSolve({"solve", "--fast"}, input);
+    ASSERT_EQ(fast.size(), search.size());
+    for (std::size_t i = 0; i < fast.size(); ++i) {
+        EXPECT_EQ(fast[i]["result"], search[i]["result"]);
+        EXPECT_FALSE(fast[i].contains("placements"));
+        EXPECT_EQ(fast[i]["solutions"].size(), search[i]["solutions"].size());
+    }
+    EXPECT_EQ(fast[0]["solutions"], search[0]["solutions"]);
+    EXPECT_NE(fast[1]["solutions"][0], fast[1]["solutions"][1]);
+}
+
 TEST(SolveCommand, LimitedSearchStopsWithCodeNine) {
     const auto limited = RunSolve({"solve", "--limited"}, LongSearch + "\n");
     ASSERT_EQ(limited.size(), 1u);
