@@ -48,5 +48,6 @@ Command SolveCommand();
 Command RateCommand();
 Command ChainsCommand();
 Command BBPlotCommand();
+Command ExplainCommand();
 
 }  // namespace kz::cli

@@ -88,5 +88,70 @@ TEST(PathCommand, WalksUntilTheBoardIsFullOrNothingAdvances) {
     }
 }
 
+// Line 443 of magictour top1465: blocks of ranks 2 to 6 after one driver run.
+const std::string Top1465Line443 =
+    ".3..8....8.75...62......4..2...6..945...1...7..92......2.6..7.......3...6.8.5.1..";
+
+TEST(ExplainCommand, ThePanelTextsOfEachRankAnsweringYesToEveryQuestion) {
+    using Items = nlohmann::json;
+    const struct {
+        std::string cell;
+        int digit;
+        int rank;
+        Items items;
+    } cases[] = {
+        {"1,6", 1, 2, Items::parse(R"([[33,"◆Box内 部分確定","ボックス 6","確定数： 1"]])")},
+        {"3,1", 1, 3, Items::parse(R"([[43,"◆３国同盟：Box","Box 1","同盟数： 1, 4, 9"],
+                          [21,"◆２重確定マス","列6, 行1","確定数： 2 と 6"]])")},
+        {"2,8", 1, 4, Items::parse(R"([[22,"◆２重確定列","列6, 行7と行2","確定数： 1"],
+                          [22,"◆２重確定列","列6, 行2と行7","確定数： 1"]])")},
+        {"3,8", 1, 5,
+         Items::parse(R"([[54,"◆Fin付SwordFish","連携行： 2, 4, <7>","数字位置： 2, 3, 6"]])")},
+        {"1,7", 9, 6, Items::parse(R"([[33,"◆Box内 数字不足","ボックス 7","不足数： 1"]])")},
+        {"2,1", 3, 1, Items::array()},
+        {"1,1", 1, 0, Items::array()},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCliOn({"explain", "--cell", c.cell, "--digit", std::to_string(c.digit)},
+                                  Top1465Line443 + "\n");
+        ASSERT_EQ(r.status, 0) << c.cell;
+        const auto& o = r.objects.at(0);
+        EXPECT_EQ(std::to_string(o["x"].get<int>()) + "," + std::to_string(o["y"].get<int>()),
+                  c.cell);
+        EXPECT_EQ(o["digit"], c.digit);
+        EXPECT_EQ(o["rank"], c.rank) << c.cell;
+        EXPECT_EQ(o["items"], c.items) << c.cell;
+    }
+}
+
+TEST(ExplainCommand, FieldsInTheirOrder) {
+    std::istringstream in(Top1465Line443 + "\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCli({"explain", "--cell", "1,7", "--digit", "9"}, {in, out, err}), 0);
+    const auto object = nlohmann::ordered_json::parse(out.str());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"line", "puzzle", "x", "y", "digit", "rank", "items"}));
+}
+
+TEST(ExplainCommand, ACellOrDigitOutOfRangeStopsTheWholeCommand) {
+    const std::vector<std::string> refused[] = {
+        {"explain", "--cell", "0,1", "--digit", "3"},
+        {"explain", "--cell", "1,10", "--digit", "3"},
+        {"explain", "--cell", "5", "--digit", "3"},
+        {"explain", "--cell", "5,5", "--digit", "0"},
+        {"explain", "--cell", "5,5", "--digit", "12"},
+        {"explain", "--cell", "5,5"},
+        {"explain", "--digit", "3"},
+        {"explain", "--cell", "5,5", "--digit"},
+    };
+    for (const auto& args : refused) {
+        const Result r = RunCliOn(args, Top1465Line443 + "\n");
+        EXPECT_EQ(r.status, 2) << args.size();
+        EXPECT_TRUE(r.objects.empty());
+    }
+}
+
 }  // namespace
 }  // namespace kz::cli

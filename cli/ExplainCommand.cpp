@@ -1,0 +1,86 @@
+#include <optional>
+
+#include "analysis/BlockExplanation.h"
+#include "analysis/TechniqueDriver.h"
+#include "app/ExplanationPanel.h"
+#include "cli/Commands.h"
+
+namespace kz::cli {
+namespace {
+
+struct Question {
+    int x = 0;
+    int y = 0;
+    int digit = 0;
+};
+
+std::optional<int> OneToNine(std::string_view text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '9') return std::nullopt;
+    return text[0] - '0';
+}
+
+// The cell "X,Y" and the digit "D" of the options, each 1..9.
+std::optional<Question> QuestionOf(const CommandOptions& options) {
+    const std::string cell = options.Value("--cell").value_or("");
+    const auto comma = cell.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto x = OneToNine(std::string_view(cell).substr(0, comma));
+    const auto y = OneToNine(std::string_view(cell).substr(comma + 1));
+    const auto digit = OneToNine(options.Value("--digit").value_or(""));
+    if (!x || !y || !digit) return std::nullopt;
+    return Question{*x, *y, *digit};
+}
+
+std::string CheckQuestion(const CommandOptions& options) {
+    if (QuestionOf(options)) return "";
+    return "needs --cell X,Y and --digit D, each of X, Y and D one of 1 to 9";
+}
+
+// The panel texts of every item, answering Yes to each question.
+Json ItemsOf(Tables& t, const Question& q, int rank) {
+    Json items = Json::array();
+    const auto collect = [&items](const ExplanationLines& lines, int code) {
+        items.push_back(Json::array({code, lines.title, lines.line2, lines.line3}));
+        return true;
+    };
+    if (rank > 1 && rank <= 5) {
+        ExplainTechniqueBlock(t, q.x, q.y, q.digit, [&](const ExplanationItem& item) {
+            return collect(TechniqueExplanationLines(item), item.code);
+        });
+    } else if (rank == 6 || rank == 7) {
+        ExplainTrialBlock(
+            t, q.x, q.y, q.digit, rank, [] {},
+            [&](const ExplanationItem& item) {
+                return collect(TrialExplanationLines(item), item.code);
+            });
+    }
+    return items;
+}
+
+void RunExplain(Tables& t, const CommandOptions& options, Json& out) {
+    const Question q = *QuestionOf(options);
+    t.BlockMode = BlockModeTechnique;
+    t.AnswerMode = 0;
+    t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
+    RunTechniques(t);
+    const int rank = t.BaseBlockMap[q.digit][q.x][q.y];
+    out["x"] = q.x;
+    out["y"] = q.y;
+    out["digit"] = q.digit;
+    out["rank"] = rank;
+    out["items"] = ItemsOf(t, q, rank);
+}
+
+}  // namespace
+
+Command ExplainCommand() {
+    return {"explain",
+            "why digit D is blocked in cell X,Y after one driver run: its rank and the items "
+            "of its explanation",
+            {"--high-sensitivity"},
+            RunExplain,
+            {{"--cell", "X,Y"}, {"--digit", "D"}},
+            CheckQuestion};
+}
+
+}  // namespace kz::cli
