@@ -1,6 +1,7 @@
 #include "analysis/Blocks.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/ExplanationFeed.h"
+#include "analysis/ExplanationScans.h"
 #include "analysis/Fish.h"
 #include "analysis/ReasonCodes.h"
 #include "analysis/Subsets.h"
@@ -60,39 +61,6 @@ void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed, int r) {
         for (int y = 1; y <= 9; ++y) {
             if (NoPlaceInUnit(t, RowUnit(y), digit))
                 feed.Offer(NoPlaceItem(ReasonRowNoPlace, y, digit));
-        }
-    }
-}
-
-void OfferCellsWithoutCandidate(const Tables& t, ItemFeed& feed) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (WithoutCandidate(t, x, y)) feed.Offer(CellWithoutCandidateItem(x, y));
-        }
-    }
-}
-
-// Every pair of determined moves that cannot both hold, in list order; one
-// pair may clash in several ways.
-void OfferClashingMoves(const Tables& t, ItemFeed& feed) {
-    for (int i = 1; i < t.FixedMoveCount; ++i) {
-        const int xi = t.FixedMoveX[i], yi = t.FixedMoveY[i], di = t.FixedMoveValue[i];
-        for (int j = i + 1; j <= t.FixedMoveCount; ++j) {
-            const int xj = t.FixedMoveX[j], yj = t.FixedMoveY[j], dj = t.FixedMoveValue[j];
-            const bool sameCell = xi == xj && yi == yj;
-            if (sameCell && di != dj) {
-                feed.Offer(TwiceItem(ReasonCellTwice, xi, yi, 0, 0, di, dj));
-            }
-            if (di != dj) continue;
-            if (xi == xj && yi != yj) {
-                feed.Offer(TwiceItem(ReasonColumnTwice, xi, yi, 0, yj, di));
-            }
-            if (yi == yj && xi != xj) {
-                feed.Offer(TwiceItem(ReasonRowTwice, xi, yi, xj, 0, di));
-            }
-            if (!sameCell && BoxNumber(xi, yi) == BoxNumber(xj, yj)) {
-                feed.Offer(TwiceItem(ReasonBoxTwice, xi, yi, xj, yj, di));
-            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/ExplanationFeed.h"
+#include "analysis/ExplanationScans.h"
 #include "analysis/ReasonCodes.h"
 #include "analysis/TechniqueDriver.h"
 
@@ -97,14 +98,6 @@ void ShowReplay(Tables& t, const ShowTrialBoard& showBoard) {
     t.AnswerMode = answerMode;
 }
 
-void OfferCellsWithoutCandidate(const Tables& t, ItemFeed& feed) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (WithoutCandidate(t, x, y)) feed.Offer(CellWithoutCandidateItem(x, y));
-        }
-    }
-}
-
 // Columns, rows, then boxes (column band outer) where a digit has no place.
 void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed) {
     for (int digit = 1; digit <= 9; ++digit) {
@@ -121,46 +114,6 @@ void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed) {
                 const int box = BoxOfBands(bx, by);
                 if (NoPlaceInUnit(t, BoxUnit(box), digit))
                     feed.Offer(NoPlaceItem(ReasonBoxNoPlace, box, digit));
-            }
-        }
-    }
-}
-
-// Where each digit was first met in one unit; a repeat is reported against it.
-struct FirstPlaces {
-    std::array<int, 10> x{}, y{};
-
-    // Remembers the first place of d; true (with `first` set) when d was met before.
-    bool Repeats(int d, int cx, int cy, int& firstX, int& firstY) {
-        if (x[d] != 0) {
-            firstX = x[d];
-            firstY = y[d];
-            return true;
-        }
-        x[d] = cx;
-        y[d] = cy;
-        return false;
-    }
-};
-
-// Digits standing twice in column i, row i and box i, for i = 1..9; the j-th
-// cell of each is tested in the order column, row, box.
-void OfferRepeatedDigits(const Tables& t, ItemFeed& feed) {
-    for (int i = 1; i <= 9; ++i) {
-        FirstPlaces column, row, box;
-        const UnitCells boxCells = BoxUnit(i);
-        for (int j = 1; j <= 9; ++j) {
-            int fx = 0, fy = 0;
-            const int c = t.CellValue[i][j];
-            if (c != 0 && column.Repeats(c, i, j, fx, fy))
-                feed.Offer(TwiceItem(ReasonColumnTwice, i, fy, 0, j, c));
-            const int r = t.CellValue[j][i];
-            if (r != 0 && row.Repeats(r, j, i, fx, fy))
-                feed.Offer(TwiceItem(ReasonRowTwice, fx, i, j, 0, r));
-            const int bx = boxCells.xs[j], by = boxCells.ys[j];
-            const int b = t.CellValue[bx][by];
-            if (b != 0 && box.Repeats(b, bx, by, fx, fy)) {
-                feed.Offer(TwiceItem(ReasonBoxTwice, fx, fy, bx, by, b));
             }
         }
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "analysis/BlockExplanation.h"
+#include "analysis/ExplanationScans.h"
 #include "analysis/TechniqueDriver.h"
 #include "model/BoardText.h"
 #include "support/PuzzleFiles.h"
@@ -95,7 +97,8 @@ TEST(BlockExplanations, NoAtTheFirstItemEndsAtOnceAndPutsTheBoardBack) {
                 const int r = driven.BaseBlockMap[d][x][y];
                 if (r < 2 || r > 7 || driven.CellValue[x][y] != 0) continue;
                 Tables t = driven;
-                Answers answers{.yes = 0};
+                Answers answers;
+                answers.yes = 0;
                 if (r <= 5)
                     ExplainTechniqueBlock(t, x, y, d, answers.Show());
                 else
@@ -121,6 +124,53 @@ TEST(BlockExplanations, OtherValuesAndFilledCellsExplainNothing) {
     EXPECT_TRUE(answers.codes.empty());
     EXPECT_EQ(t.CellValue, before.CellValue);
     EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
+}
+
+ExplanationItem Twice(int code, int x, int y, int x2, int y2, int d1, int d2 = 0) {
+    return TwiceItem(code, x, y, x2, y2, d1, d2);
+}
+
+std::vector<ExplanationItem> Scanned(const Tables& t, void (*scan)(const Tables&, ItemFeed&)) {
+    std::vector<ExplanationItem> items;
+    Tables shown = t;
+    const ShowExplanationItem show = [&](const ExplanationItem& item) {
+        items.push_back(item);
+        return true;
+    };
+    ItemFeed feed(shown, show);
+    scan(t, feed);
+    return items;
+}
+
+TEST(ExplanationScans, RepeatedDigitsInTheOrderOfTheUnitScan) {
+    const struct {
+        std::vector<std::array<int, 3>> cells;  // x, y, digit
+        std::vector<ExplanationItem> items;
+    } cases[] = {
+        {{{1, 1, 8}, {3, 1, 8}}, {Twice(23, 1, 1, 3, 0, 8), Twice(24, 1, 1, 3, 1, 8)}},
+        {{{1, 2, 8}, {3, 2, 8}}, {Twice(24, 1, 2, 3, 2, 8), Twice(23, 1, 2, 3, 0, 8)}},
+        {{{5, 1, 4}, {5, 4, 4}, {5, 7, 4}}, {Twice(22, 5, 1, 0, 4, 4), Twice(22, 5, 1, 0, 7, 4)}},
+    };
+    for (const auto& c : cases) {
+        Tables t;
+        for (const auto& [x, y, d] : c.cells) t.CellValue[x][y] = d;
+        EXPECT_EQ(Scanned(t, OfferRepeatedDigits), c.items) << c.cells.size();
+    }
+}
+
+TEST(ExplanationScans, EveryClashOfEveryPairOfMoves) {
+    Tables t;
+    const std::array<int, 3> moves[] = {{2, 1, 8}, {2, 3, 8}, {4, 4, 5}, {4, 4, 6}, {2, 3, 8}};
+    for (const auto& [x, y, d] : moves) {
+        ++t.FixedMoveCount;
+        t.FixedMoveX[t.FixedMoveCount] = x;
+        t.FixedMoveY[t.FixedMoveCount] = y;
+        t.FixedMoveValue[t.FixedMoveCount] = d;
+    }
+    EXPECT_EQ(Scanned(t, OfferClashingMoves),
+              (std::vector<ExplanationItem>{Twice(22, 2, 1, 0, 3, 8), Twice(24, 2, 1, 2, 3, 8),
+                                            Twice(22, 2, 1, 0, 3, 8), Twice(24, 2, 1, 2, 3, 8),
+                                            Twice(21, 4, 4, 0, 0, 5, 6)}));
 }
 
 }  // namespace
