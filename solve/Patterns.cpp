@@ -1,0 +1,279 @@
+#include "solve/Patterns.h"
+
+#include <utility>
+
+#include "model/Random.h"
+#include "solve/BoardDefects.h"
+
+namespace kz {
+namespace {
+
+// Uneven draws after which the last one is taken all the same.
+constexpr int UniformityAttempts = 500000;
+
+// Draws one pattern of digit 1s into CellValue. `firstDraw` is true until the
+// first pattern that passed the sparse test was found uneven: the choices made
+// then (the pattern's type and size) are kept for the later draws.
+using PatternDraw = std::function<void(Tables&, bool firstDraw)>;
+
+void Set(Tables& t, int x, int y) {
+    t.CellValue[x][y] = 1;
+}
+
+bool IsSet(const Tables& t, int x, int y) {
+    return t.CellValue[x][y] != 0;
+}
+
+// Picks per quarter of a 90-degree pattern before the larger range adds 2.
+int QuarterPicks(int type, int ring) {
+    switch (type) {
+        case -1:
+            return ring == 0 ? 5 : 4;
+        case 0:
+            return 5;
+        case 1:
+            return ring == 0 ? 6 : 5;
+        default:
+            return 6;
+    }
+}
+
+PatternDraw Rotational90Draw() {
+    return [type = 0](Tables& t, bool firstDraw) mutable {
+        const int h = t.InitialCountRange;
+        if (firstDraw) type = RandomBelow(t, 4) - 1;
+        const int centre = RandomBelow(t, 2);
+        int ring = RandomBelow(t, 3);
+        const bool fourRingCells = type == 1 || type == -1;
+        if (!fourRingCells) ring = t.UniformInitial == 1 ? 1 : RandomBelow(t, 2) + 1;
+        if (centre == 1) Set(t, 5, 5);
+        if (ring == 1) {
+            Set(t, 4, 4);
+            Set(t, 6, 6);
+            if (fourRingCells) {
+                Set(t, 4, 6);
+                Set(t, 6, 4);
+            }
+        } else if (ring == 2) {
+            Set(t, 5, 4);
+            Set(t, 5, 6);
+            if (fourRingCells) {
+                Set(t, 6, 5);
+                Set(t, 4, 5);
+            }
+        }
+        const int q = QuarterPicks(type, ring) + 2 * h;
+        for (int picked = 0; picked < q;) {
+            const int x = RandomBelow(t, 6) + 1;
+            const int y = RandomBelow(t, 3) + 1;
+            if (IsSet(t, x, y)) continue;
+            Set(t, x, y);
+            ++picked;
+        }
+        for (int x = 1; x <= 6; ++x) {
+            for (int y = 1; y <= 3; ++y) {
+                if (!IsSet(t, x, y)) continue;
+                Set(t, 10 - y, x);
+                Set(t, 10 - x, 10 - y);
+                Set(t, y, 10 - x);
+            }
+        }
+    };
+}
+
+PatternDraw Rotational180Draw() {
+    return [picks = 0, centre = 0](Tables& t, bool firstDraw) mutable {
+        if (firstDraw) {
+            picks = RandomBelow(t, 4) - 1 + 11 + 4 * t.InitialCountRange;
+            centre = RandomBelow(t, 2);
+        }
+        for (int picked = 0; picked < picks;) {
+            const int x = RandomBelow(t, 9) + 1;
+            const int y = RandomBelow(t, 5) + 1;
+            if ((x == 5 && y == 5) || IsSet(t, x, y)) continue;
+            Set(t, x, y);
+            Set(t, 10 - x, 10 - y);
+            ++picked;
+        }
+        if (centre == 1) Set(t, 5, 5);
+    };
+}
+
+// One pick on `axis` (0, 1 vertical line, 2, 3 main diagonal, 4 both centre
+// lines, 5 both diagonals): the cells it sets, 0 when its cell was already set.
+int PickMirrored(Tables& t, int axis) {
+    int x = 0;
+    int y = 0;
+    switch (axis) {
+        case 0:
+        case 1:
+            x = RandomBelow(t, 5) + 1;
+            y = RandomBelow(t, 9) + 1;
+            if (IsSet(t, x, y)) return 0;
+            Set(t, x, y);
+            if (x == 5) return 1;
+            Set(t, 10 - x, y);
+            return 2;
+        case 2:
+        case 3:
+            x = RandomBelow(t, 9) + 1;
+            y = RandomBelow(t, 9) + 1;
+            if (IsSet(t, x, y)) return 0;
+            Set(t, x, y);
+            if (x == y) return 1;
+            Set(t, y, x);
+            return 2;
+        case 4:
+            x = RandomBelow(t, 5) + 1;
+            y = RandomBelow(t, 5) + 1;
+            if (IsSet(t, x, y)) return 0;
+            Set(t, x, y);
+            if (x == 5 && y == 5) return 1;
+            if (x == 5) {
+                Set(t, 5, 10 - y);
+                return 2;
+            }
+            if (y == 5) {
+                Set(t, 10 - x, 5);
+                return 2;
+            }
+            Set(t, 10 - x, y);
+            Set(t, x, 10 - y);
+            Set(t, 10 - x, 10 - y);
+            return 4;
+        default:
+            do {
+                x = RandomBelow(t, 10) + 1;
+                y = RandomBelow(t, 5) + 1;
+            } while (x < y || x > 10 - y);
+            if (IsSet(t, x, y)) return 0;
+            Set(t, x, y);
+            if (x == 5 && y == 5) return 1;
+            if (x == y) {
+                Set(t, 10 - x, 10 - x);
+                return 2;
+            }
+            if (x == 10 - y) {
+                Set(t, y, x);
+                return 2;
+            }
+            Set(t, y, x);
+            Set(t, 10 - x, 10 - y);
+            Set(t, 10 - y, 10 - x);
+            return 4;
+    }
+}
+
+// Axis 1 turns the vertical mirror line into the horizontal one, axis 3 the
+// main diagonal into the anti-diagonal. Neither changes whether a band or stack
+// is sparse, so the turn may come before the sparse test.
+void TurnMirror(Tables& t, int axis) {
+    if (axis == 1) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = x + 1; y <= 9; ++y) std::swap(t.CellValue[x][y], t.CellValue[y][x]);
+        }
+    } else if (axis == 3) {
+        for (int x = 1; x <= 4; ++x) std::swap(t.CellValue[x], t.CellValue[10 - x]);
+    }
+}
+
+PatternDraw MirroredDraw(MirrorKind kind) {
+    return [kind, target = 0, axis = 0](Tables& t, bool firstDraw) mutable {
+        if (firstDraw) {
+            const int sizes = kind == MirrorKind::L2 ? 4 : 3;
+            target = 2 * RandomBelow(t, sizes) + 20 + 8 * t.InitialCountRange;
+            axis = kind == MirrorKind::L2 ? RandomBelow(t, 4) : RandomBelow(t, 2) + 4;
+        }
+        for (int count = 0; count < target;) count += PickMirrored(t, axis);
+        TurnMirror(t, axis);
+    };
+}
+
+PatternDraw DrawFor(PatternKind kind) {
+    switch (kind) {
+        case PatternKind::Rotational90:
+            return Rotational90Draw();
+        case PatternKind::Rotational180:
+            return Rotational180Draw();
+        case PatternKind::MirroredOne:
+            return MirroredDraw(MirrorKind::L2);
+        case PatternKind::MirroredTwo:
+            return MirroredDraw(MirrorKind::L4);
+    }
+    return Rotational90Draw();
+}
+
+void ClearPattern(Tables& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+}
+
+// Makes the pattern's cells givens; returns their number.
+int MarkGivens(Tables& t) {
+    int cells = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] == 0) continue;
+            t.InitialSet[x][y] = 1;
+            ++cells;
+        }
+    }
+    return cells;
+}
+
+void PlaceUntilDone(Tables& t, PatternKind kind, const PatternShown& shown) {
+    while (shown(MakePattern(t, kind))) {
+    }
+}
+
+}  // namespace
+
+void ResetForPattern(Tables& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+    t.CheckMark = {};
+    t.WireUsed = {};
+    t.TraceLen = 0;
+    t.BlockMode = 0;
+    t.AnswerMode = 0;
+    MarkModes(t);
+    t.RedrawRequest = "RedrawAll";
+    t.CurrentFileName.clear();
+    t.EstimatedMinutes = NoEstimate;
+    t.CursorX = 5;
+    t.CursorY = 5;
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+}
+
+int MakePattern(Tables& t, PatternKind kind) {
+    ResetForPattern(t);
+    PatternDraw draw = DrawFor(kind);
+    for (int attempt = 0;;) {
+        ReseedRandom(t);
+        draw(t, attempt == 0);
+        if (HasSparseBandOrStack(t)) {
+            ClearPattern(t);
+            continue;
+        }
+        const int cells = MarkGivens(t);
+        if (t.UniformInitial != 1 || CheckUniformity(t, attempt)) return cells;
+        if (++attempt >= UniformityAttempts) return cells;
+        ClearPattern(t);
+    }
+}
+
+void PlaceRotational90(Tables& t, const PatternShown& shown) {
+    PlaceUntilDone(t, PatternKind::Rotational90, shown);
+}
+
+void PlaceRotational180(Tables& t, const PatternShown& shown) {
+    PlaceUntilDone(t, PatternKind::Rotational180, shown);
+}
+
+void PlaceMirrored(Tables& t, MirrorKind kind, const PatternShown& shown) {
+    PlaceUntilDone(t, kind == MirrorKind::L2 ? PatternKind::MirroredOne : PatternKind::MirroredTwo,
+                   shown);
+}
+
+}  // namespace kz

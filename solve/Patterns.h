@@ -1,0 +1,43 @@
+// Random symmetric patterns of given cells for the question generator. A
+// pattern cell holds the digit 1 and is a given; the number of cells lies in
+// 20..27, or 28..35 with InitialCountRange = 1. No pattern leaves a band or
+// stack with two empty lines, and with UniformInitial = 1 unevenly spread
+// patterns are drawn again (CheckUniformity).
+#pragma once
+
+#include <functional>
+
+#include "model/Tables.h"
+
+namespace kz {
+
+enum class PatternKind {
+    Rotational90,   // a quarter turned four times around the centre box
+    Rotational180,  // every cell with its image through the centre
+    MirroredOne,    // one mirror axis: a centre line or a diagonal
+    MirroredTwo,    // two mirror axes: both centre lines or both diagonals
+};
+
+// Clears what a new pattern replaces: board, marks, links, trace, display
+// modes (with their menu marks), file name, estimate, cursor and ranks.
+void ResetForPattern(Tables& t);
+
+// Resets the board and leaves one pattern of `kind` on it; returns its number of
+// cells. Reseeds before every draw.
+int MakePattern(Tables& t, PatternKind kind);
+
+// True when the givens on the board are spread evenly enough over rows, columns
+// and boxes for the `attempt`-th uneven draw: the allowed spread grows by one
+// every 20000 attempts. A board of 17 givens or fewer always passes.
+bool CheckUniformity(const Tables& t, int attempt);
+
+// Told the size of each pattern once it is on the board; true asks for another.
+using PatternShown = std::function<bool(int cells)>;
+
+// The placement commands: one pattern after another until `shown` answers false.
+void PlaceRotational90(Tables& t, const PatternShown& shown);
+void PlaceRotational180(Tables& t, const PatternShown& shown);
+enum class MirrorKind { L2 = 1, L4 = 2 };  // one mirror axis, two
+void PlaceMirrored(Tables& t, MirrorKind kind, const PatternShown& shown);
+
+}  // namespace kz
