@@ -49,5 +49,6 @@ Command RateCommand();
 Command ChainsCommand();
 Command BBPlotCommand();
 Command ExplainCommand();
+Command ShuffleCommand();
 
 }  // namespace kz::cli

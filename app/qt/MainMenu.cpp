@@ -8,6 +8,8 @@
 #include "app/BoardWindow.h"
 #include "app/MenuCommands.h"
 #include "app/OptionsExchange.h"
+#include "app/PlacementCommands.h"
+#include "app/TransformCommands.h"
 #include "app/qt/MainWindow.h"
 
 namespace kz::qt {
@@ -87,7 +89,7 @@ MainMenu::MainMenu(MainWindow& window)
                                   {"-"},
                                   {"バックトレース(&T)", "Trace", Command(TraceClick)},
                                   {"-"},
-                                  {"シャッフル(&S)", "shaflle"},
+                                  {"シャッフル(&S)", "shaflle", Command(shaflleClick)},
                                   {"-"},
                                   {"オプション(&O)", "Option1", [this] { Option1Click(); }},
                               });
@@ -96,14 +98,14 @@ MainMenu::MainMenu(MainWindow& window)
                                 {"生成(技Ｌ)(&L)", "GenL1"},
                                 {"生成(技Ｈ)(&H)", "GenH1"},
                                 {"-"},
-                                {"初期配置90(&S)", "QHaichi"},
-                                {"初期配置180(&R)", "QHaichi18"},
-                                {"初期配置L4(&Q)", "L4Q1"},
-                                {"初期配置L2(&D)", "L2D1"},
+                                {"初期配置90(&S)", "QHaichi", Command(QHaichiClick)},
+                                {"初期配置180(&R)", "QHaichi18", Command(QHaichi18Click)},
+                                {"初期配置L4(&Q)", "L4Q1", Command(HaitiL4Click)},
+                                {"初期配置L2(&D)", "L2D1", Command(HaitiL2Click)},
                                 {"-"},
                                 {"生成 消去法(&E)", "GenElimi"},
                                 {"-"},
-                                {"数値交換(&E)", "ChangeNum"},
+                                {"数値交換(&E)", "ChangeNum", Command(ChangeNumClick)},
                             });
     AddMenu("ヘルプ(&H)", {
                               {"ヘルプ(&H)", "help", Command(helpClick)},

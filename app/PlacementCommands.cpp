@@ -1,0 +1,41 @@
+#include "app/PlacementCommands.h"
+
+#include "app/BoardWindow.h"
+#include "solve/Patterns.h"
+
+namespace kz {
+namespace {
+
+// Shows each pattern and asks whether to draw another.
+PatternShown AskForAnother(Workbench& w) {
+    return [&w](int cells) {
+        RedrawBoard(w);
+        const Point pos = w.host.WindowPosition();
+        return w.host.ShowPositionedMessage(MessageKindYesNo, pos.x - 46, pos.y + 185,
+                                            PatternQuestionText(cells)) == MessageYes;
+    };
+}
+
+}  // namespace
+
+std::string PatternQuestionText(int cells) {
+    return std::to_string(cells) + "マスの配置です\r\n生成を続けますか？";
+}
+
+void QHaichiClick(Workbench& w) {
+    PlaceRotational90(w.t, AskForAnother(w));
+}
+
+void QHaichi18Click(Workbench& w) {
+    PlaceRotational180(w.t, AskForAnother(w));
+}
+
+void HaitiL4Click(Workbench& w) {
+    PlaceMirrored(w.t, MirrorKind::L4, AskForAnother(w));
+}
+
+void HaitiL2Click(Workbench& w) {
+    PlaceMirrored(w.t, MirrorKind::L2, AskForAnother(w));
+}
+
+}  // namespace kz

@@ -1,0 +1,54 @@
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cli/Commands.h"
+#include "model/BoardText.h"
+#include "model/Random.h"
+#include "solve/Shuffle.h"
+
+namespace kz::cli {
+namespace {
+
+// Spreads the line numbers over the seed range, so that neighbouring lines
+// start far apart.
+constexpr std::uint64_t LineSeedStep = 0x9E3779B97F4A7C15ull;
+
+std::optional<std::uint64_t> Seed(const CommandOptions& options) {
+    const auto text = options.Value("--seed");
+    if (!text) return std::nullopt;
+    std::uint64_t seed = 0;
+    const char* end = text->data() + text->size();
+    const auto [next, error] = std::from_chars(text->data(), end, seed);
+    if (text->empty() || error != std::errc{} || next != end) return std::nullopt;
+    return seed;
+}
+
+std::string CheckShuffle(const CommandOptions& options) {
+    if (options.Value("--seed") && !Seed(options)) return "--seed needs a whole number from 0";
+    return "";
+}
+
+void RunShuffle(Tables& t, const CommandOptions& options, Json& out) {
+    // Each line draws from its own seed, so that a line's output does not depend
+    // on the lines before it.
+    if (const auto seed = Seed(options)) {
+        FixRandomSeed(t, *seed + out["line"].get<std::uint64_t>() * LineSeedStep);
+    }
+    ShuffleBoard(t);
+    out["shuffled"] = BoardString(t);
+}
+
+}  // namespace
+
+Command ShuffleCommand() {
+    return {"shuffle",
+            "an equivalent puzzle: bands, lines and digits permuted, transposed one time in two",
+            {},
+            RunShuffle,
+            {{"--seed", "S"}},
+            CheckShuffle};
+}
+
+}  // namespace kz::cli

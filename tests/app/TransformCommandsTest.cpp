@@ -1,0 +1,87 @@
+#include "AppFixture.h"
+#include "app/PlacementCommands.h"
+#include "app/TransformCommands.h"
+#include "model/Random.h"
+#include "solve/BoardDefects.h"
+
+namespace kz {
+namespace {
+
+using TransformCommands = AppTest;
+
+const std::string Question =
+    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
+
+int CountGivens(const Tables& t) {
+    int givens = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) givens += t.InitialSet[x][y];
+    }
+    return givens;
+}
+
+TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
+    FixRandomSeed(t, 4);
+    LoadGivens(t, Question);
+    t.TraceLen = 3;
+    t.BlockMode = 2;
+    t.AnswerMode = 2;
+    MarkModes(t);
+    t.CurrentFileName = "q.dat";
+    t.MaxWazaRank = 4;
+    t.CursorX = 1;
+    t.WireUsed[7] = 1;
+    shaflleClick(w);
+    EXPECT_NE(BoardString(t), Question);
+    EXPECT_EQ(CountGivens(t), 32);
+    EXPECT_FALSE(HasClash(t));
+    EXPECT_EQ(t.TraceLen, 0);
+    EXPECT_EQ(t.BlockMode + t.AnswerMode + t.BlockModeMark + t.AnswerModeMark, 0);
+    EXPECT_EQ(t.CurrentFileName, "");
+    EXPECT_EQ(t.CursorX, 5);
+    EXPECT_EQ(t.WireUsed[7], 0);
+    EXPECT_FALSE(canvas.Ops().empty());
+}
+
+TEST_F(TransformCommands, ExchangeRedrawsOnlyWhenTheMarksChoseTwoDigits) {
+    LoadGivens(t, Question);
+    t.TraceLen = 5;
+    t.CheckMark[1][1] = 1;  // a 2
+    t.CheckMark[3][1] = 2;  // a 6
+    ChangeNumClick(w);
+    EXPECT_EQ(t.TraceLen, 0);
+    EXPECT_EQ(t.CellValue[1][1], 6);
+    EXPECT_EQ(t.CellValue[3][1], 2);
+    EXPECT_EQ(t.CellValue[6][2], 6) << "every 2 of the board";
+    EXPECT_FALSE(canvas.Ops().empty());
+
+    canvas.ClearOps();
+    t.CheckMark[7][1] = 2;
+    const std::string before = BoardString(t);
+    ChangeNumClick(w);
+    EXPECT_EQ(BoardString(t), before);
+    EXPECT_TRUE(canvas.Ops().empty()) << "two cells marked 2: nothing at all";
+}
+
+TEST_F(TransformCommands, PlacementAsksUnderEachPatternUntilNo) {
+    using Command = void (*)(Workbench&);
+    for (Command command : {QHaichiClick, QHaichi18Click, HaitiL4Click, HaitiL2Click}) {
+        ScriptedHost answers;
+        Workbench bench{t, canvas, answers};
+        answers.MoveWindow(300, 200);
+        answers.QueueAnswer(true);
+        answers.QueueAnswer(false);
+        FixRandomSeed(t, 8);
+        command(bench);
+        ASSERT_EQ(answers.Messages().size(), 2u);
+        const ShownMessage& last = answers.Messages().back();
+        EXPECT_EQ(last.form, MessageForm::PositionedYesNo);
+        EXPECT_EQ(last.at, (Point{254, 385}));
+        EXPECT_EQ(last.text, PatternQuestionText(CountGivens(t)));
+        EXPECT_FALSE(HasSparseBandOrStack(t));
+    }
+    EXPECT_EQ(PatternQuestionText(24), "24マスの配置です\r\n生成を続けますか？");
+}
+
+}  // namespace
+}  // namespace kz
