@@ -1,5 +1,3 @@
-#include <array>
-
 #include "analysis/Blocks.h"
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"

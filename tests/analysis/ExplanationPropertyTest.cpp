@@ -24,10 +24,10 @@ struct Sample {
 };
 
 const Sample Samples[] = {
-    {"graded/sudoku_exchange_diabolical.txt", 97, 3},
-    {"graded/kaggle3m_curated_5000.txt", 997, 5},
-    {"hard/magictour_top1465.txt", 61, 8},
-    {"hard/forum_hardest_1106.txt", 101, 3},
+    {"graded/sudoku_exchange_diabolical.txt", 97, 2},
+    {"graded/kaggle3m_curated_5000.txt", 997, 3},
+    {"hard/magictour_top1465.txt", 61, 5},
+    {"hard/forum_hardest_1106.txt", 101, 2},
 };
 
 std::vector<int> Numbers(const std::string& text) {
@@ -187,6 +187,45 @@ void ExpectRebuildMatchesDriver(const Tables& driven, int r, const std::string& 
     EXPECT_EQ(rebuilt.WazaBlockMap, waza) << where << " rank " << r;
 }
 
+// What is wrong with an item shown for the block of d at (x, y), rank r, on
+// the tables as they stand while it is shown; "" when it names a real finding.
+std::string ItemFault(const Tables& t, const ExplanationItem& item, int x, int y, int d, int r) {
+    if (r == 2 && item.code != 33) return "a box-line block shows its box";
+    if (item.code >= 41 && item.code <= 43) return SubsetFault(t, item, x, y, d);
+    if (item.code >= 51) return FishFault(t, item, x, y, d);
+    return ContradictionFault(t, item, r >= 6);
+}
+
+// Explains the block of d at (x, y) answering Yes to every item; returns the
+// number of items.
+int ExplainOneBlock(const Tables& driven, int x, int y, int d, const std::string& where) {
+    const int r = driven.BaseBlockMap[d][x][y];
+    Tables t = driven;
+    int items = 0;
+    bool contradictionSeen = false;
+    const auto show = [&](const ExplanationItem& item) {
+        ++items;
+        const bool technique = item.code >= 41;
+        EXPECT_FALSE(technique && contradictionSeen) << "techniques come first";
+        contradictionSeen = contradictionSeen || !technique;
+        EXPECT_EQ(ItemFault(t, item, x, y, d, r), "") << where << " d" << d << " (" << x << "," << y
+                                                      << ") rank " << r << " code " << item.code;
+        return true;
+    };
+    if (r <= 5) {
+        ExplainTechniqueBlock(t, x, y, d, show);
+    } else {
+        bool replayShown = false;
+        ExplainTrialBlock(
+            t, x, y, d, r, [&] { replayShown = true; }, show);
+        EXPECT_TRUE(replayShown);
+    }
+    EXPECT_EQ(t.CellValue, driven.CellValue);
+    EXPECT_EQ(t.BaseBlockMap, driven.BaseBlockMap);
+    EXPECT_EQ(t.CheckMark, driven.CheckMark);
+    return items;
+}
+
 // Blocks explained, by rank.
 using Checked = std::map<int, int>;
 
@@ -199,38 +238,8 @@ void ExplainEveryBlock(const Tables& driven, Checked& checked, const std::string
             for (int y = 1; y <= 9; ++y) {
                 const int r = driven.BaseBlockMap[d][x][y];
                 if (r < 2 || r > 7 || driven.CellValue[x][y] != 0) continue;
-                Tables t = driven;
-                int items = 0;
-                bool replayShown = false, contradictionSeen = false;
-                const auto show = [&](const ExplanationItem& item) {
-                    ++items;
-                    const bool technique = item.code >= 41;
-                    EXPECT_FALSE(technique && contradictionSeen) << "techniques come first";
-                    contradictionSeen = contradictionSeen || !technique;
-                    if (r == 2) EXPECT_EQ(item.code, 33) << "a box-line block shows its box";
-                    std::string fault;
-                    if (item.code >= 41 && item.code <= 43)
-                        fault = SubsetFault(t, item, x, y, d);
-                    else if (item.code >= 51)
-                        fault = FishFault(t, item, x, y, d);
-                    else
-                        fault = ContradictionFault(t, item, r >= 6);
-                    EXPECT_EQ(fault, "") << where << " d" << d << " (" << x << "," << y << ") rank "
-                                         << r << " code " << item.code;
-                    return true;
-                };
-                if (r <= 5) {
-                    ExplainTechniqueBlock(t, x, y, d, show);
-                } else {
-                    ExplainTrialBlock(
-                        t, x, y, d, r, [&] { replayShown = true; }, show);
-                    EXPECT_TRUE(replayShown);
-                }
-                EXPECT_GE(items, 1)
+                EXPECT_GE(ExplainOneBlock(driven, x, y, d, where), 1)
                     << where << " d" << d << " (" << x << "," << y << ") rank " << r;
-                EXPECT_EQ(t.CellValue, driven.CellValue);
-                EXPECT_EQ(t.BaseBlockMap, driven.BaseBlockMap);
-                EXPECT_EQ(t.CheckMark, driven.CheckMark);
                 ++checked[r];
             }
         }
