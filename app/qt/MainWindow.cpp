@@ -1,8 +1,8 @@
 #include "app/qt/MainWindow.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -54,6 +54,7 @@ MainWindow::MainWindow()
     host_.SetClientSize(canvas_.Image().width(), canvas_.Image().height());
     canvas_.SetPresenter([this] { client_.repaint(); });
     menu_ = std::make_unique<MainMenu>(*this);
+    menuBar()->installEventFilter(this);
 }
 
 template <typename Procedure>
@@ -70,6 +71,9 @@ void MainWindow::RunCommand(const std::function<void(Workbench&)>& procedure) {
 }
 
 bool MainWindow::event(QEvent* event) {
+    // A button released while another window was active (a dialog that closed
+    // on a double click, say) never reports its release here.
+    if (event->type() == QEvent::WindowDeactivate) heldButtons_ = Qt::NoButton;
     if (event->type() == QEvent::WindowActivate && !startRequested_) {
         // Start after the activation event: the start-up may show modal messages.
         startRequested_ = true;
@@ -109,7 +113,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const bool exposed = windowHandle()->isExposed();
         if (exposed && !exposed_) RequestPaint();
         exposed_ = exposed;
+    } else if (watched == menuBar() && event->type() == QEvent::KeyPress && started_) {
+        return KeyReachedMenuBar(static_cast<QKeyEvent&>(*event));
     } else if (watched == &client_ && started_) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            heldButtons_ &= ~static_cast<QMouseEvent&>(*event).button();
+        }
         if (event->type() == QEvent::MouseButtonPress) {
             MousePressed(static_cast<QMouseEvent&>(*event), false);
             return true;
@@ -125,11 +134,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (!started_) return;
     const int key = CommandKeyCode(*event);
-    const ShiftState shift = ShiftStateOf(event->modifiers(), QGuiApplication::mouseButtons());
+    const ShiftState shift = ShiftStateOf(event->modifiers(), heldButtons_);
     Run([key, shift](Workbench& w) { FormKeyDown(w, key, shift); });
 }
 
+bool MainWindow::KeyReachedMenuBar(QKeyEvent& event) {
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    // The menu bar keeps the focus after a menu was closed with Esc and would
+    // open menus on plain letters. Taking the focus back ends its keyboard
+    // mode; the key is the board's.
+    setFocus(Qt::OtherFocusReason);
+    keyPressEvent(&event);
+    return true;
+}
+
 void MainWindow::MousePressed(const QMouseEvent& event, bool doubleClick) {
+    heldButtons_ |= event.button();
     const std::optional<MouseButton> button = CommandButton(event.button());
     if (!button) return;
     host_.SetEventPointer(event.position().toPoint());

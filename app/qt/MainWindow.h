@@ -48,6 +48,8 @@ class MainWindow final : public QMainWindow {
     void RequestPaint();
     void Paint();
     void MousePressed(const QMouseEvent& event, bool doubleClick);
+    // A key the menu bar received without Alt goes to the board; true when taken.
+    bool KeyReachedMenuBar(QKeyEvent& event);
 
     std::unique_ptr<Tables> tables_;
     QtCanvas canvas_;
@@ -60,6 +62,10 @@ class MainWindow final : public QMainWindow {
     bool paintRequested_ = false;
     bool exposed_ = false;
     int running_ = 0;
+    // Buttons pressed on the client area and not released since: what a key
+    // press counts as held. Qt's own record misses a release that another
+    // window took.
+    Qt::MouseButtons heldButtons_ = Qt::NoButton;
 };
 
 }  // namespace kz::qt
