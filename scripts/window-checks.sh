@@ -60,6 +60,13 @@ same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 # says so; Return closes it. The main window is the largest window of its caption.
 folder="$scratch/app"
 mkdir -p "$folder/data"
+# A working file whose first column holds givens 1.
+printf '\x90\x94\x93\xc6Working\x8a\xc2\x8b\xabFile\r\r\r\r4\r\r\r' >"$folder/data/a.dat"
+for table in cells givens marks; do
+    for _ in $(seq 9); do printf '%s\r' "$([ $table = marks ] && echo 000000000 || echo 100000000)"; done
+    printf '\r\r'
+done >>"$folder/data/a.dat"
+printf 'end DATA\r\r\n' >>"$folder/data/a.dat"
 (cd "$folder" && exec env QT_QPA_PLATFORM=xcb "$program") >"$scratch/kazumado.log" 2>&1 &
 pids+=($!)
 main_window=""
@@ -93,12 +100,6 @@ cell_background() { echo $((left + 175 + 64 * ($1 - 1) + 8)) $((client_top + 15 
 
 # Ctrl shortcuts work at once after a file was opened by a double click in the
 # open dialog: Ctrl+D turns the thin grid lines from gray to silver.
-printf '\x90\x94\x93\xc6Working\x8a\xc2\x8b\xabFile\r\r\r\r4\r\r\r' >"$folder/data/a.dat"
-for table in cells givens marks; do
-    for _ in $(seq 9); do printf '%s\r' "$([ $table = marks ] && echo 000000000 || echo 100000000)"; done
-    printf '\r\r'
-done >>"$folder/data/a.dat"
-printf 'end DATA\r\r\n' >>"$folder/data/a.dat"
 open_dialog=""
 find_open_dialog() { open_dialog="$(windows_named '^開く$' | head -n1)"; [ -n "$open_dialog" ]; }
 no_open_dialog() { ! find_open_dialog; }
@@ -111,21 +112,18 @@ if wait_until find_open_dialog; then
     # The first file of the list, below the column headings.
     xdotool mousemove $((X + 150)) $((Y + 70))
     sleep 0.2
-    # A double click as a hand makes it: the second release comes after the
-    # dialog has closed on the second press.
-    xdotool click 1 sleep 0.1 mousedown 1 sleep 0.3 mouseup 1
-    wait_until no_open_dialog || true
-    sleep 0.5
-    check "a double click in the open dialog opens the file" \
-        '[ "$(pixel $(cell_background 1 1))" = "240,240,240" ]'
-    xdotool mousemove "$(cell_centre_x 8)" "$(cell_centre_y 8)"
-    thin_line=("$((left + 175 + 64))" "$(cell_centre_y 5)")
+    xdotool click --repeat 2 --delay 80 1
+    sleep 1
+    xdotool mousemove $((left + 600)) $((client_top + 280))
     sleep 0.3
+    thin_line=("$((left + 175 + 64))" "$(cell_centre_y 5)")
     before="$(pixel "${thin_line[@]}")"
     xdotool key ctrl+d
     sleep 0.5
     check "Ctrl+D right after the dialog turns the grid from gray to silver" \
         '[ "$before,$(pixel "${thin_line[@]}")" = "128,128,128,192,192,192" ]'
+    check "a double click in the open dialog opened the file" \
+        '[ "$(pixel $(cell_background 1 1))" = "240,240,240" ]'
 else
     check "Alt+F, O opens the open dialog" false
 fi

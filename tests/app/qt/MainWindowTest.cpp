@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include "ModalAnswer.h"
@@ -109,6 +110,24 @@ TEST_F(MainWindowTest, TypedDigitsAreTracedAndCtrlCCopiesTheBoard) {
     for (int y = 1; y <= 9; ++y)
         expected += y == 5 ? "\t\t\t\t4\t\t\t\t\r\n" : "\t\t\t\t\t\t\t\t\r\n";
     EXPECT_EQ(window.DesktopHost().ClipboardText(), expected);
+}
+
+TEST_F(MainWindowTest, CtrlKeysWorkAtOnceAfterAButtonWasReleasedOverAnotherWindow) {
+    Start();
+    // A dialog that closes on a double click's second press: its release never
+    // comes, and Qt counts the button as still held.
+    QWidget dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mousePress(dialog.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    dialog.close();
+    ASSERT_TRUE(QGuiApplication::mouseButtons() & Qt::LeftButton);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int gridDark = t().GridDark;
+    QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_NE(t().GridDark, gridDark) << "Ctrl+D switched the grid colour";
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
 }
 
 TEST_F(MainWindowTest, AWindowShownAgainIsRepaintedButUpdatesOnlyShowTheImage) {
