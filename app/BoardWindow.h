@@ -3,6 +3,7 @@
 // host; the Qt window calls them from its events.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/KeyCodes.h"
@@ -40,7 +41,9 @@ void HandleKey(Workbench& w, int key, int modifier);
 
 // A mouse button pressed over the client area (the pointer position comes from the host).
 void FormMouseDown(Workbench& w, MouseButton button);
-void FormDblClick(Workbench& w);
+// A double click on the board while blocks are shown: the link wiring dialog,
+// shown by `showWireDialog`, then the link it wrote and the board are redrawn.
+void FormDblClick(Workbench& w, const std::function<void()>& showWireDialog);
 
 // The board as nine lines of nine tab-separated fields, each line ending in CR LF.
 std::string BoardClipboardText(const Tables& t);

@@ -6,6 +6,7 @@
 #include "analysis/DeterminedMoves.h"
 #include "analysis/TechniqueDriver.h"
 #include "app/BoardWindow.h"
+#include "app/ChainCommands.h"
 #include "app/ExplanationPanel.h"
 #include "app/FileCommands.h"
 #include "chains/Wires.h"
@@ -82,6 +83,8 @@ void HandleCtrlKey(Workbench& w, int key) {
     if (key == 'T' && t.BlockMode != 3) ApplyAllSingles(t);
     if (key == 'A' && t.BlockMode == 3) t.BaseBlockMap = {};
     if (key >= key::Digit0 && key <= key::Digit0 + 5) AskRankCorrection(w, key - key::Digit0);
+    if (key == 'N') NiceLoopMClick(w);
+    if (key == 'X') Xcycle0Click(w);
     if (key == 'W') {
         ClearAllWires(t);
         ApplyPanelSize(w);

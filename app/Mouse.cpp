@@ -34,9 +34,10 @@ void FormMouseDown(Workbench& w, MouseButton button) {
     RedrawBoard(w);
 }
 
-void FormDblClick(Workbench& w) {
+void FormDblClick(Workbench& w, const std::function<void()>& showWireDialog) {
     Tables& t = w.t;
     if (t.BlockMode == 0) return;
+    showWireDialog();
     ComputeWireGeometry(t);
     ApplyPanelSize(w);
     RedrawBoard(w);

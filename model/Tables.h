@@ -150,6 +150,18 @@ struct Tables {
     int UnitKind = 0;
     int UnitIndex = 0;
 
+    // Working variables of the link wiring dialog: the slots of the link of the
+    // chosen digit and of any link between the anchor and the cursor cell (the
+    // highest, 0 for none), the lowest free slot (0 when full), and the choices.
+    int WireDlgMatch = 0;
+    int WireDlgPath = 0;
+    int WireDlgFree = 0;
+    int WireDlgDigit = 0;
+    int WireDlgColour = 0;
+    int WireDlgStyle = 0;
+    int WireDlgWidth = 0;
+    int WireDlgShape = 0;
+
     // Generator behind RandomBelow / ReseedRandom (model/Random.h).
     std::mt19937 Random{};
     std::uint64_t RandomSeed = 0;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "app/BoardWindow.h"
+#include "app/ChainCommands.h"
 #include "app/MenuCommands.h"
 #include "app/OptionsExchange.h"
 #include "app/PlacementCommands.h"
@@ -39,6 +40,7 @@ MainMenu::MainMenu(MainWindow& window)
       imageList1_{RadioCircle(false), RadioCircle(true)},
       form2_(window, window.BoardTables()),
       form3_(window, window.BoardTables()),
+      form4_(window, window.BoardTables()),
       form5_(window, window.BoardTables()) {
     QMenuBar& bar = *window.menuBar();
     bar.setObjectName(QStringLiteral("MainMenu1"));
@@ -74,11 +76,11 @@ MainMenu::MainMenu(MainWindow& window)
                             {"-"},
                             {"ユニット内分析(&U)", "UnitAnalysis", [this] { UnitAnalysisClick(); }},
                             {"-"},
-                            {"B/B Plot(&P)", "BBPlot1"},
+                            {"B/B Plot(&P)", "BBPlot1", Command(BBplotClick)},
                             {"-"},
-                            {"X-cycle検出(&X)", "Xcycle0"},
+                            {"X-cycle検出(&X)", "Xcycle0", Command(Xcycle0Click)},
                             {"-"},
-                            {"Nice Loop検出(&N)", "NiceLoopM"},
+                            {"Nice Loop検出(&N)", "NiceLoopM", Command(NiceLoopMClick)},
                         });
     AddMenu("オプション(&O)", {
                                   {"解のチェック(&A)", "AnsCheck", Command(AnsCheckClick)},

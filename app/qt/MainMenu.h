@@ -13,6 +13,7 @@
 #include "dialogs/ColouringDialog.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/UnitAnalysisDialog.h"
+#include "dialogs/WireDialog.h"
 
 namespace kz::qt {
 
@@ -32,6 +33,7 @@ class MainMenu {
 
     dialogs::ColouringDialog& ColouringForm() { return form2_; }
     dialogs::UnitAnalysisDialog& UnitAnalysisForm() { return form3_; }
+    dialogs::WireDialog& WireForm() { return form4_; }
     dialogs::OptionsDialog& OptionsForm() { return form5_; }
 
   private:
@@ -55,6 +57,7 @@ class MainMenu {
     std::array<QIcon, 2> imageList1_;
     dialogs::ColouringDialog form2_;
     dialogs::UnitAnalysisDialog form3_;
+    dialogs::WireDialog form4_;
     dialogs::OptionsDialog form5_;
     std::array<QAction*, 4> blockItems_{};
     std::array<QAction*, 3> answerItems_{};

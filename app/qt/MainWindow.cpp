@@ -156,7 +156,7 @@ void MainWindow::MousePressed(const QMouseEvent& event, bool doubleClick) {
     // A double click replaces the second press: the double-click command runs
     // first, then the press of that second click.
     if (doubleClick && *button == MouseButton::Left) {
-        Run([](Workbench& w) { FormDblClick(w); });
+        Run([this](Workbench& w) { FormDblClick(w, [this] { menu_->WireForm().exec(); }); });
     }
     Run([button](Workbench& w) { FormMouseDown(w, *button); });
     host_.SetEventPointer(std::nullopt);

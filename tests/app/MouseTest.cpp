@@ -41,10 +41,14 @@ TEST_F(Mouse, RightClickRemovesTheBannerButKeepsTheCursor) {
 }
 
 TEST_F(Mouse, DoubleClickNeedsABlockDisplay) {
-    FormDblClick(w);
+    int dialogs = 0;
+    const auto dialog = [&] { ++dialogs; };
+    FormDblClick(w, dialog);
     EXPECT_TRUE(host.PointerMoves().empty());
+    EXPECT_EQ(dialogs, 0);
     t.BlockMode = 1;
-    FormDblClick(w);
+    FormDblClick(w, dialog);
+    EXPECT_EQ(dialogs, 1);
     ASSERT_EQ(host.PointerMoves().size(), 1u);
     EXPECT_EQ(host.PointerMoves()[0], (Point{175 + 64 * 4 + 32, 15 + 64 * 4 + 75}));
 }

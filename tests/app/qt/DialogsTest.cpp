@@ -2,9 +2,11 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <array>
 
 #include "StartedWindow.h"
 #include "app/qt/FontMap.h"
@@ -176,6 +178,49 @@ TEST_F(BoardDialogsTest, ColouringBackChangesNeitherMarksNorChoices) {
     });
     EXPECT_TRUE(kept);
     EXPECT_EQ(t().CheckMark, marks);
+}
+
+TEST_F(DialogsTest, DoubleClickOpensTheLinkDialogThatJoinsTheTwoCells) {
+    Choose("BlockBase");
+    const auto cellPoint = [&](int x, int y) {
+        return QPoint(BoardLeft + t().CellSize * (x - 1) + 10,
+                      BoardTop + t().CellSize * (y - 1) + 10);
+    };
+    QTest::mouseClick(&window.Client(), Qt::LeftButton, {}, cellPoint(2, 3));
+    QString caption;
+    bool defaults = false;
+    std::array<bool, 6> enabled{};
+    AnswerNextModal([&](QWidget& d) {
+        caption = d.windowTitle();
+        defaults = ItemChosen(d, "RadioGroup1", "１") && ItemChosen(d, "RadioGroup2", "赤色") &&
+                   ItemChosen(d, "RadioGroup3", "実線") && ItemChosen(d, "RadioGroup4", "中") &&
+                   ItemChosen(d, "RadioGroup5", "直線");
+        int i = 0;
+        for (const char* name :
+             {"Tuika", "Shusei", "Shoukyo", "Modoru", "PShoukyo", "AllShoukyo"}) {
+            enabled[static_cast<std::size_t>(i++)] = Child<QPushButton>(d, name).isEnabled();
+        }
+        ChooseItem(d, "RadioGroup1", "５");
+        ChooseItem(d, "RadioGroup2", "青緑");
+        ChooseItem(d, "RadioGroup5", "左弧");
+        Click(d, "Tuika");
+    });
+    // The first click of the double click selects (7, 3); its second press
+    // arrives as the double click.
+    QTest::mouseClick(&window.Client(), Qt::LeftButton, {}, cellPoint(7, 3));
+    const QPointF at = cellPoint(7, 3);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, window.Client().mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&window.Client(), &doubleClick);
+    EXPECT_EQ(caption, QStringLiteral("リンク配線設定"));
+    EXPECT_TRUE(defaults);
+    EXPECT_EQ(enabled, (std::array{true, false, false, true, false, true}));
+    ASSERT_EQ(t().WireUsed[1], 5);
+    const WireRecord& r = t().WireRec[1];
+    EXPECT_EQ((std::array{r.FromX, r.FromY, r.ToX, r.ToY, r.Colour, r.Shape}),
+              (std::array<std::int8_t, 6>{7, 3, 2, 3, 9, 2}))
+        << "a left arc runs from the cursor to the anchor";
+    EXPECT_NE(t().WireGeom[1].X1, 0) << "the main window computed the new link";
 }
 
 // Whether the chart shows `text` in the count font with its top-left at (x, y).
