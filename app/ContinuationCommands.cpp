@@ -18,9 +18,9 @@ constexpr Point NotOurFileOffset{12, 195};
 
 // The file to read: the settings file in AppDir, or one chosen in the open
 // dialog; nothing when there is none to read (the user has been told).
-std::optional<std::string> FileToLoad(Workbench& w, int mode) {
+std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
-    if (mode == 0) {
+    if (target == ContinuationTarget::SettingsFile) {
         std::error_code error;
         t.AppDir = std::filesystem::current_path(error).string();
         t.CurrentPath = InAppDir(t, SettingsFileName);
@@ -42,10 +42,10 @@ std::optional<std::string> FileToLoad(Workbench& w, int mode) {
 
 }  // namespace
 
-bool SaveContinuation(Workbench& w, int mode) {
+bool SaveContinuation(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
     const std::vector<std::string> lines = ContinuationLines(t, w.host.WindowPosition());
-    if (mode == 0) {
+    if (target == ContinuationTarget::SettingsFile) {
         t.CurrentPath = InAppDir(t, SettingsFileName);
         return WriteFileOrReport(w, t.CurrentPath, lines);
     }
@@ -61,13 +61,13 @@ bool SaveContinuation(Workbench& w, int mode) {
     return true;
 }
 
-void LoadContinuation(Workbench& w, int mode) {
+void LoadContinuation(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
-    const std::optional<std::string> path = FileToLoad(w, mode);
+    const std::optional<std::string> path = FileToLoad(w, target);
     if (!path) return;
     const TextFile file = ReadTextFile(*path, ContinuationMaxLines);
     if (ReportUnreadableFile(w, file, *path)) return;
-    if (mode == 1) t.CurrentFileName = FileNamePart(*path);
+    if (target == ContinuationTarget::ChosenFile) t.CurrentFileName = FileNamePart(*path);
     if (file.status == TextFileStatus::TooManyLines) {
         w.host.ShowPlainMessage(TooManyLinesMessage(ContinuationMaxLines));
         return;

@@ -8,11 +8,11 @@ namespace kz {
 void shaflleClick(Workbench& w) {
     Tables& t = w.t;
     t.TraceLen = 0;
-    t.BlockMode = 0;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::None;
+    t.AnswerMode = AnswerMode::None;
     MarkModes(t);
     t.CurrentFileName.clear();
-    t.RedrawRequest.clear();
+    t.RedrawRequest = RedrawRequest::None;
     t.MaxWazaRank = 0;
     t.WazaRank = 0;
     t.CursorX = 5;

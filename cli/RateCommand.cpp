@@ -9,7 +9,7 @@ namespace {
 // show; "n" and "code" come from the full result, as the panel shows them.
 void RunRate(Tables& t, const CommandOptions& options, Json& out) {
     t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
-    const Rating rating = RateDifficultyOffscreen(t, RatingShowPanel);
+    const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
     out["level"] = rating.level;
     out["levelName"] = LevelName(rating.level);
     out["minutes"] = rating.minutes;

@@ -26,7 +26,7 @@ void PlaceSingles(Tables& t) {
 
 // Everything up to the report: checks, singles, search, and the erase of the
 // progress area, which a search that hit the limit skips.
-SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
+SearchRun RunSearch(Tables& t, Canvas* canvas, SearchLimit limit) {
     SearchRun run;
     run.cellSnapshot = t.CellValue;
     run.blockSnapshot = t.BaseBlockMap;
@@ -34,8 +34,8 @@ SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
     run.result = GivensDefectCode(t, run.repeated);
     if (run.result == SearchUnique) {
         PlaceSingles(t);
-        run.result = HasClash(t) ? SearchNoSolution
-                                 : SearchEmptyCells(t, canvas, limited, run.firstSolution);
+        run.result =
+            HasClash(t) ? SearchNoSolution : SearchEmptyCells(t, canvas, limit, run.firstSolution);
     }
     if (run.result == SearchLimitReached) {
         t.PlacementCount = 0;
@@ -48,16 +48,16 @@ SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
 
 }  // namespace
 
-int SearchSolutions(Tables& t, SearchWindow& window, int silent, int limited) {
-    const SearchRun run = RunSearch(t, &window.canvas, limited);
-    if (silent == 1 || run.result == SearchLimitReached) return run.result;
+int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit) {
+    const SearchRun run = RunSearch(t, &window.canvas, limit);
+    if (mode == SearchMode::Silent || run.result == SearchLimitReached) return run.result;
     if (run.result == SearchNoSolution) RestoreSnapshots(t, run);
     ReportSearch(t, window, run);
     return run.result;
 }
 
-SearchOutcome SearchSolutionsOffscreen(Tables& t, int limited) {
-    const SearchRun run = RunSearch(t, nullptr, limited);
+SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit) {
+    const SearchRun run = RunSearch(t, nullptr, limit);
     return {run.result, run.firstSolution};
 }
 

@@ -234,10 +234,10 @@ void ResetForPattern(Tables& t) {
     t.CheckMark = {};
     t.WireUsed = {};
     t.TraceLen = 0;
-    t.BlockMode = 0;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::None;
+    t.AnswerMode = AnswerMode::None;
     MarkModes(t);
-    t.RedrawRequest = "RedrawAll";
+    t.RedrawRequest = RedrawRequest::RedrawAll;
     t.CurrentFileName.clear();
     t.EstimatedMinutes = NoEstimate;
     t.CursorX = 5;

@@ -30,8 +30,9 @@ RatingFacts Evaluate(Tables& t, SearchWindow* window) {
     RatingFacts f;
     f.tally = SweepQuestion(t);
     f.givens = 81 - f.tally.empties;
-    f.search = window != nullptr ? SearchSolutions(t, *window, 1, 0)
-                                 : SearchSolutionsOffscreen(t, 0).result;
+    f.search = window != nullptr
+                   ? SearchSolutions(t, *window, SearchMode::Silent, SearchLimit::Unlimited)
+                   : SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
@@ -39,12 +40,12 @@ RatingFacts Evaluate(Tables& t, SearchWindow* window) {
 }
 
 // A unique question solved to the end, outside the silent mode.
-bool ProducesFullResult(const RatingFacts& f, int mode) {
-    return f.search == SearchUnique && f.tally.full && mode != RatingSilent;
+bool ProducesFullResult(const RatingFacts& f, RatingMode mode) {
+    return f.search == SearchUnique && f.tally.full && mode != RatingMode::Silent;
 }
 
 // Sets RatingCode and EstimatedMinutes and returns the outputs.
-Rating Publish(Tables& t, const RatingFacts& f, int mode) {
+Rating Publish(Tables& t, const RatingFacts& f, RatingMode mode) {
     t.RatingCode.clear();
     t.EstimatedMinutes = NoEstimate;
     Rating r{f.level, TechSweeps(f.tally), f.score.minutes, f.score.score, f.score.score};
@@ -60,7 +61,7 @@ Rating Publish(Tables& t, const RatingFacts& f, int mode) {
     return r;
 }
 
-RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, int mode) {
+RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, RatingMode mode) {
     return {.givens = f.givens,
             .showLevel = f.search == SearchUnique,
             .level = f.level,
@@ -80,14 +81,14 @@ void AnnounceLevel(Host& host, int level) {
 
 }  // namespace
 
-Rating RateDifficulty(Tables& t, SearchWindow& window, int mode) {
-    const RatingFacts facts = Evaluate(t, mode == RatingSilent ? nullptr : &window);
+Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
+    const RatingFacts facts = Evaluate(t, mode == RatingMode::Silent ? nullptr : &window);
     const Rating rating = Publish(t, facts, mode);
-    if (mode != RatingSilent) DrawRatingPanel(window.canvas, PanelLines(t, facts, mode));
+    if (mode != RatingMode::Silent) DrawRatingPanel(window.canvas, PanelLines(t, facts, mode));
     ShowEstimatedTime(t, window.canvas);
     window.canvas.Flush();
     window.host.SetClipboardText(t.RatingCode);
-    if (mode == RatingInteractive) {
+    if (mode == RatingMode::Interactive) {
         AnnounceLevel(window.host, rating.level);
         EraseRatingPanel(window.canvas);
         window.canvas.Flush();
@@ -95,7 +96,7 @@ Rating RateDifficulty(Tables& t, SearchWindow& window, int mode) {
     return rating;
 }
 
-Rating RateDifficultyOffscreen(Tables& t, int mode) {
+Rating RateDifficultyOffscreen(Tables& t, RatingMode mode) {
     return Publish(t, Evaluate(t, nullptr), mode);
 }
 
