@@ -5,9 +5,10 @@
 #include "app/BoardColours.h"
 #include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
+#include "app/EstimatedTime.h"
 #include "app/TextFit.h"
+#include "app/WireDrawing.h"
 #include "chains/Wires.h"
-#include "solve/EstimatedTime.h"
 
 namespace kz {
 namespace {

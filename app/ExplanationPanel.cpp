@@ -2,7 +2,7 @@
 
 #include "analysis/ReasonCodes.h"
 #include "app/BoardWindow.h"
-#include "solve/RatingDisplay.h"
+#include "app/RatingDisplay.h"
 
 namespace kz {
 namespace {

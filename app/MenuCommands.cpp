@@ -6,10 +6,10 @@
 #include "app/AnswerCheck.h"
 #include "app/BoardWindow.h"
 #include "app/FileCommands.h"
+#include "app/RatingWindow.h"
+#include "app/SearchWindow.h"
 #include "chains/Wires.h"
 #include "model/Trace.h"
-#include "solve/ExhaustiveSearch.h"
-#include "solve/Rating.h"
 
 namespace kz {
 namespace {

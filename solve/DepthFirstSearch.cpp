@@ -121,7 +121,7 @@ UnitMasks ReadUnits(const Tables& t) {
 // The percentage shown during a long search, moved a little toward the depth
 // reached each time.
 struct Progress {
-    Canvas* canvas = nullptr;
+    const SearchProgress* report = nullptr;
     std::int64_t nodes = 1;
     int shown = 1;
 
@@ -130,7 +130,7 @@ struct Progress {
         nodes = 1;
         const int target = std::min(depth * 200 / cellCount, ProgressCap);
         shown += (target - shown) / ProgressSmoothing;
-        if (canvas != nullptr) ShowSearchProgress(*canvas, shown, ProgressDraw);
+        if (report != nullptr && report->advanced) report->advanced(shown);
     }
 };
 
@@ -141,7 +141,7 @@ void WriteDigits(const CellList& list, const std::array<int, 81>& held, Grid<std
 
 }  // namespace
 
-int SearchEmptyCells(Tables& t, Canvas* progress, SearchLimit limit,
+int SearchEmptyCells(Tables& t, const SearchProgress* progress, SearchLimit limit,
                      Grid<std::int32_t>& firstSolution) {
     const CellList list = ListEmptyCells(t);
     const int n = list.size;

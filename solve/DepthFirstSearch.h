@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/Tables.h"
-#include "platform/Canvas.h"
+#include "solve/SearchProgress.h"
 #include "solve/SearchResult.h"
 
 namespace kz {
@@ -22,9 +22,9 @@ inline constexpr std::array<int, 10> SearchOrder{0, 1, 4, 7, 2, 5, 8, 3, 6, 9};
 // Except on SearchLimitReached, sets PlacementCount and leaves in CellValue what
 // the search left there: unchanged when nothing was empty, the second grid on
 // SearchSeveral, and the searched cells empty again otherwise. `firstSolution`
-// receives the first complete grid found. Progress is drawn on `progress` when
-// one is given.
-int SearchEmptyCells(Tables& t, Canvas* progress, SearchLimit limit,
+// receives the first complete grid found. Progress goes to `progress` when one is
+// given.
+int SearchEmptyCells(Tables& t, const SearchProgress* progress, SearchLimit limit,
                      Grid<std::int32_t>& firstSolution);
 
 }  // namespace kz

@@ -4,8 +4,6 @@
 #include "analysis/DeterminedMoves.h"
 #include "solve/BoardDefects.h"
 #include "solve/DepthFirstSearch.h"
-#include "solve/SearchProgress.h"
-#include "solve/SearchReport.h"
 
 namespace kz {
 namespace {
@@ -24,9 +22,9 @@ void PlaceSingles(Tables& t) {
     }
 }
 
-// Everything up to the report: checks, singles, search, and the erase of the
-// progress area, which a search that hit the limit skips.
-SearchRun RunSearch(Tables& t, Canvas* canvas, SearchLimit limit) {
+}  // namespace
+
+SearchRun RunExhaustiveSearch(Tables& t, SearchLimit limit, const SearchProgress* progress) {
     SearchRun run;
     run.cellSnapshot = t.CellValue;
     run.blockSnapshot = t.BaseBlockMap;
@@ -34,30 +32,25 @@ SearchRun RunSearch(Tables& t, Canvas* canvas, SearchLimit limit) {
     run.result = GivensDefectCode(t, run.repeated);
     if (run.result == SearchUnique) {
         PlaceSingles(t);
-        run.result =
-            HasClash(t) ? SearchNoSolution : SearchEmptyCells(t, canvas, limit, run.firstSolution);
+        run.result = HasClash(t) ? SearchNoSolution
+                                 : SearchEmptyCells(t, progress, limit, run.firstSolution);
     }
     if (run.result == SearchLimitReached) {
         t.PlacementCount = 0;
         RestoreSnapshots(t, run);
         return run;
     }
-    if (canvas != nullptr) ShowSearchProgress(*canvas, 0, ProgressErase);
+    if (progress != nullptr && progress->ended) progress->ended();
     return run;
 }
 
-}  // namespace
-
-int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit) {
-    const SearchRun run = RunSearch(t, &window.canvas, limit);
-    if (mode == SearchMode::Silent || run.result == SearchLimitReached) return run.result;
-    if (run.result == SearchNoSolution) RestoreSnapshots(t, run);
-    ReportSearch(t, window, run);
-    return run.result;
+void RestoreSnapshots(Tables& t, const SearchRun& run) {
+    t.CellValue = run.cellSnapshot;
+    t.BaseBlockMap = run.blockSnapshot;
 }
 
 SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit) {
-    const SearchRun run = RunSearch(t, nullptr, limit);
+    const SearchRun run = RunExhaustiveSearch(t, limit, nullptr);
     return {run.result, run.firstSolution};
 }
 

@@ -4,37 +4,37 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "model/Tables.h"
-#include "platform/Canvas.h"
-#include "platform/Host.h"
+#include "solve/BoardDefects.h"
+#include "solve/SearchProgress.h"
 #include "solve/SearchResult.h"
 
 namespace kz {
 
-// The main window as the search uses it: its canvas for the progress text, the
-// host for the messages, and the full redraw after the board changed.
-struct SearchWindow {
-    Host& host;
-    Canvas& canvas;
-    std::function<void()> redrawBoard;
+// One search as its caller needs it to report or to undo it.
+struct SearchRun {
+    int result = SearchUnique;
+    Grid<std::int32_t> cellSnapshot{};
+    DigitMap<std::int32_t> blockSnapshot{};
+    Grid<std::int32_t> firstSolution{};
+    // The last cell with a repeated digit, rows scanned first.
+    CellAddress repeated;
 };
 
-// Returns the SearchResult code and sets PlacementCount. In either mode a long
-// search shows its progress on the window's canvas, and every call except one
-// ending in code 9 erases the progress area at the end.
-// SearchMode::Silent: no message. CellValue is left as the search left it: unchanged
+// Runs the search and sets PlacementCount. A long search reports its progress
+// to `progress` when one is given, and every search except one ending in code
+// 9 reports its end there. CellValue is left as the search left it: unchanged
 // on codes 1-3; the entry digits plus the singles on code 4 and on code 0,
 // with the searched cells empty again; the complete grid on code 0 when the
 // singles filled the board; the second grid found on code 8. BaseBlockMap is
 // left as the singles built it.
-// SearchMode::Interactive: the result is reported beside the main window; code 4
-// restores the board, and the user chooses whether a solution is shown.
 // SearchLimit::Limited: the search gives up with code 9 after PlacementLimit
-// placements, restores CellValue and BaseBlockMap, sets PlacementCount to 0
-// and shows nothing.
-int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit);
+// placements, restores CellValue and BaseBlockMap and sets PlacementCount to 0.
+SearchRun RunExhaustiveSearch(Tables& t, SearchLimit limit, const SearchProgress* progress);
+
+// Restores CellValue and BaseBlockMap as they were when the search began.
+void RestoreSnapshots(Tables& t, const SearchRun& run);
 
 // What a search without a window returns.
 struct SearchOutcome {
@@ -43,7 +43,7 @@ struct SearchOutcome {
     Grid<std::int32_t> firstSolution{};
 };
 
-// A silent search that draws nothing, for callers without a window.
+// A silent search that reports nothing, for callers without a window.
 SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit);
 
 }  // namespace kz

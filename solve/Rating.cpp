@@ -1,18 +1,13 @@
 #include "solve/Rating.h"
 
 #include "analysis/TechniqueDriver.h"
-#include "solve/EstimatedTime.h"
-#include "solve/RatingDisplay.h"
+#include "solve/ExhaustiveSearch.h"
 #include "solve/RatingScore.h"
 #include "solve/RatingSweeps.h"
 #include "solve/RatingText.h"
 
 namespace kz {
 namespace {
-
-// Offset from the main window's top-left corner to the closing message.
-constexpr int MessageLeft = 13;
-constexpr int MessageTop = 190;
 
 // Everything a rating found, before it reports.
 struct RatingFacts {
@@ -24,15 +19,13 @@ struct RatingFacts {
     float average = 0.0f;
 };
 
-// Sweeps, then the uniqueness search: with the window's progress display, or
-// without a window when `window` is null.
-RatingFacts Evaluate(Tables& t, SearchWindow* window) {
+// Sweeps, then the uniqueness search, which reports its progress to
+// `progress` when one is given.
+RatingFacts Evaluate(Tables& t, const SearchProgress* progress) {
     RatingFacts f;
     f.tally = SweepQuestion(t);
     f.givens = 81 - f.tally.empties;
-    f.search = window != nullptr
-                   ? SearchSolutions(t, *window, SearchMode::Silent, SearchLimit::Unlimited)
-                   : SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
+    f.search = RunExhaustiveSearch(t, SearchLimit::Unlimited, progress).result;
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
@@ -73,27 +66,12 @@ RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, RatingMode mo
             .averageText = AverageText(f.average)};
 }
 
-void AnnounceLevel(Host& host, int level) {
-    const Point corner = host.WindowPosition();
-    host.ShowPositionedMessage(MessageKindOk, corner.x + MessageLeft, corner.y + MessageTop,
-                               RatingMessage(level));
-}
-
 }  // namespace
 
-Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
-    const RatingFacts facts = Evaluate(t, mode == RatingMode::Silent ? nullptr : &window);
+RatingReport RateQuestion(Tables& t, RatingMode mode, const SearchProgress* progress) {
+    const RatingFacts facts = Evaluate(t, progress);
     const Rating rating = Publish(t, facts, mode);
-    if (mode != RatingMode::Silent) DrawRatingPanel(window.canvas, PanelLines(t, facts, mode));
-    ShowEstimatedTime(t, window.canvas);
-    window.canvas.Flush();
-    window.host.SetClipboardText(t.RatingCode);
-    if (mode == RatingMode::Interactive) {
-        AnnounceLevel(window.host, rating.level);
-        EraseRatingPanel(window.canvas);
-        window.canvas.Flush();
-    }
-    return rating;
+    return {rating, PanelLines(t, facts, mode)};
 }
 
 Rating RateDifficultyOffscreen(Tables& t, RatingMode mode) {

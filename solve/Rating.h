@@ -6,8 +6,10 @@
 // reached.
 #pragma once
 
+#include <string>
+
 #include "model/Tables.h"
-#include "solve/ExhaustiveSearch.h"
+#include "solve/SearchProgress.h"
 
 namespace kz {
 
@@ -36,14 +38,32 @@ struct Rating {
     int score = 0;
 };
 
-// Rates the question, sets EstimatedMinutes (999 unless the full result is
-// produced) and RatingCode (empty likewise), draws on the window's canvas as
-// the mode says, refreshes the estimated-time line and puts RatingCode on the
-// clipboard.
-Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode);
+// The lines of the rating panel; a line is shown only when its `show` holds.
+struct RatingPanelLines {
+    int givens = 0;
+    bool showLevel = false;
+    int level = 0;
+    bool showResult = false;
+    int minutes = 0;
+    int rank = 0;
+    int techSweeps = 0;
+    bool showAverage = false;
+    std::string averageText;
+};
 
-// The same rating for callers without a window: sets the same tables but draws
-// nothing, shows nothing and leaves the clipboard alone.
+// A rating and what its panel shows.
+struct RatingReport {
+    Rating rating;
+    RatingPanelLines panel;
+};
+
+// Rates the question and sets EstimatedMinutes (999 unless the full result is
+// produced) and RatingCode (empty likewise). The uniqueness search reports its
+// progress to `progress` when one is given. Draws nothing.
+RatingReport RateQuestion(Tables& t, RatingMode mode, const SearchProgress* progress);
+
+// The same rating for callers without a window: sets the same tables and
+// reports nothing.
 Rating RateDifficultyOffscreen(Tables& t, RatingMode mode);
 
 }  // namespace kz

@@ -1,15 +1,16 @@
-// The progress text of a long exhaustive search, drawn in the information panel.
+// What a long exhaustive search reports while it runs, for a caller that shows
+// it: the search itself draws nothing.
 #pragma once
 
-#include "platform/Canvas.h"
+#include <functional>
 
 namespace kz {
 
-inline constexpr int ProgressDraw = 1;
-inline constexpr int ProgressErase = 0;
-
-// Mode 1 writes the caption and `percent`; mode 0 paints the progress area
-// white; any other mode does nothing.
-void ShowSearchProgress(Canvas& canvas, int percent, int mode);
+struct SearchProgress {
+    // Now and then during a long search: the share done so far, in percent.
+    std::function<void(int percent)> advanced;
+    // At the end of every search except one that gave up at the placement limit.
+    std::function<void()> ended;
+};
 
 }  // namespace kz

@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 #include "analysis/TechniqueDriver.h"
 #include "app/ExplanationPanel.h"
-#include "solve/RatingDisplay.h"
+#include "app/RatingDisplay.h"
 
 namespace kz {
 namespace {

@@ -1,4 +1,4 @@
-#include "solve/EstimatedTime.h"
+#include "app/EstimatedTime.h"
 
 #include <string>
 

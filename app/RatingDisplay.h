@@ -6,24 +6,12 @@
 
 #include "model/Geometry.h"
 #include "platform/Canvas.h"
+#include "solve/Rating.h"
 
 namespace kz {
 
 // The area of the information panel that the rating fills.
 inline constexpr Rect RatingPanel{4, 344, 139, 438};
-
-// The lines of the rating panel; a line is drawn only when its `show` holds.
-struct RatingPanelLines {
-    int givens = 0;
-    bool showLevel = false;
-    int level = 0;
-    bool showResult = false;
-    int minutes = 0;
-    int rank = 0;
-    int techSweeps = 0;
-    bool showAverage = false;
-    std::string averageText;
-};
 
 // Paints the panel grey and writes its lines in white.
 void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/SearchProgressDisplay.h"
 #include "platform/RecordingCanvas.h"
-#include "solve/SearchProgress.h"
 
 namespace kz {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/RatingDisplay.h"
+#include "app/RatingWindow.h"
 #include "model/BoardText.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/ScriptedHost.h"
-#include "solve/Rating.h"
-#include "solve/RatingDisplay.h"
 
 namespace kz {
 namespace {

@@ -1,4 +1,4 @@
-#include "solve/SearchReport.h"
+#include "app/SearchReport.h"
 
 #include <string>
 
@@ -50,11 +50,6 @@ void Notify(Host& host, Point at, const std::string& text) {
 }
 
 }  // namespace
-
-void RestoreSnapshots(Tables& t, const SearchRun& run) {
-    t.CellValue = run.cellSnapshot;
-    t.BaseBlockMap = run.blockSnapshot;
-}
 
 void ReportSearch(Tables& t, SearchWindow& window, const SearchRun& run) {
     const Point corner = window.host.WindowPosition();

@@ -1,4 +1,4 @@
-#include "solve/RatingDisplay.h"
+#include "app/RatingDisplay.h"
 
 namespace kz {
 namespace {

@@ -1,4 +1,4 @@
-#include "solve/SearchProgress.h"
+#include "app/SearchProgressDisplay.h"
 
 #include <string>
 
@@ -23,6 +23,11 @@ void ShowSearchProgress(Canvas& canvas, int percent, int mode) {
         canvas.FillRect(4, 344, 139, 406);
         canvas.Flush();
     }
+}
+
+SearchProgress ProgressOnCanvas(Canvas& canvas) {
+    return {[&canvas](int percent) { ShowSearchProgress(canvas, percent, ProgressDraw); },
+            [&canvas] { ShowSearchProgress(canvas, 0, ProgressErase); }};
 }
 
 }  // namespace kz

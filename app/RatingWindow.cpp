@@ -1,0 +1,38 @@
+#include "app/RatingWindow.h"
+
+#include "app/EstimatedTime.h"
+#include "app/RatingDisplay.h"
+#include "app/SearchProgressDisplay.h"
+
+namespace kz {
+namespace {
+
+// Offset from the main window's top-left corner to the closing message.
+constexpr int MessageLeft = 13;
+constexpr int MessageTop = 190;
+
+void AnnounceLevel(Host& host, int level) {
+    const Point corner = host.WindowPosition();
+    host.ShowPositionedMessage(MessageKindOk, corner.x + MessageLeft, corner.y + MessageTop,
+                               RatingMessage(level));
+}
+
+}  // namespace
+
+Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
+    const SearchProgress progress = ProgressOnCanvas(window.canvas);
+    const bool silent = mode == RatingMode::Silent;
+    const RatingReport report = RateQuestion(t, mode, silent ? nullptr : &progress);
+    if (!silent) DrawRatingPanel(window.canvas, report.panel);
+    ShowEstimatedTime(t, window.canvas);
+    window.canvas.Flush();
+    window.host.SetClipboardText(t.RatingCode);
+    if (mode == RatingMode::Interactive) {
+        AnnounceLevel(window.host, report.rating.level);
+        EraseRatingPanel(window.canvas);
+        window.canvas.Flush();
+    }
+    return report.rating;
+}
+
+}  // namespace kz
