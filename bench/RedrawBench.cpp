@@ -9,9 +9,9 @@
 
 #include "analysis/TechniqueDriver.h"
 #include "app/BoardWindow.h"
-#include "app/qt/QtCanvas.h"
 #include "model/BoardText.h"
 #include "platform/ScriptedHost.h"
+#include "platform/qt/QtCanvas.h"
 #include "support/PuzzleFiles.h"
 
 namespace kz {

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "app/qt/FontMap.h"
+#include "platform/qt/FontMap.h"
 
 namespace kz::dialogs {
 namespace {

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/qt/QtCanvas.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace kz::dialogs {
 

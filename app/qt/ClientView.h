@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/qt/QtCanvas.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace kz::qt {
 

@@ -10,9 +10,9 @@
 #include "app/Workbench.h"
 #include "app/qt/ClientView.h"
 #include "app/qt/MainMenu.h"
-#include "app/qt/QtCanvas.h"
 #include "app/qt/QtHost.h"
 #include "model/Tables.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace kz::qt {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/qt/PagePrinter.h"
-#include "app/qt/QtCanvas.h"
 #include "platform/Host.h"
+#include "platform/qt/QtCanvas.h"
 
 class QMainWindow;
 class QWidget;

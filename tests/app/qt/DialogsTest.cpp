@@ -9,8 +9,8 @@
 #include <array>
 
 #include "StartedWindow.h"
-#include "app/qt/FontMap.h"
-#include "app/qt/QtCanvas.h"
+#include "platform/qt/FontMap.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace kz::qt {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "app/qt/FontMap.h"
+#include "platform/qt/FontMap.h"
 
 namespace kz::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/qt/FontMap.h"
+#include "platform/qt/FontMap.h"
 
 #include <QFontMetrics>
 #include <QStringList>

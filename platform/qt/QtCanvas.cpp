@@ -1,4 +1,4 @@
-#include "app/qt/QtCanvas.h"
+#include "platform/qt/QtCanvas.h"
 
 #include <QFontMetrics>
 #include <QList>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "app/qt/FontMap.h"
+#include "platform/qt/FontMap.h"
 
 namespace kz::qt {
 
