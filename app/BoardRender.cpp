@@ -118,7 +118,11 @@ void DrawTitle(Workbench& w) {
 }
 
 void RedrawBoard(Workbench& w) {
-    Tables& t = w.t;
+    AnalyseForRedraw(w.t);
+    PaintBoard(w);
+}
+
+void AnalyseForRedraw(Tables& t) {
     t.RedrawRequest = RedrawRequest::Redraw;
     if (t.AnswerCheckShown == 1) {
         t.AnswerCheckShown = 0;
@@ -129,6 +133,10 @@ void RedrawBoard(Workbench& w) {
         t.BlockMode <= BlockMode::Technique || t.AnswerMode >= AnswerMode::FirstMove;
     if (!asIs && showsAnalysis) RunTechniques(t);
     if (asIs) t.BlockMode = BlockMode::Technique;
+}
+
+void PaintBoard(Workbench& w) {
+    const Tables& t = w.t;
     if (t.RedrawRequest == RedrawRequest::RedrawAll) ApplyPanelSize(w);
     DrawRankLegend(w);
     for (int y = 1; y <= 9; ++y) {

@@ -26,7 +26,16 @@ void ApplyPanelSize(Workbench& w);
 
 void DrawBoardFrame(Workbench& w);
 void DrawTitle(Workbench& w);
+// The full redraw that ends every event: AnalyseForRedraw, then PaintBoard.
 void RedrawBoard(Workbench& w);
+// The computing half of the redraw: takes down the answer banner's flag, runs
+// the technique driver when the modes show its results (not in the passing
+// state ShownAsIs, which it turns back into Technique). Draws nothing.
+void AnalyseForRedraw(Tables& t);
+// The painting half: the frame when the banner went, then cells, marks, next
+// moves, cursor, box lines, links, file name and estimated time, as the
+// tables stand. Computes nothing.
+void PaintBoard(Workbench& w);
 void FillCellBackground(Workbench& w, int x, int y);
 void DrawCellDigit(Workbench& w, int x, int y, int value);
 void DrawCellMarks(Workbench& w, int x, int y);

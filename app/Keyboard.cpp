@@ -86,22 +86,25 @@ void HandleCtrlKey(Workbench& w, int key) {
     if (key == 'W') {
         ClearAllWires(t);
         ApplyPanelSize(w);
-        RedrawBoard(w);
     }
     if (key == 'S') SaveContinuation(w, ContinuationTarget::ChosenFile);
     if (key == 'L') LoadContinuation(w, ContinuationTarget::ChosenFile);
     if (key == 'D') {
         t.GridDark = t.GridDark == 1 ? 0 : 1;
         ApplyPanelSize(w);
-        RedrawBoard(w);
     }
 }
 
 }  // namespace
 
+// HandleKey leaves the redraw to the end of the event, so that one key press
+// analyses the board once; a key that only took the answer banner down has
+// redrawn already (unless the maps were in the passing state, which that
+// redraw ended and which needs the analysis it skipped).
 void FormKeyDown(Workbench& w, int key, ShiftState shift) {
+    const bool bannerOnly = w.t.AnswerCheckShown == 1 && w.t.BlockMode != BlockMode::ShownAsIs;
     HandleKey(w, key, ModifierCode(shift));
-    RedrawBoard(w);
+    if (!bannerOnly) RedrawBoard(w);
 }
 
 void HandleKey(Workbench& w, int key, int modifier) {

@@ -19,10 +19,10 @@ void ClearAnalysisRanks(Tables& t) {
     t.WazaRank = 0;
 }
 
-void ChooseBlockMode(Workbench& w, BlockMode mode, bool runDriver) {
+// In the basic and technique modes the redraw runs the technique driver once.
+void ChooseBlockMode(Workbench& w, BlockMode mode) {
     w.t.BlockMode = mode;
     MarkModes(w.t);
-    if (runDriver) RunTechniques(w.t);
     RedrawBoard(w);
 }
 
@@ -133,13 +133,13 @@ void Exit1Click(Workbench& w) {
 }
 
 void NoBlockClick(Workbench& w) {
-    ChooseBlockMode(w, BlockMode::None, false);
+    ChooseBlockMode(w, BlockMode::None);
 }
 void BlockBaseClick(Workbench& w) {
-    ChooseBlockMode(w, BlockMode::Basic, true);
+    ChooseBlockMode(w, BlockMode::Basic);
 }
 void WazaBlockClick(Workbench& w) {
-    ChooseBlockMode(w, BlockMode::Technique, true);
+    ChooseBlockMode(w, BlockMode::Technique);
 }
 
 void ManualClick(Workbench& w) {

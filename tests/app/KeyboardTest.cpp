@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "AppFixture.h"
+#include "app/BoardGeometry.h"
 #include "app/KeyCodes.h"
 
 namespace kz {
@@ -106,6 +109,31 @@ TEST_F(Keyboard, CtrlDTogglesTheGridAndCtrlWClearsLinks) {
     EXPECT_EQ(t.GridDark, 0);
     Key('W', ModifierCtrl);
     EXPECT_EQ(t.WireUsed[17], 0);
+}
+
+// The whole route of a typed digit: FormKeyDown writes it, and the one redraw
+// of the event analyses the new board and paints its blocks and next move.
+TEST_F(Keyboard, TypedDigitUpdatesTheBlocksAndTheNextMoveDot) {
+    LoadGivens(t, "1234567.." + std::string(72, '.'));
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::FirstMove;
+    t.CursorX = 8;
+    t.CursorY = 1;
+    RedrawBoard(w);
+    ASSERT_EQ(t.BaseBlockMap[8][9][1], 0) << "8 and 9 both open in (9, 1) before";
+    canvas.ClearOps();
+    FormKeyDown(w, '8', ShiftState{});
+    EXPECT_EQ(t.CellValue[8][1], 8);
+    EXPECT_NE(t.BaseBlockMap[8][9][1], 0) << "8 blocked beside the new digit";
+    EXPECT_NE(t.BaseBlockMap[8][8][9], 0) << "and down its column";
+    const auto dots = canvas.OpsOfKind(DrawKind::Ellipse);
+    const auto red = std::find_if(dots.begin(), dots.end(), [](const DrawOp& o) {
+        return o.brush.colour == clRed && o.box.top > BoardTop;
+    });
+    ASSERT_NE(red, dots.end()) << "the next move is shown";
+    const Point origin = MarkOrigin(t, 9, 1, 9);
+    EXPECT_EQ(red->box.left, origin.x - 1) << "on digit 9 of cell (9, 1)";
+    EXPECT_EQ(red->box.top, origin.y + t.PanelSize);
 }
 
 TEST_F(Keyboard, BannerSwallowsTheKey) {
