@@ -30,10 +30,9 @@ int RandomBelow(Tables& t, int k) {
 void ReseedRandom(Tables& t) {
     t.ReseedCount += 1;
     const std::uint64_t base =
-        t.RandomSeedFixed
-            ? t.RandomSeed
-            : static_cast<std::uint64_t>(
-                  std::chrono::steady_clock::now().time_since_epoch().count());
+        t.RandomSeedFixed ? t.RandomSeed
+                          : static_cast<std::uint64_t>(
+                                std::chrono::steady_clock::now().time_since_epoch().count());
     Seed(t, Mix(base) ^ t.ReseedCount);
 }
 

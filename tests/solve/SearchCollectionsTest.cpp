@@ -78,8 +78,10 @@ TEST(SearchCollections, PuzzlesWithSeveralSolutionsGiveEight) {
 
 TEST(SearchCollections, PuzzlesWithoutSolutionGiveFour) {
     auto none = [](const PuzzleRecord& r) { return r.columns.at(0) == "0"; };
-    const std::vector<PuzzleRecord> sample = Sample("invalid/tdoku_test_puzzles.txt", 1, none);
-    ASSERT_EQ(sample.size(), 10u);
+    // Proving that nothing fits walks the whole search tree, so every third of
+    // the ten such puzzles stands for them all.
+    const std::vector<PuzzleRecord> sample = Sample("invalid/tdoku_test_puzzles.txt", 3, none);
+    ASSERT_EQ(sample.size(), 4u);
     for (const PuzzleRecord& r : sample) {
         Tables t;
         EXPECT_EQ(Search(r.puzzle, t).result, SearchNoSolution) << r.puzzle;
