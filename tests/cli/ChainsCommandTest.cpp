@@ -4,26 +4,13 @@
 #include <sstream>
 
 #include "cli/Runner.h"
+#include "support/CliRun.h"
 
 namespace kz::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::vector<nlohmann::json> objects;
-    std::string err;
-};
-
-Result RunCliOn(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Result r{RunCli(args, {in, out, err}), {}, {}};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        r.objects.push_back(nlohmann::json::parse(line));
-    r.err = err.str();
-    return r;
-}
+using Result = testing::CliResult;
+using testing::RunCliOn;
 
 const std::string Hard =
     "9..1.7.5....8..3...18..2....96...1..1...7...5..3...64....2..98...1..3....6.4.5..2";

@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "cli/Runner.h"
+#include "support/CliRun.h"
 
 namespace kz::cli {
 namespace {
 
 std::vector<nlohmann::json> Rate(const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"rate"}, {in, out, err}), 0) << err.str();
-    std::vector<nlohmann::json> objects;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        objects.push_back(nlohmann::json::parse(line));
-    }
-    return objects;
+    const testing::CliResult r = testing::RunCliOn({"rate"}, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.objects;
 }
 
 TEST(RateCommand, ReportsTheRatingOfEachQuestion) {

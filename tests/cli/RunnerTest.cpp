@@ -4,25 +4,13 @@
 #include <sstream>
 
 #include "cli/Runner.h"
+#include "support/CliRun.h"
 
 namespace kz::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::vector<nlohmann::json> objects;
-    std::string err;
-};
-
-Result RunCliOn(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Result r{RunCli(args, {in, out, err}), {}, err.str()};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        r.objects.push_back(nlohmann::json::parse(line));
-    return r;
-}
+using Result = testing::CliResult;
+using testing::RunCliOn;
 
 const std::string BoxOfEight = "123......456......78......." + std::string(54, '.');
 const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +

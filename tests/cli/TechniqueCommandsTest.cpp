@@ -6,24 +6,13 @@
 #include "analysis/TechniqueDriver.h"
 #include "cli/Runner.h"
 #include "model/BoardText.h"
+#include "support/CliRun.h"
 
 namespace kz::cli {
 namespace {
 
-struct Result {
-    int status;
-    std::vector<nlohmann::json> objects;
-};
-
-Result RunCliOn(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    Result r{RunCli(args, {in, out, err}), {}};
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        r.objects.push_back(nlohmann::json::parse(line));
-    return r;
-}
+using Result = testing::CliResult;
+using testing::RunCliOn;
 
 // Stops at rank 6 on its first step (magictour top1465).
 const std::string Rank6 =

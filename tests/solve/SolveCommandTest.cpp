@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "cli/Runner.h"
+#include "support/CliRun.h"
 
 namespace kz::cli {
 namespace {
 
 std::vector<nlohmann::json> RunSolve(const std::vector<std::string>& args,
                                      const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCli(args, {in, out, err}), 0) << err.str();
-    std::vector<nlohmann::json> objects;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        objects.push_back(nlohmann::json::parse(line));
-    return objects;
+    const testing::CliResult r = testing::RunCliOn(args, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.objects;
 }
 
 const std::string Unique =
