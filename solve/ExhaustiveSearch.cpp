@@ -6,6 +6,7 @@
 #include "solve/DepthFirstSearch.h"
 #include "solve/SearchProgress.h"
 #include "solve/SearchReport.h"
+#include "solve/SolutionCounter.h"
 
 namespace kz {
 namespace {
@@ -46,7 +47,41 @@ SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
     return run;
 }
 
+Grid<std::int32_t> GridOf(const CellDigits& cells) {
+    Grid<std::int32_t> grid{};
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x)
+            grid[x][y] = cells[static_cast<std::size_t>(9 * (y - 1) + x - 1)];
+    }
+    return grid;
+}
+
+// After the singles, the counter settles codes 0 and 4: on both the search
+// would leave the board as the singles left it (its searched cells empty
+// again, or nothing to search). Only two or more solutions need the search
+// itself, for the second grid it leaves behind, which depends on its order.
+int CountAfterSingles(Tables& t, Canvas* canvas, Grid<std::int32_t>& firstSolution) {
+    const SolutionCount count = CountSolutions(ReadCellDigits(t), 2);
+    if (count.count >= 2) return SearchEmptyCells(t, canvas, 0, firstSolution);
+    if (count.count == 0) return SearchNoSolution;
+    firstSolution = GridOf(count.solutions[0]);
+    return SearchUnique;
+}
+
 }  // namespace
+
+int CheckUniqueness(Tables& t, Canvas* progress) {
+    Grid<std::int32_t> firstSolution{};
+    t.PlacementCount = 0;
+    CellAddress repeated;
+    int result = GivensDefectCode(t, repeated);
+    if (result == SearchUnique) {
+        PlaceSingles(t);
+        result = HasClash(t) ? SearchNoSolution : CountAfterSingles(t, progress, firstSolution);
+    }
+    if (progress != nullptr) ShowSearchProgress(*progress, 0, ProgressErase);
+    return result;
+}
 
 int SearchSolutions(Tables& t, SearchWindow& window, int silent, int limited) {
     const SearchRun run = RunSearch(t, &window.canvas, limited);

@@ -46,4 +46,12 @@ struct SearchOutcome {
 // A silent search that draws nothing, for callers without a window.
 SearchOutcome SearchSolutionsOffscreen(Tables& t, int limited);
 
+// The silent, unlimited search where only its code and the board it leaves
+// matter (the rating): the same code, CellValue, BaseBlockMap and move list as
+// SearchSolutions(t, window, 1, 0), with the fast solution counter deciding
+// codes 0 and 4. The search itself runs only on two or more solutions, for the
+// second grid it leaves behind; PlacementCount is 0 otherwise. `progress`, when
+// given, shows that search's progress and has its progress area erased at the end.
+int CheckUniqueness(Tables& t, Canvas* progress);
+
 }  // namespace kz

@@ -24,14 +24,16 @@ struct RatingFacts {
     float average = 0.0f;
 };
 
-// Sweeps, then the uniqueness search: with the window's progress display, or
+// Sweeps, then the uniqueness check: with the window's progress display, or
 // without a window when `window` is null.
-RatingFacts Evaluate(Tables& t, SearchWindow* window) {
+RatingFacts Evaluate(Tables& t, SearchWindow* window, UniquenessCheck check) {
     RatingFacts f;
     f.tally = SweepQuestion(t);
     f.givens = 81 - f.tally.empties;
-    f.search = window != nullptr ? SearchSolutions(t, *window, 1, 0)
-                                 : SearchSolutionsOffscreen(t, 0).result;
+    Canvas* progress = window != nullptr ? &window->canvas : nullptr;
+    f.search = check == UniquenessCheck::Fast ? CheckUniqueness(t, progress)
+               : window != nullptr            ? SearchSolutions(t, *window, 1, 0)
+                                              : SearchSolutionsOffscreen(t, 0).result;
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
@@ -81,7 +83,8 @@ void AnnounceLevel(Host& host, int level) {
 }  // namespace
 
 Rating RateDifficulty(Tables& t, SearchWindow& window, int mode) {
-    const RatingFacts facts = Evaluate(t, mode == RatingSilent ? nullptr : &window);
+    const RatingFacts facts =
+        Evaluate(t, mode == RatingSilent ? nullptr : &window, UniquenessCheck::Fast);
     const Rating rating = Publish(t, facts, mode);
     if (mode != RatingSilent) DrawRatingPanel(window.canvas, PanelLines(t, facts, mode));
     ShowEstimatedTime(t, window.canvas);
@@ -95,8 +98,8 @@ Rating RateDifficulty(Tables& t, SearchWindow& window, int mode) {
     return rating;
 }
 
-Rating RateDifficultyOffscreen(Tables& t, int mode) {
-    return Publish(t, Evaluate(t, nullptr), mode);
+Rating RateDifficultyOffscreen(Tables& t, int mode, UniquenessCheck check) {
+    return Publish(t, Evaluate(t, nullptr, check), mode);
 }
 
 }  // namespace kz

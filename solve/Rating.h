@@ -40,8 +40,13 @@ struct Rating {
 // clipboard.
 Rating RateDifficulty(Tables& t, SearchWindow& window, int mode);
 
+// How the rating checks uniqueness: with CheckUniqueness, or with the
+// exhaustive search itself. Both give the same outputs and leave the same
+// board; the search is kept as the reference the fast check is held to.
+enum class UniquenessCheck { Fast, Search };
+
 // The same rating for callers without a window: sets the same tables but draws
 // nothing, shows nothing and leaves the clipboard alone.
-Rating RateDifficultyOffscreen(Tables& t, int mode);
+Rating RateDifficultyOffscreen(Tables& t, int mode, UniquenessCheck check = UniquenessCheck::Fast);
 
 }  // namespace kz
