@@ -21,6 +21,19 @@ void MarkModes(Tables& t) {
     t.AnswerModeMark = t.AnswerMode >= 0 && t.AnswerMode <= 2 ? t.AnswerMode : -1;
 }
 
+void ResetWorkState(Tables& t) {
+    t.TraceLen = 0;
+    t.BlockMode = 0;
+    t.AnswerMode = 0;
+    MarkModes(t);
+    t.CurrentFileName.clear();
+    t.RedrawRequest.clear();
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+    t.CursorX = 5;
+    t.CursorY = 5;
+}
+
 void ResetAll(Tables& t) {
     t.CellValue = {};
     t.InitialSet = {};
@@ -32,16 +45,7 @@ void ResetAll(Tables& t) {
         t.TraceValue[i] = 0;
     }
     t.WireUsed = {};
-    t.TraceLen = 0;
-    t.BlockMode = 0;
-    t.AnswerMode = 0;
-    MarkModes(t);
-    t.CurrentFileName.clear();
-    t.RedrawRequest.clear();
-    t.MaxWazaRank = 0;
-    t.WazaRank = 0;
-    t.CursorX = 5;
-    t.CursorY = 5;
+    ResetWorkState(t);
 }
 
 }  // namespace kz

@@ -175,6 +175,11 @@ void SetStartupOptions(Tables& t);
 // Moves the View menu's radio marks to the current BlockMode and AnswerMode.
 void MarkModes(Tables& t);
 
+// What a new or transformed board starts with: an empty trace, no blocks and no
+// moves shown (with their menu marks), no file name, no pending redraw request,
+// ranks 0 and the cursor on (5, 5).
+void ResetWorkState(Tables& t);
+
 // "全て新規": clears the board, trace and links, resets the modes and puts the
 // cursor on (5, 5). Leaves the technique map, the move list, the options and the
 // estimate alone.
