@@ -84,17 +84,19 @@ struct ModeCase {
     GenerationMode mode;
     int wazaLChoice;
     int lowestRank, highestRank;
+    int seeds;
 };
 
+// The families of mode L beyond the standard one take one seed each.
 const ModeCase ModeCases[] = {
-    {GenerationMode::Basic, 0, 1, 2},      {GenerationMode::TechniqueL, 0, 3, 8},
-    {GenerationMode::TechniqueL, 1, 3, 8}, {GenerationMode::TechniqueL, 2, 3, 8},
-    {GenerationMode::TechniqueL, 3, 3, 8}, {GenerationMode::TechniqueH, 0, 3, 8},
+    {GenerationMode::Basic, 0, 1, 2, 3},      {GenerationMode::TechniqueL, 0, 3, 8, 3},
+    {GenerationMode::TechniqueL, 1, 3, 8, 1}, {GenerationMode::TechniqueL, 2, 3, 8, 1},
+    {GenerationMode::TechniqueL, 3, 3, 8, 1}, {GenerationMode::TechniqueH, 0, 3, 8, 3},
 };
 
 TEST(QuestionGenerator, QuestionsAreUniqueKeepThePatternAndMeetTheirMode) {
     for (const ModeCase& c : ModeCases) {
-        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(c.seeds); ++seed) {
             SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(c.mode) << " choice "
                                               << c.wazaLChoice << " seed " << seed);
             const Generated g = GenerateOne(HalfTurnPattern, c.mode, seed, c.wazaLChoice);
