@@ -20,8 +20,6 @@
 namespace kz::cli {
 namespace {
 
-constexpr int ExitBadLine = 1;
-constexpr int ExitUsage = 2;
 constexpr int ProgressEvery = 50;
 constexpr int MaxJobs = 1024;
 // Puzzles in flight per job: enough to keep every thread busy past a slow one.
@@ -289,6 +287,14 @@ int RunArgs(const std::vector<std::string>& args, Streams io) {
     }
     const auto inv = ParseArgs(args, io.err);
     if (!inv) return ExitUsage;
+    if (inv->command->produce) {
+        if (!inv->file.empty()) {
+            io.err << "kazumado-cli: " << inv->command->name << " reads no puzzles ('" << inv->file
+                   << "')\n";
+            return ExitUsage;
+        }
+        return inv->command->produce(inv->options, io);
+    }
     if (inv->file.empty() || inv->file == "-")
         return ProcessLines(*inv, io.in, "standard input", io);
     std::ifstream file(inv->file, std::ios::binary);

@@ -7,6 +7,7 @@
 
 #include "app/BoardWindow.h"
 #include "app/ChainCommands.h"
+#include "app/GenerationCommands.h"
 #include "app/MenuCommands.h"
 #include "app/OptionsExchange.h"
 #include "app/PlacementCommands.h"
@@ -96,16 +97,16 @@ MainMenu::MainMenu(MainWindow& window)
                                   {"オプション(&O)", "Option1", [this] { Option1Click(); }},
                               });
     AddMenu("設問生成(&G)", {
-                                {"生成(基本)(&B)", "GenBase"},
-                                {"生成(技Ｌ)(&L)", "GenL1"},
-                                {"生成(技Ｈ)(&H)", "GenH1"},
+                                {"生成(基本)(&B)", "GenBase", Command(GenBaseClick)},
+                                {"生成(技Ｌ)(&L)", "GenL1", Command(GenL1Click)},
+                                {"生成(技Ｈ)(&H)", "GenH1", Command(GenH1Click)},
                                 {"-"},
                                 {"初期配置90(&S)", "QHaichi", Command(QHaichiClick)},
                                 {"初期配置180(&R)", "QHaichi18", Command(QHaichi18Click)},
                                 {"初期配置L4(&Q)", "L4Q1", Command(HaitiL4Click)},
                                 {"初期配置L2(&D)", "L2D1", Command(HaitiL2Click)},
                                 {"-"},
-                                {"生成 消去法(&E)", "GenElimi"},
+                                {"生成 消去法(&E)", "GenElimi", Command(GenElimiClick)},
                                 {"-"},
                                 {"数値交換(&E)", "ChangeNum", Command(ChangeNumClick)},
                             });
