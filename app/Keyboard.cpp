@@ -9,6 +9,7 @@
 #include "app/ChainCommands.h"
 #include "app/ExplanationPanel.h"
 #include "app/FileCommands.h"
+#include "app/PuzzleCommands.h"
 #include "chains/Wires.h"
 #include "model/Trace.h"
 
@@ -92,6 +93,9 @@ void HandleCtrlKey(Workbench& w, int key) {
     }
     if (key == 'S') SaveContinuation(w, 1);
     if (key == 'L') LoadContinuation(w, 1);
+    if (key == 'V') PasteQuestionClick(w);
+    if (key == key::PageDown) NextCollectionPuzzle(w);
+    if (key == key::PageUp) PreviousCollectionPuzzle(w);
     if (key == 'D') {
         t.GridDark = t.GridDark == 1 ? 0 : 1;
         ApplyPanelSize(w);
@@ -102,6 +106,10 @@ void HandleCtrlKey(Workbench& w, int key) {
 }  // namespace
 
 void FormKeyDown(Workbench& w, int key, ShiftState shift) {
+    // Ctrl+Shift has no modifier code of its own; Ctrl+Shift+C copies the board as one line.
+    if (key == 'C' && shift.ctrl && shift.shift && !shift.alt && !shift.mouseButton) {
+        CopyQuestionLine(w);
+    }
     HandleKey(w, key, ModifierCode(shift));
     RedrawBoard(w);
 }

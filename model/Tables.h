@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "model/PuzzleCollection.h"
+
 namespace kz {
 
 // A 9x9 table indexed [x][y], x and y 1..9.
@@ -121,6 +123,10 @@ struct Tables {
     std::string AppDir;
     std::string CurrentFileName;
     std::string CurrentPath;
+    // The puzzle collection opened last (no puzzles when none is open) and the
+    // index of its puzzle that was last made the question.
+    PuzzleCollection Collection;
+    std::size_t CollectionPosition = 0;
 
     // Options.
     int ShowCandidates = 0;

@@ -11,6 +11,7 @@
 #include "app/MenuCommands.h"
 #include "app/OptionsExchange.h"
 #include "app/PlacementCommands.h"
+#include "app/PuzzleCommands.h"
 #include "app/TransformCommands.h"
 #include "app/qt/MainWindow.h"
 
@@ -46,21 +47,24 @@ MainMenu::MainMenu(MainWindow& window)
     QMenuBar& bar = *window.menuBar();
     bar.setObjectName(QStringLiteral("MainMenu1"));
 
-    AddMenu("ファイル(&F)", {
-                                {"全て新規(&N)", "AllReset", Command(AllResetClick)},
-                                {"解答クリア(&C)", "Reset1", Command(Reset1Click)},
-                                {"-"},
-                                {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
-                                {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
-                                {"-"},
-                                {"開く(&O)", "Open1", Command(Open1Click)},
-                                {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
-                                {"-"},
-                                {"印刷(&P)", "PrintG", Command(PrintGClick)},
-                                {"-"},
-                                {"継続終了(&S)", "TempEnd", Command(TempEndClick)},
-                                {"終了(&X)", "Exit1", Command(Exit1Click)},
-                            });
+    AddMenu("ファイル(&F)",
+            {
+                {"全て新規(&N)", "AllReset", Command(AllResetClick)},
+                {"解答クリア(&C)", "Reset1", Command(Reset1Click)},
+                {"-"},
+                {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
+                {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
+                {"問題の貼り付け(&V)", "PasteQuestion", Command(PasteQuestionClick)},
+                {"-"},
+                {"開く(&O)", "Open1", Command(Open1Click)},
+                {"問題集を開く(&B)…", "OpenCollection", Command(OpenCollectionClick)},
+                {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
+                {"-"},
+                {"印刷(&P)", "PrintG", Command(PrintGClick)},
+                {"-"},
+                {"継続終了(&S)", "TempEnd", Command(TempEndClick)},
+                {"終了(&X)", "Exit1", Command(Exit1Click)},
+            });
     AddMenu("表示(&V)", {
                             {"ブロック", "N9"},
                             {"    非表示(&Z)", "NoBlock", Command(NoBlockClick)},

@@ -89,7 +89,8 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
     const std::vector<Menu> expected{
         {"ファイル(&F)",
          {"全て新規(&N) AllReset", "解答クリア(&C) Reset1", "-", "設問の設定(&F) AnsSet",
-          "設問の解除(&R) AnsReset", "-", "開く(&O) Open1", "名前を付けて保存(&A) SaveAs1", "-",
+          "設問の解除(&R) AnsReset", "問題の貼り付け(&V) PasteQuestion", "-", "開く(&O) Open1",
+          "問題集を開く(&B)… OpenCollection", "名前を付けて保存(&A) SaveAs1", "-",
           "印刷(&P) PrintG", "-", "継続終了(&S) TempEnd", "終了(&X) Exit1"}},
         {"表示(&V)",
          {"ブロック N9 (off)",
