@@ -12,6 +12,7 @@
 #include "app/PlacementCommands.h"
 #include "app/TransformCommands.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MenuKeys.h"
 
 namespace kz::qt {
 namespace {
@@ -117,6 +118,7 @@ MainMenu::MainMenu(MainWindow& window)
                               {"バージョン(&V)", "version", Command(versionClick)},
                           });
 
+    ShowMenuKeys(bar);
     blockItems_ = {&ActionNamed("NoBlock"), &ActionNamed("BlockBase"), &ActionNamed("WazaBlock"),
                    &ActionNamed("Manual")};
     answerItems_ = {&ActionNamed("NoAnswer"), &ActionNamed("OneAnswer"), &ActionNamed("AllAnswer")};

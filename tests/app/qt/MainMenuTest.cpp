@@ -48,7 +48,8 @@ std::vector<std::string> Items(const QMenu& menu) {
             items.emplace_back("-");
             continue;
         }
-        std::string item = (action->text() + ' ' + action->objectName()).toStdString();
+        const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+        std::string item = (caption + ' ' + action->objectName()).toStdString();
         if (!action->isEnabled()) item += " (off)";
         items.push_back(item);
     }
@@ -82,6 +83,24 @@ TEST_F(MainMenuTest, TheSecondSolutionIsOnTheScreenWhileTheNextQuestionIsAsked) 
     ASSERT_FALSE(drawn.isNull());
     EXPECT_NE(t().CellValue[1][1], 0) << "the board holds the second solution";
     EXPECT_TRUE(shown == drawn);
+}
+
+TEST_F(MainMenuTest, ItemsShowTheirKeysWhichStillReachTheBoardOnce) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"Xcycle0", "Ctrl+X"}, {"NiceLoopM", "Ctrl+N"}, {"Trace", "Backspace"}};
+    for (const auto& [component, key] : keys) {
+        EXPECT_EQ(Item(component).text().section(QLatin1Char('\t'), 1).toStdString(), key)
+            << component;
+        EXPECT_TRUE(Item(component).shortcut().isEmpty()) << component;
+    }
+    t().CursorX = 1;
+    t().CursorY = 1;
+    QTest::keyClick(&window, Qt::Key_4);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_5);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(t().TraceLen, 1) << "one move undone";
+    EXPECT_EQ(t().CellValue[1][1], 4);
 }
 
 TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
