@@ -103,6 +103,30 @@ TEST_F(MainMenuTest, ItemsShowTheirKeysWhichStillReachTheBoardOnce) {
     EXPECT_EQ(t().CellValue[1][1], 4);
 }
 
+// Where an item's caption starts: the first column right of the radio image that
+// holds a dark pixel in the item's row.
+int CaptionLeft(QMenu& menu, const QImage& image, QAction& action) {
+    const QRect row = menu.actionGeometry(&action);
+    for (int x = row.left() + 24; x < row.right(); ++x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 100) return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(MainMenuTest, IndentedViewItemsLineUp) {
+    auto* view = qobject_cast<QMenu*>(Item("Manual").associatedObjects().constFirst());
+    ASSERT_NE(view, nullptr);
+    view->adjustSize();
+    const QImage image = view->grab().toImage();
+    const int left = CaptionLeft(*view, image, Item("NoBlock"));
+    // "    １手表示(&1)" is left out: its full-width digit starts with blank space.
+    for (const char* component : {"BlockBase", "WazaBlock", "Manual", "NoAnswer", "AllAnswer"}) {
+        EXPECT_NEAR(CaptionLeft(*view, image, Item(component)), left, 1) << component;
+    }
+}
+
 TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
     using Menu = std::pair<std::string, std::vector<std::string>>;
     const std::vector<Menu> expected{
