@@ -1,5 +1,6 @@
 #include "app/qt/MainMenu.h"
 
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "app/PuzzleCommands.h"
 #include "app/TransformCommands.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MenuKeys.h"
 
 namespace kz::qt {
 namespace {
@@ -33,6 +35,16 @@ QIcon RadioCircle(bool selected) {
         painter.drawEllipse(QRectF(5, 5, 6, 6));
     }
     return QIcon(image);
+}
+
+// Gives the menu its font's resolved face by name instead of a generic family.
+// Under a generic family the leading spaces of "    マニュアル(&M)" take the
+// Japanese fallback face, whose spaces are wider, and the caption stood about
+// 10 pixels right of "    非表示(&Z)"; every glyph keeps its face.
+void UseOneLatinFace(QMenu& menu) {
+    QFont font = menu.font();
+    font.setFamilies({QFontInfo(font).family()});
+    menu.setFont(font);
 }
 
 }  // namespace
@@ -122,6 +134,8 @@ MainMenu::MainMenu(MainWindow& window)
                               {"バージョン(&V)", "version", Command(versionClick)},
                           });
 
+    ShowMenuKeys(bar);
+    for (QMenu* menu : bar.findChildren<QMenu*>()) UseOneLatinFace(*menu);
     blockItems_ = {&ActionNamed("NoBlock"), &ActionNamed("BlockBase"), &ActionNamed("WazaBlock"),
                    &ActionNamed("Manual")};
     answerItems_ = {&ActionNamed("NoAnswer"), &ActionNamed("OneAnswer"), &ActionNamed("AllAnswer")};

@@ -48,7 +48,8 @@ std::vector<std::string> Items(const QMenu& menu) {
             items.emplace_back("-");
             continue;
         }
-        std::string item = (action->text() + ' ' + action->objectName()).toStdString();
+        const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+        std::string item = (caption + ' ' + action->objectName()).toStdString();
         if (!action->isEnabled()) item += " (off)";
         items.push_back(item);
     }
@@ -82,6 +83,48 @@ TEST_F(MainMenuTest, TheSecondSolutionIsOnTheScreenWhileTheNextQuestionIsAsked) 
     ASSERT_FALSE(drawn.isNull());
     EXPECT_NE(t().CellValue[1][1], 0) << "the board holds the second solution";
     EXPECT_TRUE(shown == drawn);
+}
+
+TEST_F(MainMenuTest, ItemsShowTheirKeysWhichStillReachTheBoardOnce) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"Xcycle0", "Ctrl+X"}, {"NiceLoopM", "Ctrl+N"}, {"Trace", "Backspace"}};
+    for (const auto& [component, key] : keys) {
+        EXPECT_EQ(Item(component).text().section(QLatin1Char('\t'), 1).toStdString(), key)
+            << component;
+        EXPECT_TRUE(Item(component).shortcut().isEmpty()) << component;
+    }
+    t().CursorX = 1;
+    t().CursorY = 1;
+    QTest::keyClick(&window, Qt::Key_4);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_5);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(t().TraceLen, 1) << "one move undone";
+    EXPECT_EQ(t().CellValue[1][1], 4);
+}
+
+// Where an item's caption starts: the first column right of the radio image that
+// holds a dark pixel in the item's row.
+int CaptionLeft(QMenu& menu, const QImage& image, QAction& action) {
+    const QRect row = menu.actionGeometry(&action);
+    for (int x = row.left() + 24; x < row.right(); ++x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 100) return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(MainMenuTest, IndentedViewItemsLineUp) {
+    auto* view = qobject_cast<QMenu*>(Item("Manual").associatedObjects().constFirst());
+    ASSERT_NE(view, nullptr);
+    view->adjustSize();
+    const QImage image = view->grab().toImage();
+    const int left = CaptionLeft(*view, image, Item("NoBlock"));
+    // "    １手表示(&1)" is left out: its full-width digit starts with blank space.
+    for (const char* component : {"BlockBase", "WazaBlock", "Manual", "NoAnswer", "AllAnswer"}) {
+        EXPECT_NEAR(CaptionLeft(*view, image, Item(component)), left, 1) << component;
+    }
 }
 
 TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
