@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/InOrder.h"
@@ -22,8 +23,11 @@ namespace {
 
 constexpr int ProgressEvery = 50;
 constexpr int MaxJobs = 1024;
-// Puzzles in flight per job: enough to keep every thread busy past a slow one.
-constexpr std::size_t WindowPerJob = 128;
+// Lines handed to a worker at once, so that the threads meet rarely, and the
+// batches in flight per job: enough to keep every thread busy past a slow one
+// (32 · 4 = 128 lines per job).
+constexpr std::size_t BatchLines = 32;
+constexpr std::size_t BatchesPerJob = 4;
 
 int DefaultJobs() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -184,6 +188,7 @@ struct LineJob {
 
 // The next line that is not skipped; false at the end of the input.
 bool NextJob(InputLines& lines, int firstLine, LineJob& job) {
+    job = LineJob{};
     InputLine line;
     do {
         if (!lines.Next(line)) return false;
@@ -250,6 +255,16 @@ bool OutputWritten(std::ostream& out, std::ostream& err) {
     return false;
 }
 
+// The next lines, at most BatchLines; false at the end of the input.
+bool NextBatch(InputLines& lines, int firstLine, std::vector<LineJob>& batch) {
+    batch.clear();
+    LineJob job;
+    while (batch.size() < BatchLines && NextJob(lines, firstLine, job)) {
+        batch.push_back(std::move(job));
+    }
+    return !batch.empty();
+}
+
 int ProcessLines(const Invocation& inv, std::istream& in, std::string_view source, Streams io) {
     InputLines lines(in);
     Writer writer{io};
@@ -260,10 +275,19 @@ int ProcessLines(const Invocation& inv, std::istream& in, std::string_view sourc
             if (!writer.Emit(job)) break;
         }
     } else {
-        RunInOrder<LineJob>(inv.jobs, WindowPerJob * static_cast<std::size_t>(inv.jobs),
-                            {[&](LineJob& job) { return NextJob(lines, inv.firstLine, job); },
-                             [&](LineJob& job) { RunJob(inv, job); },
-                             [&](const LineJob& job) { return writer.Emit(job); }});
+        using Batch = std::vector<LineJob>;
+        const auto work = [&](Batch& batch) {
+            for (LineJob& job : batch) RunJob(inv, job);
+        };
+        const auto emit = [&](const Batch& batch) {
+            for (const LineJob& job : batch) {
+                if (!writer.Emit(job)) return false;
+            }
+            return true;
+        };
+        RunInOrder<Batch>(
+            inv.jobs, BatchesPerJob * static_cast<std::size_t>(inv.jobs),
+            {[&](Batch& batch) { return NextBatch(lines, inv.firstLine, batch); }, work, emit});
     }
     if (io.showProgress && writer.done >= ProgressEvery) {
         io.err << "\r" << writer.done << " puzzles done\n";
