@@ -5,6 +5,7 @@
 #include "analysis/TechniqueDriver.h"
 #include "app/BoardWindow.h"
 #include "app/MenuCommands.h"
+#include "model/Givens.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/EstimatedTime.h"
 #include "solve/QuestionGenerator.h"
@@ -34,6 +35,10 @@ class GenerationStatus {
     }
 
     void Caption(const std::string& text) { Write(CaptionTop, text); }
+    void Started() {
+        Caption("  生成開始");
+        Show(true);
+    }
     void Counter(const std::string& text) { Write(CounterTop, text); }
 
     void Show(bool now) {
@@ -60,6 +65,12 @@ class GenerationStatus {
     Font font_;
     std::chrono::steady_clock::time_point lastFlush_{};
 };
+
+// What every generation item does first: the answer banner off, the trace emptied.
+void StartCommand(Workbench& w) {
+    BannerOff(w);
+    w.t.TraceLen = 0;
+}
 
 SearchWindow WindowOf(Workbench& w) {
     return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
@@ -111,14 +122,10 @@ bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
 }
 
 void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
-    BannerOff(w);
-    w.t.TraceLen = 0;
+    StartCommand(w);
     GenerationStatus status(w.canvas);
     GeneratorEvents events;
-    events.started = [&status] {
-        status.Caption("  生成開始");
-        status.Show(true);
-    };
+    events.started = [&status] { status.Started(); };
     events.counting = [&status](long tries) {
         if (tries >= 0) status.Counter("    " + std::to_string(tries));
         status.Caption("  試行回数");
@@ -137,11 +144,7 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
 // question, then the View menu without blocks and moves.
 bool FinishEliminated(Workbench& w) {
     const int level = RateShown(w);
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (w.t.InitialSet[x][y] == 0) w.t.CellValue[x][y] = 0;
-        }
-    }
+    ClearNonGivens(w.t);
     w.t.CurrentFileName.clear();
     RedrawBoard(w);
     const bool more = level != 0 && AskYesNo(w, -74, 185, GeneratedLevelMessage(level, true));
@@ -176,14 +179,10 @@ void GenH1Click(Workbench& w) {
 }
 
 void GenElimiClick(Workbench& w) {
-    BannerOff(w);
-    w.t.TraceLen = 0;
+    StartCommand(w);
     GenerationStatus status(w.canvas);
     EliminationEvents events;
-    events.started = [&status] {
-        status.Caption("  生成開始");
-        status.Show(true);
-    };
+    events.started = [&status] { status.Started(); };
     events.step = [&status](int k) {
         status.Caption("  消去ステップ ");
         status.Counter(" " + std::to_string(k));

@@ -6,21 +6,10 @@
 #include "model/Random.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/QuestionGenerator.h"
+#include "support/GeneratorPatterns.h"
 
 namespace kz {
 namespace {
-
-// 26 cells, symmetric under the half turn.
-const char* const Pattern =
-    "1.1...1.1"
-    ".1..1..1."
-    "...1.1..."
-    "1...1...1"
-    ".1.....1."
-    "1...1...1"
-    "...1.1..."
-    ".1..1..1."
-    "1.1...1.1";
 
 void ReportRate(benchmark::State& state) {
     state.counters["questions/min"] = benchmark::Counter(
@@ -35,7 +24,7 @@ void GenerateOnPattern(benchmark::State& state, GenerationMode mode) {
     for (auto _ : state) {
         Tables t;
         SetStartupOptions(t);
-        LoadGivens(t, Pattern);
+        LoadGivens(t, testing::HalfTurnPattern);
         FixRandomSeed(t, ++seed);
         GeneratorEvents events;
         events.finished = [&tries](Tables&, const GenerationOutcome& outcome) {

@@ -6,6 +6,7 @@
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/GenerationTrials.h"
+#include "model/Givens.h"
 #include "model/Random.h"
 #include "solve/SeedGrid.h"
 #include "solve/Shuffle.h"
@@ -190,14 +191,6 @@ class Eliminator {
     CellTable failCount_{};
     CellTable score_{};
 };
-
-void ClearNonGivens(Tables& t) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
-        }
-    }
-}
 
 // Whether singles, pointing and the trial engine refill the board's empty
 // cells as far as they can; leaves what they filled on the board.

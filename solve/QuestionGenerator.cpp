@@ -4,6 +4,7 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/TechniqueDriver.h"
+#include "model/Givens.h"
 #include "model/Random.h"
 #include "solve/BoardDefects.h"
 #include "solve/Rating.h"
@@ -35,14 +36,6 @@ struct GivenEntry {
 
 enum class TripleEnd { Done, Question, ConfirmationFailed };
 enum class VariantEnd { PassesDone, Question, ConfirmationFailed };
-
-void ClearNonGivens(Tables& t) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
-        }
-    }
-}
 
 int CountPatternCells(const Tables& t) {
     int n = 0;

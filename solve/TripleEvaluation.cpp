@@ -8,20 +8,13 @@
 #include "analysis/Subsets.h"
 #include "analysis/TechniqueDriver.h"
 #include "analysis/Trials.h"
+#include "model/Givens.h"
 #include "solve/SeedGrid.h"
 
 namespace kz {
 namespace {
 
 constexpr int TechniqueRank = 4;
-
-void ClearNonGivens(Tables& t) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
-        }
-    }
-}
 
 // Writes every move of the list into its empty cell. Returns the moves'
 // count, or -1 when a move meets a cell holding another digit.

@@ -5,21 +5,12 @@
 #include "app/GenerationCommands.h"
 #include "model/Random.h"
 #include "solve/RatingDisplay.h"
+#include "support/GeneratorPatterns.h"
 
 namespace kz {
 namespace {
 
-// 26 cells, symmetric under the half turn.
-const char* const Pattern =
-    "1.1...1.1"
-    ".1..1..1."
-    "...1.1..."
-    "1...1...1"
-    ".1.....1."
-    "1...1...1"
-    "...1.1..."
-    ".1..1..1."
-    "1.1...1.1";
+using testing::HalfTurnPattern;
 
 class GenerationCommands : public AppTest {
   protected:
@@ -50,7 +41,7 @@ class GenerationCommands : public AppTest {
 };
 
 TEST_F(GenerationCommands, BasicQuestionsUntilNo) {
-    LoadGivens(t, Pattern);
+    LoadGivens(t, HalfTurnPattern);
     t.TraceLen = 5;
     host.QueueAnswer(true);
     GenBaseClick(w);
@@ -60,8 +51,8 @@ TEST_F(GenerationCommands, BasicQuestionsUntilNo) {
         EXPECT_EQ(m.at, (Point{100 - 73, 200 + 185}));
         EXPECT_EQ(m.text.rfind("生成された設問レベル \r", 0), 0u) << m.text;
     }
-    EXPECT_EQ(Shape(), Pattern) << "the question fills the pattern";
-    EXPECT_NE(BoardString(t), Pattern);
+    EXPECT_EQ(Shape(), HalfTurnPattern) << "the question fills the pattern";
+    EXPECT_NE(BoardString(t), HalfTurnPattern);
     EXPECT_EQ(t.TraceLen, 0);
     EXPECT_NE(t.EstimatedMinutes, NoEstimate) << "the question is rated";
     EXPECT_FALSE(host.ClipboardWrites().empty());
@@ -80,7 +71,7 @@ TEST_F(GenerationCommands, RefusedPatternsAreTold) {
     };
     std::string sixteen(81, '.');
     for (int i = 0; i < 16; ++i) sixteen[static_cast<std::size_t>(i * 5)] = '1';
-    std::string sparse = Pattern;
+    std::string sparse = HalfTurnPattern;
     for (int y = 0; y < 9; ++y) sparse.replace(static_cast<std::size_t>(y * 9), 2, "..");
     const Case cases[] = {
         {"16 cells", sixteen, "初期設定数は\r17セル以上必要です"},

@@ -8,32 +8,23 @@
 #include "solve/ExhaustiveSearch.h"
 #include "solve/QuestionGenerator.h"
 #include "solve/Rating.h"
+#include "support/GeneratorPatterns.h"
 
 namespace kz {
 namespace {
 
-// A pattern of 26 cells, symmetric under the half turn.
-const char* const HalfTurnPattern =
-    "x.x...x.x"
-    ".x..x..x."
-    "...x.x..."
-    "x...x...x"
-    ".x.....x."
-    "x...x...x"
-    "...x.x..."
-    ".x..x..x."
-    "x.x...x.x";
+using testing::HalfTurnPattern;
 
 // Puts the pattern on the board as given 1s, as the placement commands do.
 void LoadPattern(Tables& t, const std::string& pattern) {
     std::string cells = pattern;
-    for (char& c : cells) c = c == 'x' ? '1' : '.';
+    for (char& c : cells) c = c == '.' ? '.' : '1';
     LoadGivens(t, cells);
 }
 
 std::string PatternOf(const std::string& board) {
     std::string pattern = board;
-    for (char& c : pattern) c = c == '.' ? '.' : 'x';
+    for (char& c : pattern) c = c == '.' ? '.' : '1';
     return pattern;
 }
 
@@ -154,7 +145,7 @@ TEST(QuestionGenerator, RefusedPatterns) {
         GenerationResult result;
     };
     std::string sixteen(81, '.');
-    for (int i = 0; i < 16; ++i) sixteen[static_cast<std::size_t>(i * 5)] = 'x';
+    for (int i = 0; i < 16; ++i) sixteen[static_cast<std::size_t>(i * 5)] = '1';
     std::string sparse = HalfTurnPattern;
     for (int y = 0; y < 9; ++y) sparse[static_cast<std::size_t>(y * 9)] = '.';
     for (int y = 0; y < 9; ++y) sparse[static_cast<std::size_t>(y * 9 + 1)] = '.';
