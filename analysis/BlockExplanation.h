@@ -46,7 +46,7 @@ void ExplainTechniqueBlock(Tables& t, int x, int y, int d, const ShowExplanation
 // A block of rank 6 or 7 (`rank`, the value of d in the empty cell (x, y)):
 // the deep trial that made it is replayed on the board with colour marks (1
 // the tried cell, 2 the first pass, 3 the second), shown once through
-// `showBoard` with BlockMode in its passing state and AnswerMode 0, and its
+// `showBoard` with BlockMode in its passing state and AnswerMode None, and its
 // contradictions are listed. CellValue, CheckMark and BaseBlockMap are put
 // back afterwards; AnswerMode is as before and BlockMode as `showBoard` left
 // it.

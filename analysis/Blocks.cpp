@@ -29,7 +29,7 @@ void ComputeBaseBlocks(Tables& t) {
         for (int y = 1; y <= 9; ++y) {
             const int d = t.CellValue[x][y];
             if (d < 1 || d > 9) continue;
-            const unsigned bit = 1u << d;
+            const unsigned bit = DigitBit(d);
             column[x] |= bit;
             row[y] |= bit;
             box[BoxNumber(x, y)] |= bit;

@@ -2,6 +2,7 @@
 // A digit not blocked in an empty cell is a candidate of that cell.
 #pragma once
 
+#include "model/DigitBits.h"
 #include "model/Tables.h"
 
 namespace kz {
@@ -22,11 +23,6 @@ void MarkPlacement(Tables& t, int x, int y, int d);
 DigitFlags SeenDigits(const Tables& t, int x, int y);
 
 BoxCoords BoxOfCell(int x, int y);
-
-// Box number 1..9 in reading order.
-inline int BoxNumber(int x, int y) {
-    return 3 * ((y - 1) / 3) + (x - 1) / 3 + 1;
-}
 
 // Copies technique blocks of ranks 2..r from WazaBlockMap into BaseBlockMap.
 void MergeTechniqueBlocks(Tables& t, int r);

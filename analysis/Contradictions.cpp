@@ -10,13 +10,11 @@
 namespace kz {
 namespace {
 
-constexpr unsigned AllNine = 0x1FF;
-
 // For each unit, the digits that stand or are open in it, and whether some
 // empty cell has no open digit.
 struct BoardScan {
     bool cellWithoutCandidate = false;
-    std::array<unsigned, 10> columns{}, rows{}, boxes{};  // bit d - 1
+    std::array<unsigned, 10> columns{}, rows{}, boxes{};  // digit masks
 };
 
 BoardScan Scan(const Tables& t, const OpenDigits& open) {
@@ -26,7 +24,7 @@ BoardScan Scan(const Tables& t, const OpenDigits& open) {
             const int v = t.CellValue[x][y];
             unsigned digits = open[x][y];
             if (v == 0 && digits == 0) scan.cellWithoutCandidate = true;
-            if (v >= 1 && v <= 9) digits = 1u << (v - 1);
+            if (v >= 1 && v <= 9) digits = DigitBit(v);
             scan.columns[x] |= digits;
             scan.rows[y] |= digits;
             scan.boxes[BoxNumber(x, y)] |= digits;
@@ -38,7 +36,7 @@ BoardScan Scan(const Tables& t, const OpenDigits& open) {
 // The digits missing from at least one of the units.
 unsigned Missing(const std::array<unsigned, 10>& units) {
     unsigned missing = 0;
-    for (int i = 1; i <= 9; ++i) missing |= ~units[i] & AllNine;
+    for (int i = 1; i <= 9; ++i) missing |= ~units[i] & AllDigits;
     return missing;
 }
 
@@ -47,7 +45,7 @@ void CheckNoPlace(Tables& t, const BoardScan& scan) {
     const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
                    boxes = Missing(scan.boxes);
     for (int k = 1; k <= 9; ++k) {
-        const unsigned bit = 1u << (k - 1);
+        const unsigned bit = DigitBit(k);
         if (columns & bit) t.ReasonCode = ReasonColumnNoPlace;
         if (rows & bit) t.ReasonCode = ReasonRowNoPlace;
         if (boxes & bit) t.ReasonCode = ReasonBoxNoPlace;
@@ -97,7 +95,7 @@ void CheckStandingTwice(Tables& t) {
         for (int y = 1; y <= 9; ++y) {
             const int v = t.CellValue[x][y];
             if (v < 1 || v > 9) continue;
-            const unsigned bit = 1u << v;
+            const unsigned bit = DigitBit(v);
             const int b = BoxNumber(x, y);
             see(seenColumn[x], twiceColumn[x], bit);
             see(seenRow[y], twiceRow[y], bit);
@@ -116,7 +114,7 @@ void CheckStandingTwice(Tables& t) {
 OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::int32_t>& cells) {
     OpenDigits open{};
     for (int d = 1; d <= 9; ++d) {
-        const unsigned bit = 1u << (d - 1);
+        const unsigned bit = DigitBit(d);
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 if (blocks[d][x][y] == 0) open[x][y] |= bit;
@@ -132,7 +130,7 @@ OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::in
 }
 
 void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
-    const unsigned keep = ~(1u << (d - 1));
+    const unsigned keep = ~DigitBit(d);
     for (int i = 1; i <= 9; ++i) {
         open[i][y] &= keep;
         open[x][i] &= keep;

@@ -4,7 +4,6 @@
 #include "model/DigitBits.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace kz {
@@ -62,9 +61,9 @@ int FindInUnit(Tables& t, const OpenMasks& open, const Unit& unit, KindOf kindOf
     }
     const int kind = kindOf(filled);
     for (unsigned singles = once & ~twice; singles != 0; singles &= singles - 1) {
-        const int d = std::countr_zero(singles);
+        const int d = LowestDigit(singles);
         for (const Cell c : unit) {
-            if (open[c.x][c.y] >> d & 1u) {
+            if (HasDigit(open[c.x][c.y], d)) {
                 Append(t, d, c.x, c.y, kind);
                 break;
             }
@@ -237,15 +236,15 @@ void FindDeterminedMoves(Tables& t) {
             if (t.CellValue[x][y] != 0 || DigitCount(m) != 1) continue;
             const int busiest = std::max({boxFilled[static_cast<std::size_t>(BoxNumber(x, y))],
                                           columnFilled[x], rowFilled[y]});
-            Append(t, std::countr_zero(m), x, y, CellMoveKind(busiest));
+            Append(t, LowestDigit(m), x, y, CellMoveKind(busiest));
         }
     }
 }
 
-void TidyDeterminedMoves(Tables& t, int mode) {
+void TidyDeterminedMoves(Tables& t, TidyMode mode) {
     if (t.FixedMoveCount == 0) return;
     MergeSameCells(t);
-    if (mode == 2 && !DropHardMoves(t)) {
+    if (mode == TidyMode::EasyOnly && !DropHardMoves(t)) {
         EmptyList(t);
         return;
     }

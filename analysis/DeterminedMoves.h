@@ -13,9 +13,15 @@ inline constexpr int DeletedMoveKind = 999;
 // columns, rows, then cells. Stops appending once the list is full.
 void FindDeterminedMoves(Tables& t);
 
-// Mode 1: merges entries of one cell and puts the easiest move first.
-// Mode 2: the same after dropping every move of kind above 300.
-void TidyDeterminedMoves(Tables& t, int mode);
+// How TidyDeterminedMoves tidies the list. Merge: merges the entries of one
+// cell and puts the easiest move first. EasyOnly: the same after dropping
+// every move of kind above 300.
+enum class TidyMode {
+    Merge = 1,
+    EasyOnly = 2,
+};
+
+void TidyDeterminedMoves(Tables& t, TidyMode mode);
 
 // Kind of a hidden single in a column or row with `filled` filled cells.
 int LineMoveKind(int filled);

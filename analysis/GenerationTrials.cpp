@@ -73,7 +73,7 @@ bool RunLevel(Tables& t, TrialStart& start, int level, int offset) {
                 if (TrialContradicts(t, start, level, x, y, d)) {
                     t.WazaBlockMap[d][x][y] = level + offset;
                     start.blocks[d][x][y] = level + offset;
-                    start.open[x][y] &= ~(1u << (d - 1));
+                    start.open[x][y] &= ~DigitBit(d);
                     changed = true;
                 }
                 t.BaseBlockMap = start.blocks;

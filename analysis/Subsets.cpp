@@ -14,13 +14,14 @@ namespace {
 // One search over nine items (the positions of a unit, or the digits): each
 // usable item brings a mask (its candidates, or its open positions); the
 // subset is the first choice of n items whose masks join to exactly n bits.
+// Items, digits and positions 1..9 all take bit i for item i.
 struct SubsetItems {
     std::array<unsigned, 10> mask{};
     std::array<bool, 10> usable{};
 };
 
 struct Subset {
-    unsigned items = 0;  // bit i - 1 for each chosen item i
+    unsigned items = 0;  // bit i for each chosen item i
     unsigned joined = 0;
 };
 
@@ -35,7 +36,7 @@ std::optional<Subset> FourthItem(const SubsetItems& s, unsigned chosen, unsigned
         const unsigned j4 = joined | s.mask[i4];
         if (Size(j4) > 4) continue;
         if (Size(j4) < 4) return Subset{};
-        return Subset{chosen | 1u << (i4 - 1), j4};
+        return Subset{chosen | DigitBit(i4), j4};
     }
     return std::nullopt;
 }
@@ -53,7 +54,7 @@ Subset FirstSubset(const SubsetItems& s, int n) {
                 if (!s.usable[i3]) continue;
                 const unsigned j3 = j2 | s.mask[i3];
                 if (Size(j3) > n) continue;
-                const unsigned chosen = 1u << (i1 - 1) | 1u << (i2 - 1) | 1u << (i3 - 1);
+                const unsigned chosen = DigitBit(i1) | DigitBit(i2) | DigitBit(i3);
                 if (n == 3) {
                     if (Size(j3) == 3) return {chosen, j3};
                     continue;
@@ -67,7 +68,7 @@ Subset FirstSubset(const SubsetItems& s, int n) {
 
 DigitFlags FlagsExcept(unsigned digitBits) {
     DigitFlags flags{};
-    for (int d = 1; d <= 9; ++d) flags[d] = (digitBits >> (d - 1) & 1u) ? 0 : 1;
+    for (int d = 1; d <= 9; ++d) flags[d] = HasDigit(digitBits, d) ? 0 : 1;
     return flags;
 }
 
@@ -114,14 +115,14 @@ std::optional<DigitFlags> FindNakedSubset(Tables& t, int n, const UnitCoords& xs
     SubsetItems cells;
     for (int k = 1; k <= 9; ++k) {
         cells.usable[k] = t.CellValue[xs[k]][ys[k]] == 0;
-        cells.mask[k] = CandidateBits(t, xs[k], ys[k]);
+        cells.mask[k] = CandidateMask(t, xs[k], ys[k]);
     }
     const Subset found = FirstSubset(cells, n);
     if (found.items == 0) return std::nullopt;
     for (int k = 1; k <= 9; ++k) {
-        if (found.items >> (k - 1) & 1u) continue;
+        if (HasDigit(found.items, k)) continue;
         for (int d = 1; d <= 9; ++d) {
-            if (found.joined >> (d - 1) & 1u) RuleOut(t, d, xs[k], ys[k]);
+            if (HasDigit(found.joined, d)) RuleOut(t, d, xs[k], ys[k]);
         }
     }
     return FlagsExcept(found.joined);
@@ -136,15 +137,15 @@ std::optional<DigitFlags> FindHiddenSubset(Tables& t, int n, const UnitCoords& x
         const int standing = t.CellValue[xs[k]][ys[k]];
         if (standing >= 1 && standing <= 9) digits.usable[standing] = false;
         for (int d = 1; d <= 9; ++d) {
-            if (IsOpen(t, d, xs[k], ys[k])) digits.mask[d] |= 1u << (k - 1);
+            if (IsOpen(t, d, xs[k], ys[k])) digits.mask[d] |= DigitBit(k);
         }
     }
     const Subset found = FirstSubset(digits, n);
     if (found.items == 0) return std::nullopt;
     for (int k = 1; k <= 9; ++k) {
-        if ((found.joined >> (k - 1) & 1u) == 0) continue;
+        if (!HasDigit(found.joined, k)) continue;
         for (int d = 1; d <= 9; ++d) {
-            if ((found.items >> (d - 1) & 1u) == 0) RuleOut(t, d, xs[k], ys[k]);
+            if (!HasDigit(found.items, d)) RuleOut(t, d, xs[k], ys[k]);
         }
     }
     return FlagsExcept(found.items);

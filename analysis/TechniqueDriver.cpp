@@ -18,15 +18,6 @@ void RaiseMaxRank(Tables& t, int rank) {
     if (t.MaxWazaRank < rank) t.MaxWazaRank = rank;
 }
 
-bool BoardFull(const Tables& t) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.CellValue[x][y] == 0) return false;
-        }
-    }
-    return true;
-}
-
 // Ends a rank: true (and the rank recorded) when its blocks revealed a move.
 bool StopsAt(Tables& t, int rank) {
     if (!MovesExist(t)) return false;
@@ -50,9 +41,11 @@ bool BasicRank(Tables& t) {
     ComputeBaseBlocks(t);
     FindDeterminedMoves(t);
     if (MovesExist(t)) RaiseMaxRank(t, 1);
-    if (t.BlockMode == BlockModeBasic && t.AnswerMode == 1) TidyDeterminedMoves(t, 1);
-    if (t.BlockMode == BlockModeTechnique) TidyDeterminedMoves(t, 2);
-    return !MovesExist(t) && t.BlockMode == BlockModeTechnique;
+    if (t.BlockMode == BlockMode::Basic && t.AnswerMode == AnswerMode::FirstMove) {
+        TidyDeterminedMoves(t, TidyMode::Merge);
+    }
+    if (t.BlockMode == BlockMode::Technique) TidyDeterminedMoves(t, TidyMode::EasyOnly);
+    return !MovesExist(t) && t.BlockMode == BlockMode::Technique;
 }
 
 // Rank 2 reports every single it finds, hard ones included.
@@ -60,7 +53,7 @@ bool BoxLineRank(Tables& t) {
     ComputeBaseBlocks(t);
     ApplyPointing(t);
     FindDeterminedMoves(t);
-    if (t.AnswerMode == 1) TidyDeterminedMoves(t, 1);
+    if (t.AnswerMode == AnswerMode::FirstMove) TidyDeterminedMoves(t, TidyMode::Merge);
     return StopsAt(t, 2);
 }
 
@@ -121,9 +114,9 @@ void RebuildBelowRank(Tables& t, int rank) {
 }
 
 void RunTechniques(Tables& t) {
-    if (t.BlockMode == BlockModeManual) return;
+    if (t.BlockMode == BlockMode::Manual) return;
     if (!BasicRank(t)) return;
-    const bool full = BoardFull(t);
+    const bool full = BoardFull(t.CellValue);
     if (BoxLineRank(t)) return;
     for (int rank = 3; rank <= 7; ++rank) {
         if (TechniqueRank(t, full, rank)) return;

@@ -8,15 +8,6 @@
 
 namespace kz {
 
-// Block modes (BlockMode).
-inline constexpr int BlockModeNone = 0;
-inline constexpr int BlockModeBasic = 1;
-inline constexpr int BlockModeTechnique = 2;
-inline constexpr int BlockModeManual = 3;
-// Passing state: the next redraw shows the maps as they stand, without
-// analysis, and returns to the technique block mode.
-inline constexpr int BlockModeShownAsIs = 6;
-
 // Rank reached when no rank up to 7 finds a move on a board that is not full.
 inline constexpr int RankNoProgress = 8;
 

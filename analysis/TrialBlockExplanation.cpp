@@ -89,9 +89,9 @@ void ReplayTrial(Tables& t, int x, int y, int d, int r) {
 }
 
 void ShowReplay(Tables& t, const ShowTrialBoard& showBoard) {
-    const int answerMode = t.AnswerMode;
-    t.BlockMode = BlockModeShownAsIs;
-    if (t.AnswerMode >= 1) t.AnswerMode = 0;
+    const AnswerMode answerMode = t.AnswerMode;
+    t.BlockMode = BlockMode::ShownAsIs;
+    if (t.AnswerMode >= AnswerMode::FirstMove) t.AnswerMode = AnswerMode::None;
     showBoard();
     t.AnswerMode = answerMode;
 }

@@ -7,7 +7,7 @@
 
 namespace kz {
 
-// [x][y]: bit d - 1 set when (x, y) is empty and d is not blocked there.
+// [x][y]: digit mask, bit d set when (x, y) is empty and d is not blocked there.
 using OpenDigits = Grid<unsigned>;
 
 OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::int32_t>& cells);

@@ -1,10 +1,9 @@
 #include "app/AnswerCheck.h"
 
+#include "model/DigitBits.h"
+
 namespace kz {
 namespace {
-
-// Digits 1..9 present among the cells, as bits 1..9.
-constexpr unsigned AllDigits = 0x3FEu;
 
 bool EveryUnitComplete(const Tables& t) {
     std::array<unsigned, 10> column{}, row{}, box{};
@@ -12,9 +11,9 @@ bool EveryUnitComplete(const Tables& t) {
         for (int y = 1; y <= 9; ++y) {
             const int d = t.CellValue[x][y];
             if (d < 1 || d > 9) continue;
-            column[x] |= 1u << d;
-            row[y] |= 1u << d;
-            box[static_cast<std::size_t>(3 * ((y - 1) / 3) + (x - 1) / 3 + 1)] |= 1u << d;
+            column[x] |= DigitBit(d);
+            row[y] |= DigitBit(d);
+            box[static_cast<std::size_t>(BoxNumber(x, y))] |= DigitBit(d);
         }
     }
     for (std::size_t i = 1; i <= 9; ++i) {

@@ -1,9 +1,9 @@
 // Pixel positions on the board, from PanelSize.
 #pragma once
 
+#include "model/Geometry.h"
 #include "model/MarkLayout.h"
 #include "model/Tables.h"
-#include "platform/Geometry.h"
 
 namespace kz {
 

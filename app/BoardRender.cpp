@@ -118,14 +118,17 @@ void DrawTitle(Workbench& w) {
 
 void RedrawBoard(Workbench& w) {
     Tables& t = w.t;
-    t.RedrawRequest = "Redraw";
+    t.RedrawRequest = RedrawRequest::Redraw;
     if (t.AnswerCheckShown == 1) {
         t.AnswerCheckShown = 0;
-        t.RedrawRequest = "RedrawAll";
+        t.RedrawRequest = RedrawRequest::RedrawAll;
     }
-    if (t.BlockMode != 6 && (t.BlockMode <= 2 || t.AnswerMode >= 1)) RunTechniques(t);
-    if (t.BlockMode == 6) t.BlockMode = 2;
-    if (t.RedrawRequest == "RedrawAll") ApplyPanelSize(w);
+    const bool asIs = t.BlockMode == BlockMode::ShownAsIs;
+    const bool showsAnalysis =
+        t.BlockMode <= BlockMode::Technique || t.AnswerMode >= AnswerMode::FirstMove;
+    if (!asIs && showsAnalysis) RunTechniques(t);
+    if (asIs) t.BlockMode = BlockMode::Technique;
+    if (t.RedrawRequest == RedrawRequest::RedrawAll) ApplyPanelSize(w);
     DrawRankLegend(w);
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
@@ -166,7 +169,7 @@ void DrawCellDigit(Workbench& w, int x, int y, int value) {
 
 void DrawCellMarks(Workbench& w, int x, int y) {
     const Tables& t = w.t;
-    if (t.CellValue[x][y] != 0 || t.BlockMode <= 0) return;
+    if (t.CellValue[x][y] != 0 || t.BlockMode <= BlockMode::None) return;
     const int p = t.PanelSize;
     w.canvas.SetFont({"ＭＳ　ゴシック", 4 * p + 2, clGray, true});
     for (int d = 1; d <= 9; ++d) {
@@ -185,11 +188,12 @@ void DrawCellMarks(Workbench& w, int x, int y) {
 
 void DrawNextMoveMarks(Workbench& w) {
     const Tables& t = w.t;
-    const bool dashes = t.BlockMode == 0 && t.FixedMoveValue[1] > 0;
-    if (t.FixedMoveX[1] != 0 && t.FixedMoveValue[1] != 0 && t.AnswerMode == 1) {
+    const bool dashes = t.BlockMode == BlockMode::None && t.FixedMoveValue[1] > 0;
+    const bool firstMove = t.AnswerMode == AnswerMode::FirstMove;
+    if (t.FixedMoveX[1] != 0 && t.FixedMoveValue[1] != 0 && firstMove) {
         DrawMoveMarks(w, t.FixedMoveX[1], t.FixedMoveY[1], t.FixedMoveValue[1], dashes);
     }
-    if (t.AnswerMode == 2 && t.FixedMoveCount >= 1) {
+    if (t.AnswerMode == AnswerMode::AllMoves && t.FixedMoveCount >= 1) {
         for (int i = 1; i <= t.FixedMoveCount; ++i) {
             DrawMoveMarks(w, t.FixedMoveX[i], t.FixedMoveY[i], t.FixedMoveValue[i], dashes);
         }
@@ -211,7 +215,7 @@ void EraseCursor(Workbench& w) {
 }
 
 void DrawRankLegend(Workbench& w) {
-    if (w.t.BlockMode == 2) {
+    if (w.t.BlockMode == BlockMode::Technique) {
         for (int a = 1; a <= 7; ++a) Fill(w.canvas, BlockColour(a), 16 * a, 129, 16 * a + 8, 145);
     } else {
         Fill(w.canvas, clWhite, 16, 129, 128, 145);

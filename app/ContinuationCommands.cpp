@@ -19,9 +19,9 @@ constexpr Point NotOurFileOffset{12, 195};
 
 // The file to read: the settings file in AppDir, or one chosen in the open
 // dialog; nothing when there is none to read (the user has been told).
-std::optional<std::string> FileToLoad(Workbench& w, int mode) {
+std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
-    if (mode == 0) {
+    if (target == ContinuationTarget::SettingsFile) {
         t.AppDir = StartupAppDir();
         t.CurrentPath = InAppDir(t, SettingsFileName);
         std::error_code error;
@@ -41,12 +41,12 @@ std::optional<std::string> FileToLoad(Workbench& w, int mode) {
     return path;
 }
 
-// Reads a continuation file (mode 1) or the settings file (mode 0).
-void ReadContinuation(Workbench& w, const std::string& path, int mode) {
+// Reads a chosen continuation file or the settings file.
+void ReadContinuation(Workbench& w, const std::string& path, ContinuationTarget target) {
     Tables& t = w.t;
     const TextFile file = ReadTextFile(path, ContinuationMaxLines);
     if (ReportUnreadableFile(w, file, path)) return;
-    if (mode == 1) t.CurrentFileName = FileNamePart(path);
+    if (target == ContinuationTarget::ChosenFile) t.CurrentFileName = FileNamePart(path);
     if (file.status == TextFileStatus::TooManyLines) {
         w.host.ShowPlainMessage(TooManyLinesMessage(ContinuationMaxLines));
         return;
@@ -74,10 +74,10 @@ void ReadContinuation(Workbench& w, const std::string& path, int mode) {
 
 }  // namespace
 
-bool SaveContinuation(Workbench& w, int mode) {
+bool SaveContinuation(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
     const std::vector<std::string> lines = ContinuationLines(t, w.host.WindowPosition());
-    if (mode == 0) {
+    if (target == ContinuationTarget::SettingsFile) {
         t.CurrentPath = InAppDir(t, SettingsFileName);
         return WriteFileOrReport(w, t.CurrentPath, lines);
     }
@@ -93,14 +93,14 @@ bool SaveContinuation(Workbench& w, int mode) {
     return true;
 }
 
-void LoadContinuation(Workbench& w, int mode) {
-    const std::optional<std::string> path = FileToLoad(w, mode);
-    if (path) ReadContinuation(w, *path, mode);
+void LoadContinuation(Workbench& w, ContinuationTarget target) {
+    const std::optional<std::string> path = FileToLoad(w, target);
+    if (path) ReadContinuation(w, *path, target);
 }
 
 void OpenContinuationFile(Workbench& w, const std::string& path) {
     w.t.CurrentPath = path;
-    ReadContinuation(w, path, 1);
+    ReadContinuation(w, path, ContinuationTarget::ChosenFile);
 }
 
 }  // namespace kz

@@ -9,14 +9,21 @@
 
 namespace kz {
 
-// Mode 0 writes the settings file in AppDir without asking; mode 1 writes a
+// Which file a continuation command writes or reads: the settings file in
+// AppDir, or a continuation file the user chooses in a file dialog.
+enum class ContinuationTarget {
+    SettingsFile = 0,
+    ChosenFile = 1,
+};
+
+// SettingsFile writes the settings file without asking; ChosenFile writes a
 // continuation file chosen in the save dialog. False when nothing was written
 // (the user has been told).
-bool SaveContinuation(Workbench& w, int mode);
+bool SaveContinuation(Workbench& w, ContinuationTarget target);
 
-// Mode 0 (start-up) chooses AppDir and reads the settings file; mode 1 reads a
-// continuation file chosen in the open dialog.
-void LoadContinuation(Workbench& w, int mode);
+// SettingsFile (start-up) sets AppDir and reads the settings file; ChosenFile
+// reads a continuation file chosen in the open dialog.
+void LoadContinuation(Workbench& w, ContinuationTarget target);
 // Reads the continuation file at `path` as Ctrl+L reads the one chosen.
 void OpenContinuationFile(Workbench& w, const std::string& path);
 

@@ -79,11 +79,11 @@ SearchWindow WindowOf(Workbench& w) {
 // Rates the question on the board with the panel left on screen; the
 // deductions stay in CellValue for the caller to clear.
 int RateShown(Workbench& w) {
-    w.t.BlockMode = BlockModeTechnique;
+    w.t.BlockMode = BlockMode::Technique;
     w.t.MaxWazaRank = 1;
     SearchWindow window = WindowOf(w);
-    const int level = RateDifficulty(w.t, window, RatingShowPanel).level;
-    w.t.BlockMode = BlockModeNone;
+    const int level = RateDifficulty(w.t, window, RatingMode::ShowPanel).level;
+    w.t.BlockMode = BlockMode::None;
     return level;
 }
 

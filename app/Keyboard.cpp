@@ -11,6 +11,7 @@
 #include "app/FileCommands.h"
 #include "app/PuzzleCommands.h"
 #include "chains/Wires.h"
+#include "model/DigitBits.h"
 #include "model/Trace.h"
 
 namespace kz {
@@ -60,10 +61,7 @@ void ApplyAllSingles(Tables& t) {
         ComputeBaseBlocks(t);
         ApplyPointing(t);
         FindDeterminedMoves(t);
-        for (int j = 1; j <= t.FixedMoveCount; ++j) {
-            int& cell = t.CellValue[t.FixedMoveX[j]][t.FixedMoveY[j]];
-            if (cell == 0) cell = t.FixedMoveValue[j];
-        }
+        PlaceDeterminedMoves(t);
     } while (t.FixedMoveCount != 0);
     RebuildTrace(t);
 }
@@ -81,8 +79,8 @@ void AskRankCorrection(Workbench& w, int n) {
 void HandleCtrlKey(Workbench& w, int key) {
     Tables& t = w.t;
     if (key == 'C') CopyBoardToClipboard(w);
-    if (key == 'T' && t.BlockMode != 3) ApplyAllSingles(t);
-    if (key == 'A' && t.BlockMode == 3) t.BaseBlockMap = {};
+    if (key == 'T' && t.BlockMode != BlockMode::Manual) ApplyAllSingles(t);
+    if (key == 'A' && t.BlockMode == BlockMode::Manual) t.BaseBlockMap = {};
     if (key >= key::Digit0 && key <= key::Digit0 + 5) AskRankCorrection(w, key - key::Digit0);
     if (key == 'N') NiceLoopMClick(w);
     if (key == 'X') Xcycle0Click(w);
@@ -91,8 +89,8 @@ void HandleCtrlKey(Workbench& w, int key) {
         ApplyPanelSize(w);
         RedrawBoard(w);
     }
-    if (key == 'S') SaveContinuation(w, 1);
-    if (key == 'L') LoadContinuation(w, 1);
+    if (key == 'S') SaveContinuation(w, ContinuationTarget::ChosenFile);
+    if (key == 'L') LoadContinuation(w, ContinuationTarget::ChosenFile);
     if (key == 'V') PasteQuestionClick(w);
     if (key == key::PageDown) NextCollectionPuzzle(w);
     if (key == key::PageUp) PreviousCollectionPuzzle(w);
@@ -121,7 +119,7 @@ void HandleKey(Workbench& w, int key, int modifier) {
         RedrawBoard(w);
         t.AnswerCheckShown = 0;
     }
-    t.RedrawRequest.clear();
+    t.RedrawRequest = RedrawRequest::None;
     if (key == key::None) return;
     if (key == key::Left || key == key::Right || key == key::Up || key == key::Down)
         MoveCursor(w, key);
@@ -142,12 +140,12 @@ void HandleKey(Workbench& w, int key, int modifier) {
     if (key == 'W' && modifier == ModifierNone) t.CheckMark = {};
     if (key == key::Back) TraceBack(t);
     const bool digit1to9 = key >= key::Digit0 + 1 && key <= key::Digit0 + 9;
-    if (t.BlockMode == 3 && modifier == ModifierShift &&
+    if (t.BlockMode == BlockMode::Manual && modifier == ModifierShift &&
         (t.ShowBlockInfo == 1 || t.ShowCandidates == 1) && digit1to9 && editable) {
         int& block = t.BaseBlockMap[key - key::Digit0][x][y];
         block = block != 0 ? 0 : 1;
     }
-    if (t.BlockMode == BlockModeTechnique && modifier == ModifierShift && t.ShowBlockInfo == 1 &&
+    if (t.BlockMode == BlockMode::Technique && modifier == ModifierShift && t.ShowBlockInfo == 1 &&
         digit1to9) {
         ExplainBlockAtCursor(w, key - key::Digit0);
     }

@@ -20,14 +20,14 @@ void ClearAnalysisRanks(Tables& t) {
     t.WazaRank = 0;
 }
 
-void ChooseBlockMode(Workbench& w, int mode, bool runDriver) {
+void ChooseBlockMode(Workbench& w, BlockMode mode, bool runDriver) {
     w.t.BlockMode = mode;
     MarkModes(w.t);
     if (runDriver) RunTechniques(w.t);
     RedrawBoard(w);
 }
 
-void ChooseAnswerMode(Workbench& w, int mode) {
+void ChooseAnswerMode(Workbench& w, AnswerMode mode) {
     w.t.AnswerMode = mode;
     MarkModes(w.t);
     RedrawBoard(w);
@@ -102,8 +102,8 @@ void MakeQuestion(Tables& t) {
         }
     }
     t.TraceLen = 0;
-    t.BlockMode = 0;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::None;
+    t.AnswerMode = AnswerMode::None;
     MarkModes(t);
     t.CurrentFileName.clear();
     t.CursorX = 5;
@@ -141,7 +141,7 @@ void PrintGClick(Workbench& w) {
 
 void TempEndClick(Workbench& w) {
     // After a failed save the window stays open, so that the work is not lost.
-    if (SaveContinuation(w, 0)) w.host.CloseMainWindow();
+    if (SaveContinuation(w, ContinuationTarget::SettingsFile)) w.host.CloseMainWindow();
 }
 
 void Exit1Click(Workbench& w) {
@@ -149,45 +149,45 @@ void Exit1Click(Workbench& w) {
 }
 
 void NoBlockClick(Workbench& w) {
-    ChooseBlockMode(w, 0, false);
+    ChooseBlockMode(w, BlockMode::None, false);
 }
 void BlockBaseClick(Workbench& w) {
-    ChooseBlockMode(w, 1, true);
+    ChooseBlockMode(w, BlockMode::Basic, true);
 }
 void WazaBlockClick(Workbench& w) {
-    ChooseBlockMode(w, 2, true);
+    ChooseBlockMode(w, BlockMode::Technique, true);
 }
 
 void ManualClick(Workbench& w) {
     Tables& t = w.t;
-    const int previous = t.BlockMode;
-    t.BlockModeMark = 3;
-    t.AnswerModeMark = 0;
-    t.AnswerMode = 0;
+    const BlockMode previous = t.BlockMode;
+    t.BlockModeMark = BlockMode::Manual;
+    t.AnswerModeMark = AnswerMode::None;
+    t.AnswerMode = AnswerMode::None;
     DrawNextMoveMarks(w);
     RedrawBoard(w);
     for (int i = 1; i <= FixedMoveCapacity; ++i) t.FixedMoveValue[i] = 0;
-    if (previous == 0) {
+    if (previous == BlockMode::None) {
         for (int d = 1; d <= 9; ++d) {
             for (int x = 1; x <= 9; ++x) {
                 for (int y = 1; y <= 9; ++y) t.BaseBlockMap[d][x][y] = 1;
             }
         }
     }
-    t.BlockMode = 3;
+    t.BlockMode = BlockMode::Manual;
     RedrawBoard(w);
 }
 
 void NoAnswerClick(Workbench& w) {
-    ChooseAnswerMode(w, 0);
+    ChooseAnswerMode(w, AnswerMode::None);
 }
 
 void OneAnswerClick(Workbench& w) {
-    if (w.t.BlockMode <= 2) ChooseAnswerMode(w, 1);
+    if (w.t.BlockMode <= BlockMode::Technique) ChooseAnswerMode(w, AnswerMode::FirstMove);
 }
 
 void AllAnswerClick(Workbench& w) {
-    if (w.t.BlockMode <= 2) ChooseAnswerMode(w, 2);
+    if (w.t.BlockMode <= BlockMode::Technique) ChooseAnswerMode(w, AnswerMode::AllMoves);
 }
 
 void AnsCheckClick(Workbench& w) {
@@ -201,11 +201,12 @@ void AnsCheckClick(Workbench& w) {
 void CheckDiff(Workbench& w) {
     Tables& t = w.t;
     if (t.AnswerCheckShown == 1) BannerOff(w);
-    const int blockMode = t.BlockMode, answerMode = t.AnswerMode;
+    const BlockMode blockMode = t.BlockMode;
+    const AnswerMode answerMode = t.AnswerMode;
     const int maxRank = t.MaxWazaRank, rank = t.WazaRank;
     const auto cells = t.CellValue;
     const auto blocks = t.BaseBlockMap;
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     t.MaxWazaRank = 1;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -213,7 +214,7 @@ void CheckDiff(Workbench& w) {
         }
     }
     SearchWindow window = WindowOf(w);
-    RateDifficulty(t, window, RatingInteractive);
+    RateDifficulty(t, window, RatingMode::Interactive);
     t.BlockMode = blockMode;
     t.AnswerMode = answerMode;
     t.MaxWazaRank = maxRank;
@@ -225,7 +226,7 @@ void CheckDiff(Workbench& w) {
 void FindAnswer0Click(Workbench& w) {
     if (w.t.AnswerCheckShown == 1) BannerOff(w);
     SearchWindow window = WindowOf(w);
-    SearchSolutions(w.t, window, 0, 0);
+    SearchSolutions(w.t, window, SearchMode::Interactive, SearchLimit::Unlimited);
 }
 
 void TraceClick(Workbench& w) {

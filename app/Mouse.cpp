@@ -36,7 +36,7 @@ void FormMouseDown(Workbench& w, MouseButton button) {
 
 void FormDblClick(Workbench& w, const std::function<void()>& showWireDialog) {
     Tables& t = w.t;
-    if (t.BlockMode == 0) return;
+    if (t.BlockMode == BlockMode::None) return;
     showWireDialog();
     ComputeWireGeometry(t);
     ApplyPanelSize(w);

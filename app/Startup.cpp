@@ -15,7 +15,7 @@ void FormActivate(Workbench& w) {
     SetStartupOptions(t);
     ResetAll(t);
     RebuildTrace(t);
-    LoadContinuation(w, 0);
+    LoadContinuation(w, ContinuationTarget::SettingsFile);
     RemoveInterruptedSavesInAppDir(t);
     t.CellSize = CellUnit * t.PanelSize;
     ApplyPanelSize(w);

@@ -23,7 +23,7 @@ void FullSearch(benchmark::State& state, const std::string& puzzle, ChainMode mo
     SetStartupOptions(t);
     ResetAll(t);
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockModeBasic;
+    t.BlockMode = BlockMode::Basic;
     RunTechniques(t);
     t.CursorX = t.CursorY = 1;
     double loops = 0;

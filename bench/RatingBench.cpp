@@ -30,7 +30,7 @@ void RateSample(benchmark::State& state, const char* file) {
     for (auto _ : state) {
         for (const std::string& puzzle : puzzles) {
             LoadGivens(t, puzzle);
-            benchmark::DoNotOptimize(RateDifficultyOffscreen(t, RatingShowPanel));
+            benchmark::DoNotOptimize(RateDifficultyOffscreen(t, RatingMode::ShowPanel));
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * puzzles.size()));

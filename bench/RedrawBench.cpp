@@ -23,7 +23,7 @@ std::vector<std::string> RankEightPuzzles() {
     for (const auto& record : testing::ReadPuzzles("hard/forum_hardest_1106.txt")) {
         Tables t;
         LoadGivens(t, record.puzzle);
-        t.BlockMode = 2;
+        t.BlockMode = BlockMode::Technique;
         RunTechniques(t);
         if (t.WazaRank == RankNoProgress) found.push_back(record.puzzle);
         if (found.size() == 8) break;
@@ -50,8 +50,8 @@ void BM_KeyPressRedraw(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         LoadGivens(t, puzzles[next++ % puzzles.size()]);
-        t.BlockMode = 2;
-        t.AnswerMode = 1;
+        t.BlockMode = BlockMode::Technique;
+        t.AnswerMode = AnswerMode::FirstMove;
         state.ResumeTiming();
         FormKeyDown(w, key::Right, {});
     }

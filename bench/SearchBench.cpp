@@ -27,7 +27,7 @@ void SearchAll(benchmark::State& state, const std::string& file, std::size_t str
     for (auto _ : state) {
         for (const std::string& puzzle : puzzles) {
             LoadGivens(t, puzzle);
-            benchmark::DoNotOptimize(SearchSolutionsOffscreen(t, 0).result);
+            benchmark::DoNotOptimize(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result);
             placements += t.PlacementCount;
         }
     }

@@ -22,7 +22,7 @@ constexpr const char* StopsAtRank8 =
 void RunOn(benchmark::State& state, const char* puzzle, int highSensitivity) {
     Tables t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockModeTechnique;
+    t.BlockMode = BlockMode::Technique;
     t.HighSensitivity = highSensitivity;
     for (auto _ : state) {
         RunTechniques(t);

@@ -94,7 +94,7 @@ class Plotter {
                     if (a == b) continue;
                     if ((a.x == b.x || a.y == b.y) && !Linked(d, a, b))
                         Add(d, a, b, LineDashed, ShapeArc);
-                    if (BoxOf(a.x, a.y) == BoxOf(b.x, b.y) && !Linked(d, a, b)) {
+                    if (BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y) && !Linked(d, a, b)) {
                         Add(d, a, b, LineDashed, ShapeStraight);
                     }
                 }
@@ -108,7 +108,7 @@ class Plotter {
         std::array<int, 2> digits{};
         int k = 0;
         for (int d = 1; d <= 9; ++d) {
-            if ((mask & (1u << d)) != 0) digits[static_cast<std::size_t>(k++)] = d;
+            if (HasDigit(mask, d)) digits[static_cast<std::size_t>(k++)] = d;
         }
         return std::pair{digits[0], digits[1]};
     }

@@ -17,7 +17,7 @@ int PairCodes::At(int d, int x, int y, int position) const {
         case UnitOfLink::Column:
             return Column(d, x);
         default:
-            return Box(d, BoxOf(x, y));
+            return Box(d, BoxNumber(x, y));
     }
 }
 
@@ -29,7 +29,7 @@ PairCodes BuildPairCodes(const Tables& t) {
                 if (!IsChainCandidate(t, d, x, y)) continue;
                 ++counts[d][1][y];
                 ++counts[d][2][x];
-                ++counts[d][3][BoxOf(x, y)];
+                ++counts[d][3][BoxNumber(x, y)];
             }
         }
     }

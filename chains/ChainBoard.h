@@ -7,26 +7,12 @@
 
 namespace kz {
 
-inline int BoxOf(int x, int y) {
-    return 3 * ((y - 1) / 3) + (x - 1) / 3 + 1;
-}
-
 inline int CellCode(int x, int y) {
     return 9 * y + x;
 }
 
 inline bool IsChainCandidate(const Tables& t, int d, int x, int y) {
     return t.CellValue[x][y] == 0 && t.BaseBlockMap[d][x][y] == 0;
-}
-
-// Candidate digits of an empty cell as a mask (bit d for digit d); 0 for a filled cell.
-inline unsigned CandidateMask(const Tables& t, int x, int y) {
-    if (t.CellValue[x][y] != 0) return 0;
-    unsigned mask = 0;
-    for (int d = 1; d <= 9; ++d) {
-        if (t.BaseBlockMap[d][x][y] == 0) mask |= 1u << d;
-    }
-    return mask;
 }
 
 struct CellRef {
@@ -53,7 +39,7 @@ inline CellRef NeighbourAt(int x, int y, int position) {
 }
 
 inline bool SeeEachOther(int x1, int y1, int x2, int y2) {
-    return x1 == x2 || y1 == y2 || BoxOf(x1, y1) == BoxOf(x2, y2);
+    return x1 == x2 || y1 == y2 || BoxNumber(x1, y1) == BoxNumber(x2, y2);
 }
 
 // Per digit and unit: 0 for none or one candidate cell, 1 for exactly two (a

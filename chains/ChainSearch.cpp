@@ -37,12 +37,12 @@ ChainSearchEnd RunSearch(Tables& t, ChainMode mode, const ChainOptions& options,
 
 ChainSearchEnd ChainSearch(Tables& t, ChainMode mode, const ChainOptions& options,
                            const LoopShown& shown) {
-    if (t.BlockMode == BlockModeNone || t.BlockMode == BlockModeBasic) {
+    if (t.BlockMode == BlockMode::None || t.BlockMode == BlockMode::Basic) {
         return RunSearch(t, mode, options, shown);
     }
-    const int savedMode = t.BlockMode;
+    const BlockMode savedMode = t.BlockMode;
     const DigitMap<std::int32_t> savedBlocks = t.BaseBlockMap;
-    t.BlockMode = BlockModeManual;
+    t.BlockMode = BlockMode::Manual;
     DropHighestRanks(t);
     ChainSearchEnd end = RunSearch(t, mode, options, shown);
     t.BaseBlockMap = savedBlocks;

@@ -32,7 +32,7 @@ class NiceLoopRun {
             s_ = ScanCell(firstX_, firstY_, i);
             if (t_.CellValue[s_.x][s_.y] != 0) continue;
             for (int d = 1; d <= 9 && !stopped_; ++d) {
-                if ((masks_[s_.x][s_.y] & (1u << d)) == 0) continue;
+                if (!HasDigit(masks_[s_.x][s_.y], d)) continue;
                 for (int p = 1; p <= 2 && !stopped_; ++p) RunOne(d, static_cast<LinkRole>(p));
             }
         }
@@ -77,7 +77,7 @@ class NiceLoopRun {
             if (visited_[next.x][next.y] != 0) continue;
             const unsigned common = masks_[cur.x][cur.y] & masks_[next.x][next.y];
             for (int digit = 1; digit <= 9; ++digit) {
-                if ((common & (1u << digit)) == 0) continue;
+                if (!HasDigit(common, digit)) continue;
                 const auto role = StepRole(cur, digit, pairs_.At(digit, cur.x, cur.y, pos));
                 if (!role) continue;
                 const ChainEntry step{digit, *role, next.x, next.y, pos, NodeKind::Cell, 0};
@@ -124,8 +124,8 @@ class NiceLoopRun {
                 const ChainEntry& a = path_[k1];
                 const ChainEntry& b = path_[k2];
                 if (!SeeEachOther(a.x, a.y, b.x, b.y)) continue;
-                const unsigned digitsA = (1u << a.digit) | (1u << path_[k1 + 1].digit);
-                const unsigned digitsB = (1u << b.digit) | (1u << path_[k2 + 1].digit);
+                const unsigned digitsA = DigitBit(a.digit) | DigitBit(path_[k1 + 1].digit);
+                const unsigned digitsB = DigitBit(b.digit) | DigitBit(path_[k2 + 1].digit);
                 if ((digitsA & digitsB) != 0) return true;
             }
         }

@@ -2,9 +2,9 @@
 // of one digit in two cells, drawn as a line or an arc on top of the board.
 #pragma once
 
+#include "model/Geometry.h"
 #include "model/Tables.h"
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
 
 namespace kz {
 

@@ -228,8 +228,8 @@ class XcycleRun {
         const ChainEntry& second = path_[2];
         const int aRow = toStart && second.y == s_.y ? 1 : 0;
         const int aCol = toStart && second.x == s_.x ? 1 : 0;
-        const int aBox = toStart && BoxOf(second.x, second.y) == BoxOf(s_.x, s_.y) ? 1 : 0;
-        const int g = BoxOf(nx, ny);
+        const int aBox = toStart && BoxNumber(second.x, second.y) == BoxNumber(s_.x, s_.y) ? 1 : 0;
+        const int g = BoxNumber(nx, ny);
         const int ru = rowUse_[ny], cu = columnUse_[nx], bu = boxUse_[g];
         const int tm = groups_.mark[nx][ny], curMark = groups_.mark[cx][cy];
         const int cm = Bit(cur.kind), k = Bit(nk);
@@ -237,8 +237,8 @@ class XcycleRun {
             case UnitOfLink::Row: {
                 const bool otherBox = (nx - 1) / 3 != (cx - 1) / 3;
                 if (cm == 0 && k == 0) {
-                    const bool ok =
-                        ru <= aRow + 1 && cu <= aCol && bu <= aBox + (g == BoxOf(cx, cy) ? 1 : 0);
+                    const bool ok = ru <= aRow + 1 && cu <= aCol &&
+                                    bu <= aBox + (g == BoxNumber(cx, cy) ? 1 : 0);
                     return ok ? pairs_.Row(d_, cy) : 0;
                 }
                 if (cm == 2 || k == 2) return 0;
@@ -250,8 +250,8 @@ class XcycleRun {
             case UnitOfLink::Column: {
                 const bool otherBox = (ny - 1) / 3 != (cy - 1) / 3;
                 if (cm == 0 && k == 0) {
-                    const bool ok =
-                        ru <= aRow && cu <= aCol + 1 && bu <= aBox + (g == BoxOf(cx, cy) ? 1 : 0);
+                    const bool ok = ru <= aRow && cu <= aCol + 1 &&
+                                    bu <= aBox + (g == BoxNumber(cx, cy) ? 1 : 0);
                     return ok ? pairs_.Column(d_, cx) : 0;
                 }
                 if (cm == 1 || k == 1) return 0;
@@ -268,7 +268,7 @@ class XcycleRun {
 
     int BoxLinkCode(int cm, int k, int nx, int ny, int cx, int cy, int ru, int cu, int bu, int aRow,
                     int aCol, int aBox, int tm, int curMark) const {
-        const int g = BoxOf(nx, ny);
+        const int g = BoxNumber(nx, ny);
         if (cm == 0 && k == 0) {
             return ru <= aRow && cu <= aCol && bu <= aBox + 1 ? pairs_.Box(d_, g) : 0;
         }
@@ -308,7 +308,7 @@ class XcycleRun {
     void CountUse(const ChainEntry& e, int delta) {
         rowUse_[e.y] += delta;
         columnUse_[e.x] += delta;
-        boxUse_[BoxOf(e.x, e.y)] += delta;
+        boxUse_[BoxNumber(e.x, e.y)] += delta;
     }
 
     void SetMarks(const ChainEntry& e, bool on) {

@@ -69,8 +69,8 @@ Json SlotsJson(const Tables& t) {
 }
 
 void ComputeBasicBlocks(Tables& t) {
-    t.BlockMode = BlockModeBasic;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::Basic;
+    t.AnswerMode = AnswerMode::None;
     RunTechniques(t);
 }
 

@@ -59,8 +59,8 @@ Json ItemsOf(Tables& t, const Question& q, int rank) {
 
 void RunExplain(Tables& t, const CommandOptions& options, Json& out) {
     const Question q = *QuestionOf(options);
-    t.BlockMode = BlockModeTechnique;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::None;
     t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
     RunTechniques(t);
     const int rank = t.BaseBlockMap[q.digit][q.x][q.y];

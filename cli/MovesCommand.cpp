@@ -31,10 +31,10 @@ void RunMoves(Tables& t, const CommandOptions&, Json& out) {
     FindDeterminedMoves(t);
     const MoveList raw = SaveMoves(t);
     out["raw"] = MovesJson(t);
-    TidyDeterminedMoves(t, 1);
+    TidyDeterminedMoves(t, TidyMode::Merge);
     out["tidy1"] = MovesJson(t);
     RestoreMoves(t, raw);
-    TidyDeterminedMoves(t, 2);
+    TidyDeterminedMoves(t, TidyMode::EasyOnly);
     out["tidy2"] = MovesJson(t);
     out["candidates"] = CandidatesJson(t);
 }

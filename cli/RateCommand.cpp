@@ -15,7 +15,7 @@ void RunRate(Tables& t, const CommandOptions& options, Json& out) {
 // Rates the question without a window and reports what the rating panel would
 // show; "n" and "code" come from the full result, as the panel shows them.
 void AddRatingFields(Tables& t, Json& out) {
-    const Rating rating = RateDifficultyOffscreen(t, RatingShowPanel);
+    const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
     out["level"] = rating.level;
     out["levelName"] = LevelName(rating.level);
     out["minutes"] = rating.minutes;

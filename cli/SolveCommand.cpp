@@ -40,7 +40,8 @@ void RunSolve(Tables& t, const CommandOptions& options, Json& out) {
         RunFastSolve(t, out);
         return;
     }
-    const SearchOutcome outcome = SearchSolutionsOffscreen(t, options.Has("--limited") ? 1 : 0);
+    const SearchOutcome outcome = SearchSolutionsOffscreen(
+        t, options.Has("--limited") ? SearchLimit::Limited : SearchLimit::Unlimited);
     Json solutions = Json::array();
     if (outcome.result == SearchUnique || outcome.result == SearchSeveral) {
         solutions.push_back(GridString(outcome.firstSolution));

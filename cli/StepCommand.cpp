@@ -19,8 +19,8 @@ std::string BlocksString(const Tables& t) {
 }
 
 void RunStep(Tables& t, const CommandOptions& options, Json& out) {
-    t.BlockMode = BlockModeTechnique;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::None;
     t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
     RunTechniques(t);
     out["rank"] = t.WazaRank;

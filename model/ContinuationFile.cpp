@@ -163,11 +163,11 @@ bool TakeWindow(const Tables& t, FieldReader& r, Size screen, WindowPlacement& w
 bool TakeModes(Tables& t, FieldReader& r) {
     const std::optional<int> block = r.Number(BlockModeLine);
     if (!block) return false;
-    t.BlockMode = *block;
+    t.BlockMode = static_cast<BlockMode>(*block);
     MarkModes(t);
     const std::optional<int> answer = r.Number(AnswerModeLine);
     if (!answer) return false;
-    t.AnswerMode = *answer;
+    t.AnswerMode = static_cast<AnswerMode>(*answer);
     MarkModes(t);
     return true;
 }
@@ -265,7 +265,8 @@ std::vector<std::string> ContinuationLines(const Tables& t, Point window) {
     lines.insert(lines.end(), {"", "Trace Data", DigitLine(t.TraceX), DigitLine(t.TraceY),
                                DigitLine(t.TraceValue), "", std::to_string(t.TraceLen),
                                std::to_string(window.x), std::to_string(window.y), "Manual Data",
-                               std::to_string(t.BlockMode), std::to_string(t.AnswerMode)});
+                               std::to_string(static_cast<int>(t.BlockMode)),
+                               std::to_string(static_cast<int>(t.AnswerMode))});
     for (int x = 1; x <= 9; ++x) {
         for (int d = 1; d <= 9; ++d) {
             std::string line;

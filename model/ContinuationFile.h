@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/FieldReader.h"
+#include "model/Geometry.h"
 #include "model/Tables.h"
-#include "platform/Geometry.h"
 
 namespace kz {
 

@@ -17,17 +17,20 @@ void SetStartupOptions(Tables& t) {
 }
 
 void MarkModes(Tables& t) {
-    t.BlockModeMark = t.BlockMode >= 0 && t.BlockMode <= 3 ? t.BlockMode : -1;
-    t.AnswerModeMark = t.AnswerMode >= 0 && t.AnswerMode <= 2 ? t.AnswerMode : -1;
+    const bool blockChoice = t.BlockMode >= BlockMode::None && t.BlockMode <= BlockMode::Manual;
+    const bool answerChoice =
+        t.AnswerMode >= AnswerMode::None && t.AnswerMode <= AnswerMode::AllMoves;
+    t.BlockModeMark = blockChoice ? std::optional(t.BlockMode) : std::nullopt;
+    t.AnswerModeMark = answerChoice ? std::optional(t.AnswerMode) : std::nullopt;
 }
 
 void ResetWorkState(Tables& t) {
     t.TraceLen = 0;
-    t.BlockMode = 0;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::None;
+    t.AnswerMode = AnswerMode::None;
     MarkModes(t);
     t.CurrentFileName.clear();
-    t.RedrawRequest.clear();
+    t.RedrawRequest = RedrawRequest::None;
     t.MaxWazaRank = 0;
     t.WazaRank = 0;
     t.CursorX = 5;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -61,6 +62,34 @@ struct WireGeometry {
     std::int16_t ArcBottom = 0;
 };
 
+// The block display chosen in the View menu; the settings file stores the
+// number. ShownAsIs is a passing state: the maps are to be shown as they
+// stand, so the next full redraw leaves the technique driver out and turns the
+// mode back into Technique.
+enum class BlockMode : std::int32_t {
+    None = 0,
+    Basic = 1,
+    Technique = 2,
+    Manual = 3,
+    ShownAsIs = 6,
+};
+
+// The display of determined moves chosen in the View menu; the settings file
+// stores the number.
+enum class AnswerMode : std::int32_t {
+    None = 0,
+    FirstMove = 1,
+    AllMoves = 2,
+};
+
+// What the current full redraw repaints: the board only, or the whole window
+// frame first (which also removes the answer banner).
+enum class RedrawRequest {
+    None,
+    Redraw,
+    RedrawAll,
+};
+
 struct Tables {
     // Board.
     Grid<std::int32_t> CellValue{};
@@ -95,16 +124,16 @@ struct Tables {
     int AnchorY = 0;
 
     // Display modes.
-    int BlockMode = 0;
-    int AnswerMode = 0;
+    kz::BlockMode BlockMode = kz::BlockMode::None;
+    kz::AnswerMode AnswerMode = kz::AnswerMode::None;
     int AnswerCheckShown = 0;
     int GridDark = 1;
-    std::string RedrawRequest;
-    // The View menu's radio marks: the modes as the user chose them (0..3 and
-    // 0..2), -1 for a group without a mark. The passing state 6 and the modes
-    // set for a while inside searches leave them alone.
-    int BlockModeMark = 0;
-    int AnswerModeMark = 0;
+    kz::RedrawRequest RedrawRequest = kz::RedrawRequest::None;
+    // The View menu's radio marks: the modes as the user chose them, empty for
+    // a group without a mark. The passing state ShownAsIs and the modes set for a while inside
+    // searches leave them alone.
+    std::optional<kz::BlockMode> BlockModeMark = kz::BlockMode::None;
+    std::optional<kz::AnswerMode> AnswerModeMark = kz::AnswerMode::None;
 
     // Technique and rating state.
     int WazaRank = 0;

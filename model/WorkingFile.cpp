@@ -27,8 +27,8 @@ TakeOverResult TakeOverWorkingFile(Tables& t, const std::vector<std::string>& li
     t.CheckMark = read.CheckMark;
     RebuildTrace(t);
     t.WireUsed = {};
-    t.BlockMode = 0;
-    t.AnswerMode = 0;
+    t.BlockMode = BlockMode::None;
+    t.AnswerMode = AnswerMode::None;
     MarkModes(t);
     t.MaxWazaRank = 0;
     t.WazaRank = 0;

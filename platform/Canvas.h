@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "model/Geometry.h"
 #include "platform/Colour.h"
-#include "platform/Geometry.h"
 
 namespace kz {
 

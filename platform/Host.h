@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Geometry.h"
+#include "model/Geometry.h"
 
 namespace kz {
 

@@ -4,15 +4,16 @@
 #include <bit>
 #include <climits>
 
+#include "model/DigitBits.h"
 #include "solve/SearchProgress.h"
 #include "solve/SearchResult.h"
 
 namespace kz {
 namespace {
 
-// Bit d set: digit d.
-using Mask = std::uint32_t;
-constexpr Mask AllDigits = 0x3FEu;
+// Digit masks and the empty cells of a row (bit x for column x), as in
+// model/DigitBits.h.
+using Mask = unsigned;
 
 // Placements between two dead-end checks while the checks pass.
 constexpr int CheckInterval = 2;
@@ -22,10 +23,6 @@ constexpr int ProgressMinCells = 50;
 constexpr int ProgressCap = 98;
 // The shown percentage moves by this fraction of the distance per update.
 constexpr int ProgressSmoothing = 7;
-
-constexpr Mask Bit(int d) {
-    return Mask{1} << d;
-}
 
 struct SearchCell {
     int x = 0;
@@ -44,9 +41,9 @@ struct UnitMasks {
     Mask Seen(const SearchCell& c) const { return column[c.x] | row[c.y] | box[c.box]; }
 
     void Toggle(const SearchCell& c, int d) {
-        column[c.x] ^= Bit(d);
-        row[c.y] ^= Bit(d);
-        box[c.box] ^= Bit(d);
+        column[c.x] ^= DigitBit(d);
+        row[c.y] ^= DigitBit(d);
+        box[c.box] ^= DigitBit(d);
     }
 
     // Writes d into the cell over whatever `held` says stands there.
@@ -54,7 +51,7 @@ struct UnitMasks {
         if (held != 0) {
             Toggle(c, held);
         } else {
-            emptyInRow[c.y] &= ~Bit(c.x);
+            emptyInRow[c.y] &= ~DigitBit(c.x);
         }
         Toggle(c, d);
         held = d;
@@ -63,7 +60,7 @@ struct UnitMasks {
     void Clear(const SearchCell& c, int& held) {
         if (held == 0) return;
         Toggle(c, held);
-        emptyInRow[c.y] |= Bit(c.x);
+        emptyInRow[c.y] |= DigitBit(c.x);
         held = 0;
     }
 
@@ -97,7 +94,7 @@ CellList ListEmptyCells(const Tables& t) {
                     const int x = SearchOrder[3 * xg + xi];
                     const int y = SearchOrder[3 * yg + yi];
                     if (t.CellValue[x][y] == 0) {
-                        list.cells[list.size++] = {x, y, 3 * ((y - 1) / 3) + (x - 1) / 3 + 1};
+                        list.cells[list.size++] = {x, y, BoxNumber(x, y)};
                     }
                 }
             }
@@ -112,9 +109,9 @@ UnitMasks ReadUnits(const Tables& t) {
         for (int y = 1; y <= 9; ++y) {
             const int d = t.CellValue[x][y];
             if (d == 0) {
-                m.emptyInRow[y] |= Bit(x);
+                m.emptyInRow[y] |= DigitBit(x);
             } else {
-                m.Toggle({x, y, 3 * ((y - 1) / 3) + (x - 1) / 3 + 1}, d);
+                m.Toggle({x, y, BoxNumber(x, y)}, d);
             }
         }
     }
@@ -144,7 +141,8 @@ void WriteDigits(const CellList& list, const std::array<int, 81>& held, Grid<std
 
 }  // namespace
 
-int SearchEmptyCells(Tables& t, Canvas* progress, int limited, Grid<std::int32_t>& firstSolution) {
+int SearchEmptyCells(Tables& t, Canvas* progress, SearchLimit limit,
+                     Grid<std::int32_t>& firstSolution) {
     const CellList list = ListEmptyCells(t);
     const int n = list.size;
     t.PlacementCount = 0;
@@ -176,13 +174,14 @@ int SearchEmptyCells(Tables& t, Canvas* progress, int limited, Grid<std::int32_t
             seen = units.Seen(list.cells[depth]);
             continue;
         }
-        digit = std::countr_zero(open);
+        digit = LowestDigit(open);
         units.Place(list.cells[depth], held[depth], digit);
         ++sinceCheck;
         ++placements;
         shown.Step(depth + 1, n);
         if (sinceCheck >= CheckInterval) {
-            if (limited == 1 && placements >= PlacementLimit) return SearchLimitReached;
+            if (limit == SearchLimit::Limited && placements >= PlacementLimit)
+                return SearchLimitReached;
             if (units.RowIsDeadEnd(checkRow)) continue;
             sinceCheck = 0;
             checkRow = checkRow % 9 + 1;

@@ -8,6 +8,7 @@
 
 #include "model/Tables.h"
 #include "platform/Canvas.h"
+#include "solve/SearchResult.h"
 
 namespace kz {
 
@@ -17,12 +18,13 @@ inline constexpr std::array<int, 10> SearchOrder{0, 1, 4, 7, 2, 5, 8, 3, 6, 9};
 
 // Searches the empty cells of CellValue, which must hold no repeated digit.
 // Returns SearchUnique, SearchNoSolution, SearchSeveral, or SearchLimitReached
-// (only when limited = 1, after PlacementLimit placements).
+// (only with SearchLimit::Limited, after PlacementLimit placements).
 // Except on SearchLimitReached, sets PlacementCount and leaves in CellValue what
 // the search left there: unchanged when nothing was empty, the second grid on
 // SearchSeveral, and the searched cells empty again otherwise. `firstSolution`
 // receives the first complete grid found. Progress is drawn on `progress` when
 // one is given.
-int SearchEmptyCells(Tables& t, Canvas* progress, int limited, Grid<std::int32_t>& firstSolution);
+int SearchEmptyCells(Tables& t, Canvas* progress, SearchLimit limit,
+                     Grid<std::int32_t>& firstSolution);
 
 }  // namespace kz

@@ -27,7 +27,7 @@ void PlaceSingles(Tables& t) {
 
 // Everything up to the report: checks, singles, search, and the erase of the
 // progress area, which a search that hit the limit skips.
-SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
+SearchRun RunSearch(Tables& t, Canvas* canvas, SearchLimit limit) {
     SearchRun run;
     run.cellSnapshot = t.CellValue;
     run.blockSnapshot = t.BaseBlockMap;
@@ -35,8 +35,8 @@ SearchRun RunSearch(Tables& t, Canvas* canvas, int limited) {
     run.result = GivensDefectCode(t, run.repeated);
     if (run.result == SearchUnique) {
         PlaceSingles(t);
-        run.result = HasClash(t) ? SearchNoSolution
-                                 : SearchEmptyCells(t, canvas, limited, run.firstSolution);
+        run.result =
+            HasClash(t) ? SearchNoSolution : SearchEmptyCells(t, canvas, limit, run.firstSolution);
     }
     if (run.result == SearchLimitReached) {
         t.PlacementCount = 0;
@@ -62,7 +62,7 @@ Grid<std::int32_t> GridOf(const CellDigits& cells) {
 // itself, for the second grid it leaves behind, which depends on its order.
 int CountAfterSingles(Tables& t, Canvas* canvas, Grid<std::int32_t>& firstSolution) {
     const SolutionCount count = CountSolutions(ReadCellDigits(t), 2);
-    if (count.count >= 2) return SearchEmptyCells(t, canvas, 0, firstSolution);
+    if (count.count >= 2) return SearchEmptyCells(t, canvas, SearchLimit::Unlimited, firstSolution);
     if (count.count == 0) return SearchNoSolution;
     firstSolution = GridOf(count.solutions[0]);
     return SearchUnique;
@@ -83,16 +83,16 @@ int CheckUniqueness(Tables& t, Canvas* progress) {
     return result;
 }
 
-int SearchSolutions(Tables& t, SearchWindow& window, int silent, int limited) {
-    const SearchRun run = RunSearch(t, &window.canvas, limited);
-    if (silent == 1 || run.result == SearchLimitReached) return run.result;
+int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit) {
+    const SearchRun run = RunSearch(t, &window.canvas, limit);
+    if (mode == SearchMode::Silent || run.result == SearchLimitReached) return run.result;
     if (run.result == SearchNoSolution) RestoreSnapshots(t, run);
     ReportSearch(t, window, run);
     return run.result;
 }
 
-SearchOutcome SearchSolutionsOffscreen(Tables& t, int limited) {
-    const SearchRun run = RunSearch(t, nullptr, limited);
+SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit) {
+    const SearchRun run = RunSearch(t, nullptr, limit);
     return {run.result, run.firstSolution};
 }
 

@@ -24,17 +24,17 @@ struct SearchWindow {
 // Returns the SearchResult code and sets PlacementCount. In either mode a long
 // search shows its progress on the window's canvas, and every call except one
 // ending in code 9 erases the progress area at the end.
-// silent = 1: no message. CellValue is left as the search left it: unchanged
+// SearchMode::Silent: no message. CellValue is left as the search left it: unchanged
 // on codes 1-3; the entry digits plus the singles on code 4 and on code 0,
 // with the searched cells empty again; the complete grid on code 0 when the
 // singles filled the board; the second grid found on code 8. BaseBlockMap is
 // left as the singles built it.
-// Any other value: the result is reported beside the main window; code 4
+// SearchMode::Interactive: the result is reported beside the main window; code 4
 // restores the board, and the user chooses whether a solution is shown.
-// limited = 1: the search gives up with code 9 after PlacementLimit
+// SearchLimit::Limited: the search gives up with code 9 after PlacementLimit
 // placements, restores CellValue and BaseBlockMap, sets PlacementCount to 0
 // and shows nothing.
-int SearchSolutions(Tables& t, SearchWindow& window, int silent, int limited);
+int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit);
 
 // What a search without a window returns.
 struct SearchOutcome {
@@ -44,7 +44,7 @@ struct SearchOutcome {
 };
 
 // A silent search that draws nothing, for callers without a window.
-SearchOutcome SearchSolutionsOffscreen(Tables& t, int limited);
+SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit);
 
 // The silent, unlimited search where only its code and the board it leaves
 // matter (the rating): the same code, CellValue, BaseBlockMap and move list as

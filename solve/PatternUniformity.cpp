@@ -1,5 +1,6 @@
 #include <array>
 
+#include "model/DigitBits.h"
 #include "solve/Patterns.h"
 
 namespace kz {
@@ -22,7 +23,7 @@ std::array<int, 10> UnitCountHistogram(const Tables& t, int& total) {
             if (t.CellValue[x][y] == 0) continue;
             ++columns[x];
             ++rows[y];
-            ++boxes[3 * ((y - 1) / 3) + (x - 1) / 3 + 1];
+            ++boxes[BoxNumber(x, y)];
         }
     }
     total = 0;

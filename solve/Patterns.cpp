@@ -234,7 +234,7 @@ void ResetForPattern(Tables& t) {
     t.CheckMark = {};
     t.WireUsed = {};
     ResetWorkState(t);
-    t.RedrawRequest = "RedrawAll";
+    t.RedrawRequest = RedrawRequest::RedrawAll;
     t.EstimatedMinutes = NoEstimate;
 }
 

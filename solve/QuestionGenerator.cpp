@@ -239,10 +239,10 @@ class Generator {
     // Rates the question silently: basic questions must stay at ranks 1 and
     // 2 and be unique; technique questions must need rank 3 or more.
     bool Confirmed() {
-        t_.BlockMode = BlockModeTechnique;
+        t_.BlockMode = BlockMode::Technique;
         t_.MaxWazaRank = 1;
-        const Rating rating = RateDifficultyOffscreen(t_, RatingSilent);
-        t_.BlockMode = BlockModeNone;
+        const Rating rating = RateDifficultyOffscreen(t_, RatingMode::Silent);
+        t_.BlockMode = BlockMode::None;
         if (mode_ == GenerationMode::Basic) {
             return (t_.MaxWazaRank == 1 || t_.MaxWazaRank == 2) && rating.n > 0;
         }

@@ -32,8 +32,9 @@ RatingFacts Evaluate(Tables& t, SearchWindow* window, UniquenessCheck check) {
     f.givens = 81 - f.tally.empties;
     Canvas* progress = window != nullptr ? &window->canvas : nullptr;
     f.search = check == UniquenessCheck::Fast ? CheckUniqueness(t, progress)
-               : window != nullptr            ? SearchSolutions(t, *window, 1, 0)
-                                              : SearchSolutionsOffscreen(t, 0).result;
+               : window != nullptr
+                   ? SearchSolutions(t, *window, SearchMode::Silent, SearchLimit::Unlimited)
+                   : SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
@@ -41,12 +42,12 @@ RatingFacts Evaluate(Tables& t, SearchWindow* window, UniquenessCheck check) {
 }
 
 // A unique question solved to the end, outside the silent mode.
-bool ProducesFullResult(const RatingFacts& f, int mode) {
-    return f.search == SearchUnique && f.tally.full && mode != RatingSilent;
+bool ProducesFullResult(const RatingFacts& f, RatingMode mode) {
+    return f.search == SearchUnique && f.tally.full && mode != RatingMode::Silent;
 }
 
 // Sets RatingCode and EstimatedMinutes and returns the outputs.
-Rating Publish(Tables& t, const RatingFacts& f, int mode) {
+Rating Publish(Tables& t, const RatingFacts& f, RatingMode mode) {
     t.RatingCode.clear();
     t.EstimatedMinutes = NoEstimate;
     Rating r{f.level, TechSweeps(f.tally), f.score.minutes, f.score.score, f.score.score};
@@ -62,7 +63,7 @@ Rating Publish(Tables& t, const RatingFacts& f, int mode) {
     return r;
 }
 
-RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, int mode) {
+RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, RatingMode mode) {
     return {.givens = f.givens,
             .showLevel = f.search == SearchUnique,
             .level = f.level,
@@ -82,15 +83,15 @@ void AnnounceLevel(Host& host, int level) {
 
 }  // namespace
 
-Rating RateDifficulty(Tables& t, SearchWindow& window, int mode) {
+Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
     const RatingFacts facts =
-        Evaluate(t, mode == RatingSilent ? nullptr : &window, UniquenessCheck::Fast);
+        Evaluate(t, mode == RatingMode::Silent ? nullptr : &window, UniquenessCheck::Fast);
     const Rating rating = Publish(t, facts, mode);
-    if (mode != RatingSilent) DrawRatingPanel(window.canvas, PanelLines(t, facts, mode));
+    if (mode != RatingMode::Silent) DrawRatingPanel(window.canvas, PanelLines(t, facts, mode));
     ShowEstimatedTime(t, window.canvas);
     window.canvas.Flush();
     window.host.SetClipboardText(t.RatingCode);
-    if (mode == RatingInteractive) {
+    if (mode == RatingMode::Interactive) {
         AnnounceLevel(window.host, rating.level);
         EraseRatingPanel(window.canvas);
         window.canvas.Flush();
@@ -98,7 +99,7 @@ Rating RateDifficulty(Tables& t, SearchWindow& window, int mode) {
     return rating;
 }
 
-Rating RateDifficultyOffscreen(Tables& t, int mode, UniquenessCheck check) {
+Rating RateDifficultyOffscreen(Tables& t, RatingMode mode, UniquenessCheck check) {
     return Publish(t, Evaluate(t, nullptr, check), mode);
 }
 

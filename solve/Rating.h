@@ -11,13 +11,15 @@
 
 namespace kz {
 
-// Rating modes. Interactive: the result panel, a closing message, then the
-// panel erased. ShowPanel: the panel is left on screen, no message. Silent:
-// nothing drawn but the estimated-time line, which stays blank, and the
-// average and the rating code are not produced.
-inline constexpr int RatingInteractive = 0;
-inline constexpr int RatingShowPanel = 1;
-inline constexpr int RatingSilent = 3;
+// How a rating shows itself. Interactive: the result panel, a closing
+// message, then the panel erased. ShowPanel: the panel is left on screen, no
+// message. Silent: nothing drawn but the estimated-time line, which stays
+// blank, and the average and the rating code are not produced.
+enum class RatingMode {
+    Interactive = 0,
+    ShowPanel = 1,
+    Silent = 3,
+};
 
 struct Rating {
     // 1..10, or 0 when the question has no unique solution.
@@ -38,7 +40,7 @@ struct Rating {
 // produced) and RatingCode (empty likewise), draws on the window's canvas as
 // the mode says, refreshes the estimated-time line and puts RatingCode on the
 // clipboard.
-Rating RateDifficulty(Tables& t, SearchWindow& window, int mode);
+Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode);
 
 // How the rating checks uniqueness: with CheckUniqueness, or with the
 // exhaustive search itself. Both give the same outputs and leave the same
@@ -47,6 +49,7 @@ enum class UniquenessCheck { Fast, Search };
 
 // The same rating for callers without a window: sets the same tables but draws
 // nothing, shows nothing and leaves the clipboard alone.
-Rating RateDifficultyOffscreen(Tables& t, int mode, UniquenessCheck check = UniquenessCheck::Fast);
+Rating RateDifficultyOffscreen(Tables& t, RatingMode mode,
+                               UniquenessCheck check = UniquenessCheck::Fast);
 
 }  // namespace kz

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "model/Geometry.h"
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
 
 namespace kz {
 

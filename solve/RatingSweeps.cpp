@@ -6,6 +6,7 @@
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/TechniqueDriver.h"
+#include "model/DigitBits.h"
 
 namespace kz {
 namespace {
@@ -29,15 +30,6 @@ struct MoveList {
     std::array<Move, FixedMoveCapacity> moves{};
     int count = 0;
 };
-
-bool BoardFull(const Tables& t) {
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.CellValue[x][y] == 0) return false;
-        }
-    }
-    return true;
-}
 
 int CountEmpties(const Tables& t) {
     int empties = 0;
@@ -80,17 +72,18 @@ void ListSweepMoves(Tables& t) {
     t.WazaRank = 1;
     const MoveList pointing = FindPointingMoves(t);
     FindDeterminedMoves(t);
-    TidyDeterminedMoves(t, 1);
+    TidyDeterminedMoves(t, TidyMode::Merge);
     if (pointing.count > 0 && (t.FixedMoveCount == 0 || t.FixedMoveKind[1] > PreferPointingAbove)) {
         AppendMoves(t, pointing);
         if (t.MaxWazaRank == 1) t.MaxWazaRank = 2;
     }
-    TidyDeterminedMoves(t, 1);
-    if (t.FixedMoveCount > 0 && t.FixedMoveKind[1] < EasyKindLimit) TidyDeterminedMoves(t, 2);
+    TidyDeterminedMoves(t, TidyMode::Merge);
+    if (t.FixedMoveCount > 0 && t.FixedMoveKind[1] < EasyKindLimit)
+        TidyDeterminedMoves(t, TidyMode::EasyOnly);
     if (t.FixedMoveCount > 0) return;
     RunTechniques(t);
     FindDeterminedMoves(t);
-    TidyDeterminedMoves(t, 1);
+    TidyDeterminedMoves(t, TidyMode::Merge);
 }
 
 // A technique sweep keeps only the moves of its first move's kind.
@@ -98,7 +91,7 @@ void KeepFirstKindOnly(Tables& t) {
     for (int i = 2; i <= t.FixedMoveCount; ++i) {
         if (t.FixedMoveKind[i] != t.FixedMoveKind[1]) t.FixedMoveKind[i] = DeletedMoveKind;
     }
-    TidyDeterminedMoves(t, 1);
+    TidyDeterminedMoves(t, TidyMode::Merge);
 }
 
 void PlaceAndCount(Tables& t, RatingTally& tally) {
@@ -135,14 +128,14 @@ bool Sweep(Tables& t, RatingTally& tally) {
 }  // namespace
 
 RatingTally SweepQuestion(Tables& t) {
-    t.BlockMode = BlockModeTechnique;
+    t.BlockMode = BlockMode::Technique;
     t.MaxWazaRank = 1;
     RatingTally tally;
     tally.empties = CountEmpties(t);
     bool moved = true;
     while (moved && !tally.full) {
         moved = Sweep(t, tally);
-        tally.full = BoardFull(t);
+        tally.full = BoardFull(t.CellValue);
     }
     return tally;
 }

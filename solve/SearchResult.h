@@ -15,4 +15,18 @@ inline constexpr int SearchLimitReached = 9;
 // Placements after which a limited search gives up.
 inline constexpr int PlacementLimit = 100000;
 
+// Whether the search tells the user what it found (Interactive) or leaves the
+// result and the board to its caller (Silent).
+enum class SearchMode {
+    Interactive,
+    Silent,
+};
+
+// Whether the search gives up after PlacementLimit placements, as when a
+// generator builds a grid.
+enum class SearchLimit {
+    Unlimited,
+    Limited,
+};
+
 }  // namespace kz

@@ -52,7 +52,7 @@ bool AllBlocked(const Tables& t, int x, int y) {
 void BuildSeedGrid(Tables& t, int swapRange) {
     do {
         DrawSeed(t, swapRange);
-    } while (SearchSolutionsOffscreen(t, 1).result != SearchSeveral);
+    } while (SearchSolutionsOffscreen(t, SearchLimit::Limited).result != SearchSeveral);
 }
 
 void FindDeadEnd(Tables& t) {

@@ -68,7 +68,7 @@ void RunTechniqueStep(Tables& t, GenerationMode mode) {
     const int level = static_cast<int>(mode);
     const bool high = mode == GenerationMode::TechniqueH;
     t.WazaRank = TechniqueRank;
-    t.BlockMode = BlockModeTechnique;
+    t.BlockMode = BlockMode::Technique;
     if (t.WazaLChoice == 0 || high) {
         GenerationTrial(t, level);
         SubsetSearches(t);
@@ -85,7 +85,7 @@ void RunTechniqueStep(Tables& t, GenerationMode mode) {
         if (t.WazaHRank7 == 1) DeepTrial(t, 7);
     }
     t.WazaRank = 1;
-    t.BlockMode = BlockModeNone;
+    t.BlockMode = BlockMode::None;
     FindDeterminedMoves(t);
 }
 

@@ -166,10 +166,11 @@ QAction& MainMenu::ActionNamed(const char* component) {
 
 void MainMenu::ShowModeMarks(const Tables& t) {
     for (std::size_t i = 0; i < blockItems_.size(); ++i) {
-        blockItems_[i]->setIcon(RadioImage(static_cast<int>(i) == t.BlockModeMark ? 1 : 0));
+        blockItems_[i]->setIcon(RadioImage(t.BlockModeMark == static_cast<BlockMode>(i) ? 1 : 0));
     }
     for (std::size_t i = 0; i < answerItems_.size(); ++i) {
-        answerItems_[i]->setIcon(RadioImage(static_cast<int>(i) == t.AnswerModeMark ? 1 : 0));
+        answerItems_[i]->setIcon(
+            RadioImage(t.AnswerModeMark == static_cast<AnswerMode>(i) ? 1 : 0));
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 Tables Driven(const std::string& puzzle, int highSensitivity = 0) {
     Tables t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockModeTechnique;
+    t.BlockMode = BlockMode::Technique;
     t.HighSensitivity = highSensitivity;
     RunTechniques(t);
     return t;
@@ -43,15 +43,15 @@ struct Answers {
 TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarksAndPutsEverythingBack) {
     Tables t = Driven(SecondPassClash, 1);
     ASSERT_EQ(t.BaseBlockMap[2][7][3], 7);
-    t.AnswerMode = 2;
+    t.AnswerMode = AnswerMode::AllMoves;
     t.CheckMark[5][5] = 4;
     const Tables before = t;
     Tables shown;
     Answers answers;
     ExplainTrialBlock(
         t, 7, 3, 2, 7, [&] { shown = t; }, answers.Show());
-    EXPECT_EQ(shown.BlockMode, BlockModeShownAsIs);
-    EXPECT_EQ(shown.AnswerMode, 0) << "no next-move marks on the replay";
+    EXPECT_EQ(shown.BlockMode, BlockMode::ShownAsIs);
+    EXPECT_EQ(shown.AnswerMode, AnswerMode::None) << "no next-move marks on the replay";
     EXPECT_EQ(shown.CellValue[7][3], 2);
     EXPECT_EQ(shown.CheckMark[7][3], 1);
     EXPECT_EQ(shown.CellValue[2][7], 9) << "the last move for a cell wins, as in the deep trial";
@@ -62,8 +62,8 @@ TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarksAndPutsEverythingBack) {
         for (int y = 1; y <= 9; ++y) firstPass += shown.CheckMark[x][y] == 2;
     EXPECT_GT(firstPass, 0);
     EXPECT_FALSE(answers.codes.empty());
-    EXPECT_EQ(t.AnswerMode, 2);
-    EXPECT_EQ(t.BlockMode, BlockModeShownAsIs) << "until the next redraw";
+    EXPECT_EQ(t.AnswerMode, AnswerMode::AllMoves);
+    EXPECT_EQ(t.BlockMode, BlockMode::ShownAsIs) << "until the next redraw";
     EXPECT_EQ(t.CellValue, before.CellValue);
     EXPECT_EQ(t.CheckMark, before.CheckMark);
     EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);

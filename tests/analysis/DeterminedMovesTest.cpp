@@ -57,7 +57,7 @@ const std::string BoxOfEight =
 TEST(FindDeterminedMoves, BoxWithEightFilledCellsIsFoundByBoxAndCell) {
     Tables t = Analysed(BoxOfEight);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}, {9, 3, 3, 102}}));
-    TidyDeterminedMoves(t, 1);
+    TidyDeterminedMoves(t, TidyMode::Merge);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}}));
 }
 
@@ -69,10 +69,10 @@ const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
 TEST(FindDeterminedMoves, RowSingleInARowOfSix) {
     Tables t = Analysed(RowOfSix);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{7, 7, 1, 302}}));
-    Tables mode1 = t;
-    TidyDeterminedMoves(mode1, 1);
-    EXPECT_EQ(ListOf(mode1), (std::vector<Move>{{7, 7, 1, 302}}));
-    TidyDeterminedMoves(t, 2);
+    Tables merged = t;
+    TidyDeterminedMoves(merged, TidyMode::Merge);
+    EXPECT_EQ(ListOf(merged), (std::vector<Move>{{7, 7, 1, 302}}));
+    TidyDeterminedMoves(t, TidyMode::EasyOnly);
     EXPECT_EQ(t.FixedMoveCount, 0);
     EXPECT_EQ(t.FixedMoveValue[1], 0);
     EXPECT_EQ(t.FixedMoveX[1], 0);
@@ -131,28 +131,31 @@ TEST(FindDeterminedMoves, StopsAppendingWhenTheListIsFull) {
 TEST(TidyDeterminedMoves, Table) {
     struct Case {
         const char* name;
-        int mode;
+        TidyMode mode;
         std::vector<Move> before, after;
     };
     const Case cases[] = {
-        {"mode 2 keeps the easy move of a hard-first list",
-         2,
+        {"easy only keeps the easy move of a hard-first list",
+         TidyMode::EasyOnly,
          {{4, 1, 1, 372}, {6, 5, 5, 201}},
          {{6, 5, 5, 201}}},
         {"same cell, different digits: first digit, smaller kind",
-         1,
+         TidyMode::Merge,
          {{3, 2, 2, 302}, {8, 2, 2, 201}},
          {{3, 2, 2, 201}}},
         {"easiest first, earliest among equals",
-         1,
+         TidyMode::Merge,
          {{1, 1, 1, 252}, {2, 2, 2, 102}, {3, 3, 3, 102}, {4, 4, 4, 201}},
          {{2, 2, 2, 102}, {1, 1, 1, 252}, {3, 3, 3, 102}, {4, 4, 4, 201}}},
-        {"mode 2 drops every hard kind", 2, {{1, 1, 1, 303}, {2, 2, 2, 372}}, {}},
-        {"mode 2 survivors",
-         2,
+        {"easy only drops every hard kind",
+         TidyMode::EasyOnly,
+         {{1, 1, 1, 303}, {2, 2, 2, 372}},
+         {}},
+        {"easy only survivors",
+         TidyMode::EasyOnly,
          {{1, 1, 1, 253}, {2, 2, 2, 301}, {3, 3, 3, 252}},
          {{3, 3, 3, 252}, {1, 1, 1, 253}}},
-        {"empty list", 2, {}, {}},
+        {"empty list", TidyMode::EasyOnly, {}, {}},
     };
     for (const Case& c : cases) {
         Tables t;
@@ -160,7 +163,8 @@ TEST(TidyDeterminedMoves, Table) {
         TidyDeterminedMoves(t, c.mode);
         EXPECT_EQ(ListOf(t), c.after) << c.name;
         EXPECT_EQ(t.FixedMoveValue[1] == 0, c.after.empty()) << c.name;
-        for (std::size_t i = c.after.size() + 1; i <= c.before.size() && c.mode == 1; ++i) {
+        for (std::size_t i = c.after.size() + 1; i <= c.before.size() && c.mode == TidyMode::Merge;
+             ++i) {
             EXPECT_EQ(t.FixedMoveKind[i], 0) << c.name << ": freed slot " << i;
         }
     }

@@ -254,7 +254,7 @@ TEST(BlockExplanations, EveryBlockGetsARealItem) {
         for (std::size_t i = 0; i < records.size(); i += sample.stride) {
             Tables t;
             LoadGivens(t, records[i].puzzle);
-            t.BlockMode = BlockModeTechnique;
+            t.BlockMode = BlockMode::Technique;
             t.HighSensitivity = index++ % 2;
             while (BoardString(t).find('.') != std::string::npos) {
                 RunTechniques(t);

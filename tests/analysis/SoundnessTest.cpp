@@ -56,7 +56,7 @@ std::set<int> WalkAndCheck(const std::string& puzzle, const std::string& solutio
                            int highSensitivity) {
     Tables t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockModeTechnique;
+    t.BlockMode = BlockMode::Technique;
     t.HighSensitivity = highSensitivity;
     std::set<int> ranks;
     while (BoardString(t).find('.') != std::string::npos) {

@@ -9,7 +9,7 @@
 namespace kz {
 namespace {
 
-Tables Board(const std::string& cells, int blockMode) {
+Tables Board(const std::string& cells, BlockMode blockMode) {
     Tables t;
     LoadGivens(t, cells);
     t.BlockMode = blockMode;
@@ -40,7 +40,7 @@ const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
                              std::string(18, '.') + "........7" + std::string(18, '.');
 
 TEST(RunTechniques, ManualModeTouchesNothing) {
-    Tables t = Board(RowOfSix, BlockModeManual);
+    Tables t = Board(RowOfSix, BlockMode::Manual);
     t.BaseBlockMap[1][1][1] = 1;
     t.WazaBlockMap[2][2][2] = 5;
     t.WazaRank = 4;
@@ -56,7 +56,7 @@ TEST(RunTechniques, ManualModeTouchesNothing) {
 }
 
 TEST(RunTechniques, BasicModeStopsAtRankOne) {
-    Tables t = Board(std::string(81, '.'), BlockModeBasic);
+    Tables t = Board(std::string(81, '.'), BlockMode::Basic);
     RunTechniques(t);
     EXPECT_EQ(t.WazaRank, 1);
     EXPECT_EQ(t.MaxWazaRank, 0);
@@ -64,7 +64,7 @@ TEST(RunTechniques, BasicModeStopsAtRankOne) {
 }
 
 TEST(RunTechniques, HardSingleFilteredAtRankOneIsReportedAtRankTwo) {
-    Tables t = Board(RowOfSix, BlockModeTechnique);
+    Tables t = Board(RowOfSix, BlockMode::Technique);
     RunTechniques(t);
     EXPECT_EQ(t.WazaRank, 2);
     EXPECT_EQ(t.MaxWazaRank, 2);
@@ -75,7 +75,7 @@ TEST(RunTechniques, HardSingleFilteredAtRankOneIsReportedAtRankTwo) {
 }
 
 TEST(RunTechniques, FullBoardRunsEveryRankWithoutEffect) {
-    Tables t = Board(Solved, BlockModeTechnique);
+    Tables t = Board(Solved, BlockMode::Technique);
     t.MaxWazaRank = 4;
     t.WazaBlockMap[3][3][3] = 5;
     RunTechniques(t);
@@ -100,7 +100,7 @@ const RankCase RankCases[] = {
 
 TEST(RunTechniques, StopsAtTheFirstRankThatRevealsAMove) {
     for (const RankCase& c : RankCases) {
-        Tables t = Board(c.puzzle, BlockModeTechnique);
+        Tables t = Board(c.puzzle, BlockMode::Technique);
         RunTechniques(t);
         EXPECT_EQ(t.WazaRank, c.rank) << c.puzzle;
         EXPECT_EQ(t.MaxWazaRank, c.rank) << c.puzzle;
@@ -113,7 +113,7 @@ TEST(RunTechniques, StopsAtTheFirstRankThatRevealsAMove) {
 }
 
 TEST(RunTechniques, MaxRankOnlyRises) {
-    Tables t = Board(RankCases[2].puzzle, BlockModeTechnique);
+    Tables t = Board(RankCases[2].puzzle, BlockMode::Technique);
     RunTechniques(t);
     ASSERT_EQ(t.MaxWazaRank, 6);
     LoadGivens(t, RankCases[0].puzzle);

@@ -35,7 +35,7 @@ TEST_F(BoardRender, BlockBarsSitAtTheMarkPositions) {
         t.PanelSize = c.panel;
         t.CellSize = 16 * c.panel;
         t.HorizontalLayout = c.layout;
-        t.BlockMode = 3;
+        t.BlockMode = BlockMode::Manual;
         t.BaseBlockMap = {};
         t.BaseBlockMap[c.digit][1][1] = 5;
         canvas.ClearOps();
@@ -66,7 +66,7 @@ TEST_F(BoardRender, GivenWithMarkShowsMarkAroundMenuColouredDigit) {
 TEST_F(BoardRender, NoBlockDisplayShowsOnlyTheFirstMoveDashesAndDot) {
     LoadGivens(t, "123......456......78......." + std::string(54, '.'));
     t.ShowCandidates = 1;
-    t.AnswerMode = 1;
+    t.AnswerMode = AnswerMode::FirstMove;
     RedrawBoard(w);
     const auto texts = canvas.OpsOfKind(DrawKind::Text);
     EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const DrawOp& o) {
@@ -85,11 +85,11 @@ TEST_F(BoardRender, NoBlockDisplayShowsOnlyTheFirstMoveDashesAndDot) {
 }
 
 TEST_F(BoardRender, LegendOnlyInTechniqueMode) {
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     RedrawBoard(w);
     EXPECT_TRUE(Contains(canvas.FilledRects(OrangeBlock), {112, 129, 120, 145}));
     canvas.ClearOps();
-    t.BlockMode = 1;
+    t.BlockMode = BlockMode::Basic;
     RedrawBoard(w);
     EXPECT_TRUE(Contains(canvas.FilledRects(clWhite), {16, 129, 128, 145}));
     EXPECT_TRUE(canvas.FilledRects(OrangeBlock).empty());

@@ -14,7 +14,7 @@ class ChainCommands : public AppTest {
     ChainCommands() {
         host.MoveWindow(100, 50);
         LoadGivens(t, Hard);
-        t.BlockMode = BlockModeTechnique;
+        t.BlockMode = BlockMode::Technique;
         RunTechniques(t);
     }
 };
@@ -39,7 +39,7 @@ TEST_F(ChainCommands, AsksAfterEachLoopAndStopsOnNo) {
             EXPECT_TRUE(shown[i].text.ends_with("\r\r検出を継続しますか？"));
         }
         EXPECT_NE(t.WireUsed[1], 0) << "the last loop stays on the board";
-        EXPECT_EQ(t.BlockMode, BlockModeTechnique);
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
         EXPECT_EQ(t.BaseBlockMap, blocks);
     }
 }

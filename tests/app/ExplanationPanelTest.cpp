@@ -100,7 +100,7 @@ class ShiftDigit : public AppTest {
   protected:
     ShiftDigit() {
         LoadGivens(t, RankSevenBoard);
-        t.BlockMode = BlockModeTechnique;
+        t.BlockMode = BlockMode::Technique;
         t.ShowBlockInfo = 1;
         t.HighSensitivity = 1;
         RedrawBoard(w);
@@ -129,7 +129,7 @@ TEST_F(ShiftDigit, ExplainsATechniqueBlockAndClearsThePanel) {
 TEST_F(ShiftDigit, ReplaysATrialBlockOnTheBoardAndNoRestoresItAtOnce) {
     t.CursorX = 7;
     t.CursorY = 3;
-    t.AnswerMode = 1;
+    t.AnswerMode = AnswerMode::FirstMove;
     const Tables before = t;
     Key('2', ModifierShift);
     ASSERT_EQ(host.Messages().size(), 1u);
@@ -144,8 +144,8 @@ TEST_F(ShiftDigit, ReplaysATrialBlockOnTheBoardAndNoRestoresItAtOnce) {
     EXPECT_EQ(t.CellValue, before.CellValue);
     EXPECT_EQ(t.CheckMark, before.CheckMark);
     EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
-    EXPECT_EQ(t.AnswerMode, 1);
-    EXPECT_EQ(t.BlockMode, BlockModeTechnique) << "the replay's redraw ended the passing state";
+    EXPECT_EQ(t.AnswerMode, AnswerMode::FirstMove);
+    EXPECT_EQ(t.BlockMode, BlockMode::Technique) << "the replay's redraw ended the passing state";
 }
 
 TEST_F(ShiftDigit, NothingOutsideTheTechniqueModeOrWithoutBlockInfo) {
@@ -154,7 +154,7 @@ TEST_F(ShiftDigit, NothingOutsideTheTechniqueModeOrWithoutBlockInfo) {
     t.ShowBlockInfo = 0;
     Key('2', ModifierShift);
     t.ShowBlockInfo = 1;
-    t.BlockMode = BlockModeBasic;
+    t.BlockMode = BlockMode::Basic;
     Key('2', ModifierShift);
     EXPECT_TRUE(host.Messages().empty());
 }

@@ -53,7 +53,7 @@ class FileCommands : public AppTest {
         Key('6');
         Key('P');
         // Manual blocks, which a redraw leaves as they are.
-        t.BlockMode = 3;
+        t.BlockMode = BlockMode::Manual;
         t.BaseBlockMap[2][9][9] = 1;
         t.XcycleMaxLinks = 11;
         t.WireUsed[37] = 6;
@@ -135,7 +135,7 @@ TEST_F(FileCommands, StartUpReadsTheSettingsFileAndBackspaceKeepsWorking) {
     DoSomeWork();
     t.PanelSize = 5;
     host.MoveWindow(1700, 900);
-    SaveContinuation(w, 0);
+    SaveContinuation(w, ContinuationTarget::SettingsFile);
     EXPECT_EQ(t.CurrentPath, folder.PathOf(SettingsFileName));
     EXPECT_TRUE(fs::exists(folder.PathOf(SettingsFileName)));
 
@@ -229,7 +229,7 @@ TEST_F(FileCommands, StartedFromTheHomeFolderItKeepsItsFilesInTheUserDataFolder)
     }
     EXPECT_EQ(fresh.AppDir, userFolder.string());
     EXPECT_TRUE(fs::is_directory(userFolder / "data")) << "created for the file dialogs";
-    SaveContinuation(first, 0);
+    SaveContinuation(first, ContinuationTarget::SettingsFile);
     EXPECT_TRUE(fs::exists(userFolder / SettingsFileName));
     EXPECT_FALSE(fs::exists(home / SettingsFileName)) << "nothing is left in the home folder";
 }
@@ -260,7 +260,8 @@ TEST_F(FileCommands, ContinuationFilesThatAreRefused) {
          {MessageForm::Plain, {}, "テキストファイルではありません\rデータは、更新されません"},
          false},
     };
-    ExpectRefused(cases, "case.daw", [](Workbench& w) { LoadContinuation(w, 1); });
+    ExpectRefused(cases, "case.daw",
+                  [](Workbench& w) { LoadContinuation(w, ContinuationTarget::ChosenFile); });
 }
 
 TEST_F(FileCommands, ABadCharacterStopsTheReadingButShowsWhatWasTaken) {
@@ -273,11 +274,11 @@ TEST_F(FileCommands, ABadCharacterStopsTheReadingButShowsWhatWasTaken) {
     ResetAll(t);
     SetStartupOptions(t);
     host.QueueFileToOpen(folder.PathOf("bad.daw"));
-    LoadContinuation(w, 1);
+    LoadContinuation(w, ContinuationTarget::ChosenFile);
     EXPECT_EQ(host.Messages(),
               (std::vector<ShownMessage>{{MessageForm::Plain, {}, "'x' は整数ではありません"}}));
     EXPECT_EQ(t.CellValue, board);
-    EXPECT_EQ(t.BlockMode, 3);
+    EXPECT_EQ(t.BlockMode, BlockMode::Manual);
     EXPECT_EQ(t.XcycleMaxLinks, 8) << "the options come after the bad line";
     EXPECT_EQ(host.WindowPosition(), (Point{10, 20}));
     EXPECT_EQ(host.ClientSize(), ClientSizeFor(6)) << "the window follows the size read";
@@ -294,9 +295,9 @@ TEST_F(FileCommands, DialogsStartInTheDataFolderOnlyWhereItExists) {
         fresh.QueueFileToSave(std::nullopt);
         fresh.QueueFileToSave(std::nullopt);
         OpenWorkingFile(each);
-        LoadContinuation(each, 1);
+        LoadContinuation(each, ContinuationTarget::ChosenFile);
         SaveWorkingFile(each);
-        SaveContinuation(each, 1);
+        SaveContinuation(each, ContinuationTarget::ChosenFile);
         for (const auto* dialogs : {&fresh.OpenDialogs(), &fresh.SaveDialogs()}) {
             ASSERT_EQ(dialogs->size(), 2u);
             for (const FileDialogSetup& d : *dialogs) EXPECT_EQ(d.initialFolder, start);
@@ -330,9 +331,10 @@ TEST_F(FileCommands, SavesThatWriteNothing) {
         std::optional<std::string> path;
         std::string messageStart;
     } cases[] = {
-        {[](Workbench& w) { SaveContinuation(w, 1); }, daw, std::nullopt, OpenFailed},
+        {[](Workbench& w) { SaveContinuation(w, ContinuationTarget::ChosenFile); }, daw,
+         std::nullopt, OpenFailed},
         {SaveWorkingFile, dat, std::nullopt, OpenFailed},
-        {[](Workbench& w) { SaveContinuation(w, 1); }, daw, noFolder,
+        {[](Workbench& w) { SaveContinuation(w, ContinuationTarget::ChosenFile); }, daw, noFolder,
          "ファイルを保存できません\r" + noFolder + "\r"},
         {SaveWorkingFile, dat, noFolder, "ファイルを保存できません\r" + noFolder + "\r"},
     };
@@ -363,7 +365,7 @@ TEST_F(FileCommands, WorkingFilesKeepTheBoardOnly) {
     ResetAll(t);
     t.PanelSize = 6;
     t.WireUsed[2] = 1;
-    t.BlockMode = 3;
+    t.BlockMode = BlockMode::Manual;
     host.QueueFileToOpen(folder.PathOf("board.dat"));
     OpenWorkingFile(w);
     EXPECT_EQ(host.OpenDialogs()[0].filter, "Data files (*.dat)|*.dat");
@@ -375,7 +377,7 @@ TEST_F(FileCommands, WorkingFilesKeepTheBoardOnly) {
     EXPECT_EQ(t.CurrentFileName, "board.dat");
     EXPECT_EQ(t.CurrentPath, folder.PathOf("board.dat"));
     EXPECT_EQ(t.WireUsed[2], 0);
-    EXPECT_EQ(std::pair(t.BlockMode, t.AnswerMode), std::pair(0, 0));
+    EXPECT_EQ(std::pair(t.BlockMode, t.AnswerMode), std::pair(BlockMode::None, AnswerMode::None));
     EXPECT_EQ(t.TraceLen, 2) << "the two typed digits";
 }
 
@@ -417,7 +419,7 @@ TEST_F(FileCommands, NamesShiftJisCannotHoldStillSaveAndLoad) {
     Key('S', ModifierCtrl);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(t.CurrentFileName, "名前😀.daw");
-    SaveContinuation(w, 0);
+    SaveContinuation(w, ContinuationTarget::SettingsFile);
     const std::string settings = folder.Read(SettingsFileName);
     EXPECT_NE(settings.find("\r\x96\xbc\x91\x4f?.daw\r\rKazumadoWK.INI\r"), std::string::npos)
         << "the emoji is written as a question mark";
@@ -429,7 +431,7 @@ TEST_F(FileCommands, NamesShiftJisCannotHoldStillSaveAndLoad) {
     EXPECT_EQ(t.CellValue[3][1], 4);
     {
         CurrentDirectory cwd(folder.Path());
-        LoadContinuation(w, 0);
+        LoadContinuation(w, ContinuationTarget::SettingsFile);
     }
     EXPECT_TRUE(host.Messages().empty());
     EXPECT_EQ(t.CurrentFileName, "名前?.daw");

@@ -92,7 +92,7 @@ TEST_F(GenerationCommands, RefusedPatternsAreTold) {
 }
 
 TEST_F(GenerationCommands, EliminationShowsItsStepsAndLeavesTheQuestion) {
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     MarkModes(t);
     GenElimiClick(w);
     ASSERT_EQ(host.Messages().size(), 1u);
@@ -105,8 +105,8 @@ TEST_F(GenerationCommands, EliminationShowsItsStepsAndLeavesTheQuestion) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) EXPECT_EQ(t.InitialSet[x][y] == 1, t.CellValue[x][y] != 0);
     }
-    EXPECT_EQ(t.BlockMode, 0);
-    EXPECT_EQ(t.BlockModeMark, 0);
+    EXPECT_EQ(t.BlockMode, BlockMode::None);
+    EXPECT_EQ(t.BlockModeMark, BlockMode::None);
     EXPECT_TRUE(PanelErased());
 }
 

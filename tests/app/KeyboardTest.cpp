@@ -55,7 +55,7 @@ TEST_F(Keyboard, ColourMarksToggle) {
 }
 
 TEST_F(Keyboard, ManualBlocksNeedADisplayOption) {
-    t.BlockMode = 3;
+    t.BlockMode = BlockMode::Manual;
     t.ShowBlockInfo = 0;
     t.ShowCandidates = 0;
     Key('5', ModifierShift);
@@ -75,10 +75,10 @@ TEST_F(Keyboard, CtrlTPlacesAllSinglesExceptInManualMode) {
     const std::string puzzle =
         "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
     LoadGivens(t, puzzle);
-    t.BlockMode = 3;
+    t.BlockMode = BlockMode::Manual;
     Key('T', ModifierCtrl);
     EXPECT_EQ(BoardString(t), puzzle);
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     Key('T', ModifierCtrl);
     EXPECT_EQ(BoardString(t),
               "534678912672195348198342567859761423426853791713924856961537284287419635345286179");

@@ -19,13 +19,14 @@ TEST_F(MenuCommands, SetThenReleaseTheQuestion) {
     t.InitialSet = {};
     t.CheckMark[1][1] = 2;
     t.CheckMark[3][3] = 4;
-    t.BlockMode = 2;
-    t.AnswerMode = 1;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::FirstMove;
     AnsSetClick(w);
     EXPECT_EQ(t.InitialSet[1][1] + t.InitialSet[2][1] + t.InitialSet[3][1], 2);
     EXPECT_EQ(t.CheckMark[1][1], 0);
     EXPECT_EQ(t.CheckMark[3][3], 4) << "marks of empty cells stay";
-    EXPECT_EQ(t.BlockModeMark + t.AnswerModeMark, 0);
+    EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
+              std::pair(std::optional(BlockMode::None), std::optional(AnswerMode::None)));
     AnsResetClick(w);
     EXPECT_EQ(t.InitialSet[1][1], 0);
     EXPECT_EQ(t.CellValue[1][1], 1);
@@ -52,19 +53,28 @@ TEST_F(MenuCommands, ClearAnswersKeepsGivensOnly) {
 TEST_F(MenuCommands, ModeChoicesMoveTheMarks) {
     struct Step {
         void (*command)(Workbench&);
-        int block, answer, blockMark, answerMark;
+        BlockMode block;
+        AnswerMode answer;
     };
+    using B = BlockMode;
+    using A = AnswerMode;
     const Step steps[] = {
-        {BlockBaseClick, 1, 0, 1, 0}, {OneAnswerClick, 1, 1, 1, 1}, {WazaBlockClick, 2, 1, 2, 1},
-        {AllAnswerClick, 2, 2, 2, 2}, {ManualClick, 3, 0, 3, 0},    {OneAnswerClick, 3, 0, 3, 0},
-        {AllAnswerClick, 3, 0, 3, 0}, {NoBlockClick, 0, 0, 0, 0},   {NoAnswerClick, 0, 0, 0, 0},
+        {BlockBaseClick, B::Basic, A::None},
+        {OneAnswerClick, B::Basic, A::FirstMove},
+        {WazaBlockClick, B::Technique, A::FirstMove},
+        {AllAnswerClick, B::Technique, A::AllMoves},
+        {ManualClick, B::Manual, A::None},
+        {OneAnswerClick, B::Manual, A::None},
+        {AllAnswerClick, B::Manual, A::None},
+        {NoBlockClick, B::None, A::None},
+        {NoAnswerClick, B::None, A::None},
     };
     for (const Step& s : steps) {
         s.command(w);
         EXPECT_EQ(t.BlockMode, s.block);
         EXPECT_EQ(t.AnswerMode, s.answer);
-        EXPECT_EQ(t.BlockModeMark, s.blockMark);
-        EXPECT_EQ(t.AnswerModeMark, s.answerMark);
+        EXPECT_EQ(t.BlockModeMark, s.block);
+        EXPECT_EQ(t.AnswerModeMark, s.answer);
     }
 }
 
@@ -153,11 +163,11 @@ TEST_F(MenuCommands, RatingLeavesTheBoardAsItWas) {
     LoadGivens(t,
                "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
     t.CellValue[3][1] = 4;
-    t.BlockMode = 1;
+    t.BlockMode = BlockMode::Basic;
     const auto before = t.CellValue;
     CheckDiff(w);
     EXPECT_EQ(t.CellValue, before);
-    EXPECT_EQ(t.BlockMode, 1);
+    EXPECT_EQ(t.BlockMode, BlockMode::Basic);
     EXPECT_NE(t.EstimatedMinutes, NoEstimate);
 }
 

@@ -46,7 +46,7 @@ TEST_F(Mouse, DoubleClickNeedsABlockDisplay) {
     FormDblClick(w, dialog);
     EXPECT_TRUE(host.PointerMoves().empty());
     EXPECT_EQ(dialogs, 0);
-    t.BlockMode = 1;
+    t.BlockMode = BlockMode::Basic;
     FormDblClick(w, dialog);
     EXPECT_EQ(dialogs, 1);
     ASSERT_EQ(host.PointerMoves().size(), 1u);

@@ -43,7 +43,7 @@ class PuzzleCommands : public AppTest {
 
 TEST_F(PuzzleCommands, PastedPuzzleBecomesTheQuestion) {
     SomeWork();
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     host.PutOnClipboard(
         "5 3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n"
         "------+-------+------\n8 . . | . 6 . | . . 3\n4 . . | 8 . 3 | . . 1\n"
@@ -57,7 +57,7 @@ TEST_F(PuzzleCommands, PastedPuzzleBecomesTheQuestion) {
     }
     EXPECT_EQ(t.TraceLen, 0);
     EXPECT_EQ(t.CheckMark, Grid<int>{});
-    EXPECT_EQ(t.BlockMode, 0);
+    EXPECT_EQ(t.BlockMode, BlockMode::None);
     EXPECT_EQ(t.CurrentFileName, "");
     EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
 }

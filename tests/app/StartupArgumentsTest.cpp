@@ -51,7 +51,7 @@ TEST_F(StartupFiles, OpensEachKindOfFileAndThePuzzle) {
     LoadGivens(t, A);
     t.CurrentFileName = "held.daw";
     host.QueueFileToSave(folder.PathOf("work.daw"));
-    SaveContinuation(w, 1);
+    SaveContinuation(w, ContinuationTarget::ChosenFile);
     t.CellValue[3][1] = 4;
     host.QueueFileToSave(folder.PathOf("board.dat"));
     SaveWorkingFile(w);

@@ -24,8 +24,8 @@ TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
     FixRandomSeed(t, 4);
     LoadGivens(t, Question);
     t.TraceLen = 3;
-    t.BlockMode = 2;
-    t.AnswerMode = 2;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::AllMoves;
     MarkModes(t);
     t.CurrentFileName = "q.dat";
     t.MaxWazaRank = 4;
@@ -36,7 +36,9 @@ TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
     EXPECT_EQ(CountGivens(t), 32);
     EXPECT_FALSE(HasClash(t));
     EXPECT_EQ(t.TraceLen, 0);
-    EXPECT_EQ(t.BlockMode + t.AnswerMode + t.BlockModeMark + t.AnswerModeMark, 0);
+    EXPECT_EQ(std::pair(t.BlockMode, t.AnswerMode), std::pair(BlockMode::None, AnswerMode::None));
+    EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
+              std::pair(std::optional(BlockMode::None), std::optional(AnswerMode::None)));
     EXPECT_EQ(t.CurrentFileName, "");
     EXPECT_EQ(t.CursorX, 5);
     EXPECT_EQ(t.WireUsed[7], 0);

@@ -181,7 +181,7 @@ Board LoadBoard(const std::string& puzzle) {
     SetStartupOptions(b.t);
     ResetAll(b.t);
     LoadGivens(b.t, puzzle);
-    b.t.BlockMode = BlockModeBasic;
+    b.t.BlockMode = BlockMode::Basic;
     RunTechniques(b.t);
     b.solution = testing::BacktrackingSolver::Solve(puzzle).value_or("");
     return b;

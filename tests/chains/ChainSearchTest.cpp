@@ -165,24 +165,24 @@ TEST(ChainSearch, IgnoresTheHighestRanksAndPutsTheBlockMapBack) {
     Tables t = Rectangle();
     t.BaseBlockMap[1][5][5] = 5;
     t.BaseBlockMap[2][3][3] = 4;
-    t.BlockMode = BlockModeTechnique;
+    t.BlockMode = BlockMode::Technique;
     const DigitMap<std::int32_t> before = t.BaseBlockMap;
     for (const int correction : {0, 1}) {
         t.RankCorrection = correction;
         int loops = 0;
         const ChainSearchEnd end =
             ChainSearch(t, ChainMode::Xcycle, {8, false, true}, [&](const LoopFound&) {
-                EXPECT_EQ(t.BlockMode, BlockModeManual);
+                EXPECT_EQ(t.BlockMode, BlockMode::Manual);
                 EXPECT_EQ(t.BaseBlockMap[2][3][3], 4) << "rank 4 stays";
                 ++loops;
                 return true;
             });
         EXPECT_EQ(loops > 0, correction == 1);
         EXPECT_TRUE(end.blocksRestored);
-        EXPECT_EQ(t.BlockMode, BlockModeTechnique);
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
         EXPECT_EQ(t.BaseBlockMap, before);
     }
-    t.BlockMode = BlockModeBasic;
+    t.BlockMode = BlockMode::Basic;
     EXPECT_FALSE(ChainSearch(t, ChainMode::Xcycle, {8, false, true}, [](const LoopFound&) {
                      return true;
                  }).blocksRestored);

@@ -33,7 +33,7 @@ Result Generate(std::vector<std::string> args) {
 int SearchResultOf(const std::string& puzzle) {
     Tables t;
     LoadGivens(t, puzzle);
-    return SearchSolutionsOffscreen(t, 0).result;
+    return SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
 }
 
 std::string Shape(std::string puzzle) {

@@ -48,7 +48,8 @@ TEST(ShuffleCommand, PrintsAnEquivalentPuzzleReproducibleBySeed) {
                   std::count(Question.begin(), Question.end(), '.'));
         Tables t;
         LoadGivens(t, puzzle);
-        EXPECT_EQ(SearchSolutionsOffscreen(t, 0).result, SearchUnique) << puzzle;
+        EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique)
+            << puzzle;
     }
 }
 

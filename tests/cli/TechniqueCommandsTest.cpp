@@ -44,7 +44,7 @@ TEST(StepCommand, ReportsTheDriverRunAndEveryBlockByDigitRowAndColumn) {
         const auto& step = r.objects[0];
         Tables t;
         LoadGivens(t, Rank6);
-        t.BlockMode = BlockModeTechnique;
+        t.BlockMode = BlockMode::Technique;
         t.HighSensitivity = high ? 1 : 0;
         RunTechniques(t);
         EXPECT_EQ(step["rank"], 6);

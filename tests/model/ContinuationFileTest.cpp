@@ -41,8 +41,8 @@ Tables RichState() {
         t.CellValue[x][y] = k % 10;
         TraceRecord(t, x, y, k % 10);
     }
-    t.BlockMode = 3;
-    t.AnswerMode = 2;
+    t.BlockMode = BlockMode::Manual;
+    t.AnswerMode = AnswerMode::AllMoves;
     t.HorizontalLayout = 1;
     t.HighSensitivity = 1;
     t.ShowCandidates = 1;
@@ -315,8 +315,11 @@ TEST(ContinuationFile, WindowIsKeptOnTheScreen) {
 TEST(ContinuationFile, ViewMenuMarksFollowTheModes) {
     const struct {
         std::string block, answer;
-        int blockMark, answerMark;
-    } cases[] = {{"3", "2", 3, 2}, {"6", "1", -1, 1}, {"0", "-4", 0, -1}};
+        std::optional<BlockMode> blockMark;
+        std::optional<AnswerMode> answerMark;
+    } cases[] = {{"3", "2", BlockMode::Manual, AnswerMode::AllMoves},
+                 {"6", "1", std::nullopt, AnswerMode::FirstMove},
+                 {"0", "-4", BlockMode::None, std::nullopt}};
     for (const auto& c : cases) {
         Lines lines = ContinuationLines(StartupTables(), {});
         lines[48] = c.block;
@@ -351,7 +354,7 @@ TEST(ContinuationFile, ABadCharacterMidwayKeepsWhatCameBefore) {
     EXPECT_EQ(t.CellValue, saved.CellValue);
     EXPECT_EQ(t.TraceLen, saved.TraceLen);
     EXPECT_EQ(taken.window.top, 40);
-    EXPECT_EQ(t.BlockMode, 3);
+    EXPECT_EQ(t.BlockMode, BlockMode::Manual);
     EXPECT_EQ(t.BaseBlockMap[9][4][9], saved.BaseBlockMap[9][4][9]) << "column 4 was read";
     EXPECT_EQ(t.BaseBlockMap[1][5][4], 0) << "read up to the bad character";
     EXPECT_EQ(t.BaseBlockMap[1][5][1], 0);

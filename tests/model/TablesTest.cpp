@@ -27,8 +27,8 @@ TEST(ResetAll, ClearsTheBoardButKeepsAnalysisAndOptions) {
     t.TraceLen = 12;
     t.TraceX[TraceCapacity] = 2;
     t.WireUsed[150] = 4;
-    t.BlockMode = 2;
-    t.AnswerMode = 1;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::FirstMove;
     t.MaxWazaRank = 7;
     t.EstimatedMinutes = 12;
     t.CurrentFileName = "a.dat";
@@ -38,7 +38,8 @@ TEST(ResetAll, ClearsTheBoardButKeepsAnalysisAndOptions) {
     EXPECT_EQ(t.TraceLen, 0);
     EXPECT_EQ(t.TraceX[TraceCapacity], 0);
     EXPECT_EQ(t.WireUsed[150], 0);
-    EXPECT_EQ(t.BlockMode + t.AnswerMode + t.MaxWazaRank, 0);
+    EXPECT_EQ(std::tuple(t.BlockMode, t.AnswerMode, t.MaxWazaRank),
+              std::tuple(BlockMode::None, AnswerMode::None, 0));
     EXPECT_TRUE(t.CurrentFileName.empty());
     EXPECT_EQ(t.CursorX, 5);
     EXPECT_EQ(t.CursorY, 5);

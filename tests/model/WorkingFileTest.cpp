@@ -62,8 +62,8 @@ TEST(TakeOverWorkingFile, GivesBackTheBoardAndStartsAFreshTrace) {
     Tables t = StartupTables();
     t.PanelSize = 6;
     t.WireUsed[7] = 2;
-    t.BlockMode = 2;
-    t.AnswerMode = 1;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::FirstMove;
     MarkModes(t);
     t.MaxWazaRank = 5;
     EXPECT_EQ(TakeOverWorkingFile(t, file.lines).status, TakeOverStatus::Done);
@@ -72,8 +72,10 @@ TEST(TakeOverWorkingFile, GivesBackTheBoardAndStartsAFreshTrace) {
     EXPECT_EQ(t.CheckMark, saved.CheckMark);
     EXPECT_EQ(t.PanelSize, 6) << "opening a board keeps the window's size";
     EXPECT_EQ(t.WireUsed[7], 0);
-    EXPECT_EQ(std::tuple(t.BlockMode, t.AnswerMode, t.MaxWazaRank), std::tuple(0, 0, 0));
-    EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark), std::pair(0, 0));
+    EXPECT_EQ(std::tuple(t.BlockMode, t.AnswerMode, t.MaxWazaRank),
+              std::tuple(BlockMode::None, AnswerMode::None, 0));
+    EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
+              std::pair(std::optional(BlockMode::None), std::optional(AnswerMode::None)));
     int entered = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y)

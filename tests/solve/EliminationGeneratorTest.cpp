@@ -24,7 +24,7 @@ Made MakeOne(std::uint64_t seed) {
     Tables t;
     SetStartupOptions(t);
     t.CheckMark[2][2] = 1;
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     FixRandomSeed(t, seed);
     Made made;
     EliminationEvents events;
@@ -40,8 +40,8 @@ Made MakeOne(std::uint64_t seed) {
         return false;
     };
     GenerateByElimination(t, events);
-    EXPECT_EQ(t.BlockMode, 0);
-    EXPECT_EQ(t.AnswerMode, 0);
+    EXPECT_EQ(t.BlockMode, BlockMode::None);
+    EXPECT_EQ(t.AnswerMode, AnswerMode::None);
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(BoardString(t), made.question) << "the question stays on the board";
     return made;
@@ -76,7 +76,7 @@ TEST(EliminationGenerator, QuestionsAreUniqueAndSolvedByTheirOwnLogic) {
         EXPECT_TRUE(made.givensMarked);
         Tables t;
         LoadGivens(t, made.question);
-        EXPECT_EQ(SearchSolutionsOffscreen(t, 0).result, SearchUnique) << made.question;
+        EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique) << made.question;
         EXPECT_TRUE(SolvedByPropagation(made.question)) << made.question;
     }
 }

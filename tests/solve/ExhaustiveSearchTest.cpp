@@ -130,7 +130,8 @@ TEST(SearchSolutions, DefectsAndDeadEndsAreReportedAndTheBoardKept) {
         Window w;
         Tables t = BoardOf(c.board);
         const Tables entry = t;
-        EXPECT_EQ(SearchSolutions(t, w.search, 0, 0), c.code);
+        EXPECT_EQ(SearchSolutions(t, w.search, SearchMode::Interactive, SearchLimit::Unlimited),
+                  c.code);
         EXPECT_EQ(w.host.Messages(),
                   (std::vector<ShownMessage>{{MessageForm::PositionedOk, NoticeAt, c.message}}));
         EXPECT_EQ(BoardString(t), c.board);
@@ -166,7 +167,7 @@ TEST(SearchSolutions, SilentCallLeavesTheBoardAsSearched) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tables t = BoardOf(c.board);
-        const SearchOutcome out = SearchSolutionsOffscreen(t, 0);
+        const SearchOutcome out = SearchSolutionsOffscreen(t, SearchLimit::Unlimited);
         ASSERT_EQ(out.result, c.code);
         EXPECT_EQ(t.PlacementCount > 0, c.guesses) << t.PlacementCount;
         const std::string left = BoardString(t);
@@ -221,11 +222,11 @@ TEST(SearchSolutions, AnswersDecideWhichGridIsShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Tables silent = BoardOf(c.board);
-        const SearchOutcome found = SearchSolutionsOffscreen(silent, 0);
+        const SearchOutcome found = SearchSolutionsOffscreen(silent, SearchLimit::Unlimited);
         Window w;
         for (bool yes : c.answers) w.host.QueueAnswer(yes);
         Tables t = BoardOf(c.board);
-        SearchSolutions(t, w.search, 0, 0);
+        SearchSolutions(t, w.search, SearchMode::Interactive, SearchLimit::Unlimited);
         EXPECT_EQ(w.host.Messages(), c.messages);
         EXPECT_EQ(w.host.UnusedAnswers(), 0u);
         EXPECT_EQ(w.redraws, c.redraws);
@@ -248,7 +249,8 @@ TEST(SearchSolutions, LimitedSearchGivesUpAndRestoresEverything) {
     Window w;
     Tables t = BoardOf(LongSearch);
     const Tables entry = t;
-    EXPECT_EQ(SearchSolutions(t, w.search, 0, 1), SearchLimitReached);
+    EXPECT_EQ(SearchSolutions(t, w.search, SearchMode::Interactive, SearchLimit::Limited),
+              SearchLimitReached);
     EXPECT_EQ(t.PlacementCount, 0);
     EXPECT_TRUE(t.CellValue == entry.CellValue);
     EXPECT_TRUE(t.BaseBlockMap == entry.BaseBlockMap);
@@ -256,14 +258,15 @@ TEST(SearchSolutions, LimitedSearchGivesUpAndRestoresEverything) {
     EXPECT_TRUE(w.canvas.OpsOfKind(DrawKind::FillRect).empty()) << "no erase after the limit";
 
     Tables unlimited = BoardOf(LongSearch);
-    EXPECT_EQ(SearchSolutionsOffscreen(unlimited, 0).result, SearchUnique);
+    EXPECT_EQ(SearchSolutionsOffscreen(unlimited, SearchLimit::Unlimited).result, SearchUnique);
     EXPECT_GT(unlimited.PlacementCount, PlacementLimit);
 }
 
 TEST(SearchSolutions, LongSearchShowsProgressThenErasesIt) {
     Window w;
     Tables t = BoardOf(LongSearch);
-    ASSERT_EQ(SearchSolutions(t, w.search, 1, 0), SearchUnique);
+    ASSERT_EQ(SearchSolutions(t, w.search, SearchMode::Silent, SearchLimit::Unlimited),
+              SearchUnique);
     const std::vector<std::string> percents = w.canvas.TextsAt(16, 384);
     ASSERT_EQ(percents.size(), static_cast<std::size_t>(t.PlacementCount / 150000));
     for (const std::string& p : percents) {

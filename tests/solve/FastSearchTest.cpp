@@ -43,7 +43,7 @@ void ExpectSameAnswer(const std::string& puzzle) {
     const std::string entry = BoardString(t);
     const FastSearchOutcome fast = SearchSolutionsFast(t);
     EXPECT_EQ(BoardString(t), entry) << "the fast search changed the board";
-    const SearchOutcome full = SearchSolutionsOffscreen(t, 0);
+    const SearchOutcome full = SearchSolutionsOffscreen(t, SearchLimit::Unlimited);
     ASSERT_EQ(fast.result, full.result) << puzzle;
     if (full.result == SearchUnique) {
         EXPECT_EQ(Text(fast.solutions[0]), GridText(full.firstSolution)) << puzzle;

@@ -144,8 +144,8 @@ TEST(Patterns, ReplaceTheWholeBoardState) {
     t.CheckMark[2][3] = 2;
     t.WireUsed[4] = 1;
     t.TraceLen = 12;
-    t.BlockMode = 2;
-    t.AnswerMode = 1;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::FirstMove;
     MarkModes(t);
     t.CurrentFileName = "old.dat";
     t.EstimatedMinutes = 40;
@@ -156,11 +156,11 @@ TEST(Patterns, ReplaceTheWholeBoardState) {
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(t.WireUsed[4], 0);
     EXPECT_EQ(t.TraceLen, 0);
-    EXPECT_EQ(t.BlockMode, 0);
-    EXPECT_EQ(t.AnswerMode, 0);
-    EXPECT_EQ(t.BlockModeMark, 0);
-    EXPECT_EQ(t.AnswerModeMark, 0);
-    EXPECT_EQ(t.RedrawRequest, "RedrawAll");
+    EXPECT_EQ(t.BlockMode, BlockMode::None);
+    EXPECT_EQ(t.AnswerMode, AnswerMode::None);
+    EXPECT_EQ(t.BlockModeMark, BlockMode::None);
+    EXPECT_EQ(t.AnswerModeMark, AnswerMode::None);
+    EXPECT_EQ(t.RedrawRequest, RedrawRequest::RedrawAll);
     EXPECT_EQ(t.CurrentFileName, "");
     EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
     EXPECT_EQ(t.CursorX, 5);

@@ -59,16 +59,16 @@ int RatedRank(const std::string& question) {
     Tables t;
     SetStartupOptions(t);
     LoadGivens(t, question);
-    t.BlockMode = 2;
+    t.BlockMode = BlockMode::Technique;
     t.MaxWazaRank = 1;
-    const Rating rating = RateDifficultyOffscreen(t, RatingShowPanel);
+    const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
     return rating.level == 0 ? 0 : t.MaxWazaRank;
 }
 
 int SearchResultOf(const std::string& question) {
     Tables t;
     LoadGivens(t, question);
-    return SearchSolutionsOffscreen(t, 0).result;
+    return SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
 }
 
 struct ModeCase {

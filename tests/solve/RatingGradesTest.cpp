@@ -41,7 +41,7 @@ BucketSummary RateBucket(const std::string& file, std::size_t count) {
     for (const std::string& puzzle : Sample(file, count)) {
         Tables t;
         LoadGivens(t, puzzle);
-        const Rating r = RateDifficultyOffscreen(t, RatingShowPanel);
+        const Rating r = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
         EXPECT_GE(r.level, 1) << puzzle;  // every graded puzzle has one solution
         if (t.MaxWazaRank <= 7) {         // solved to the end
             EXPECT_TRUE(std::regex_match(t.RatingCode, codeFormat)) << t.RatingCode;

@@ -45,7 +45,7 @@ TEST(RatingSweeps, CountsEveryPlacementOnceAndPlacesOnlyTrueDigits) {
         EXPECT_EQ(tally.t221, tally.kindCounts[221]) << puzzle;
         EXPECT_LE(TechSweeps(tally), tally.sweeps) << puzzle;
         EXPECT_LE(tally.sweeps, placed) << puzzle;
-        EXPECT_EQ(t.BlockMode, 2);
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
         // Pointing kinds appear only once the rating has reached rank 2.
         if (PointingKindCount(tally) > 0) {
             EXPECT_GE(t.MaxWazaRank, 2) << puzzle;

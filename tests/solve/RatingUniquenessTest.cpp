@@ -19,7 +19,7 @@ struct Rated {
 Rated Rate(const std::string& puzzle, UniquenessCheck check) {
     Rated r;
     LoadGivens(r.t, puzzle);
-    r.rating = RateDifficultyOffscreen(r.t, RatingShowPanel, check);
+    r.rating = RateDifficultyOffscreen(r.t, RatingMode::ShowPanel, check);
     return r;
 }
 

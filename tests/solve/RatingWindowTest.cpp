@@ -33,7 +33,7 @@ class RatingWindowTest : public ::testing::Test {
   protected:
     RatingWindowTest() { host.MoveWindow(WindowCorner.x, WindowCorner.y); }
 
-    Rating Rate(const char* puzzle, int mode) {
+    Rating Rate(const char* puzzle, RatingMode mode) {
         LoadGivens(t, puzzle);
         return RateDifficulty(t, window, mode);
     }
@@ -67,8 +67,8 @@ class RatingWindowTest : public ::testing::Test {
 };
 
 TEST_F(RatingWindowTest, UniqueQuestionShowsTheFullResult) {
-    for (int mode : {RatingInteractive, RatingShowPanel}) {
-        SCOPED_TRACE(mode);
+    for (RatingMode mode : {RatingMode::Interactive, RatingMode::ShowPanel}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         canvas.ClearOps();
         const Rating r = Rate(ThreeBoxSingles, mode);
         EXPECT_EQ(r.level, 1);
@@ -79,7 +79,7 @@ TEST_F(RatingWindowTest, UniqueQuestionShowsTheFullResult) {
         EXPECT_EQ(t.RatingCode, "D1R1N30S78");
         EXPECT_EQ(t.EstimatedMinutes, 0);
         EXPECT_EQ(t.MaxWazaRank, 1);
-        EXPECT_EQ(t.BlockMode, 2);
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
         EXPECT_EQ(
             BoardString(t),
             "471382956985641273263597418638915742592874361147263895724158639856739124319426587");
@@ -94,7 +94,7 @@ TEST_F(RatingWindowTest, UniqueQuestionShowsTheFullResult) {
 }
 
 TEST_F(RatingWindowTest, PanelColoursAndFont) {
-    Rate(ThreeBoxSingles, RatingShowPanel);
+    Rate(ThreeBoxSingles, RatingMode::ShowPanel);
     EXPECT_EQ(canvas.FilledRects(clGray), std::vector<Rect>{RatingPanel});
     for (const DrawOp& op : canvas.OpsOfKind(DrawKind::Text)) {
         if (op.from.y < RatingPanel.top) continue;
@@ -107,7 +107,7 @@ TEST_F(RatingWindowTest, PanelColoursAndFont) {
 }
 
 TEST_F(RatingWindowTest, InteractiveRatingErasesThePanelLast) {
-    Rate(ThreeBoxSingles, RatingInteractive);
+    Rate(ThreeBoxSingles, RatingMode::Interactive);
     const DrawOp last = canvas.OpsOfKind(DrawKind::FillRect).back();
     EXPECT_EQ(last.box, RatingPanel);
     EXPECT_EQ(last.brush, (Brush{clWhite, BrushStyle::Solid}));
@@ -115,7 +115,7 @@ TEST_F(RatingWindowTest, InteractiveRatingErasesThePanelLast) {
 }
 
 TEST_F(RatingWindowTest, SilentRatingDrawsOnlyTheBlankTimeLine) {
-    const Rating r = Rate(ThreeBoxSingles, RatingSilent);
+    const Rating r = Rate(ThreeBoxSingles, RatingMode::Silent);
     EXPECT_EQ(r.level, 1);
     EXPECT_EQ(r.n, 6);  // the raw score
     EXPECT_EQ(t.RatingCode, "");
@@ -128,7 +128,7 @@ TEST_F(RatingWindowTest, SilentRatingDrawsOnlyTheBlankTimeLine) {
 
 TEST_F(RatingWindowTest, QuestionWithoutUniqueSolution) {
     host.PutOnClipboard("old");
-    const Rating r = Rate(TwoSolutions, RatingInteractive);
+    const Rating r = Rate(TwoSolutions, RatingMode::Interactive);
     EXPECT_EQ(r.level, 0);
     EXPECT_EQ(r.techSweeps, 0);
     EXPECT_EQ(r.n, 0);
@@ -140,7 +140,7 @@ TEST_F(RatingWindowTest, QuestionWithoutUniqueSolution) {
 }
 
 TEST_F(RatingWindowTest, TechniquesExhaustedBeforeTheBoardIsFull) {
-    const Rating r = Rate(BeyondTechniques, RatingInteractive);
+    const Rating r = Rate(BeyondTechniques, RatingMode::Interactive);
     EXPECT_EQ(r.level, 10);
     EXPECT_EQ(t.MaxWazaRank, 8);
     EXPECT_EQ(r.n, r.score);

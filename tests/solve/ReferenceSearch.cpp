@@ -65,7 +65,7 @@ bool DeadEndRow(const Tables& t, int r) {
 
 }  // namespace
 
-ReferenceOutcome ReferenceSearch(Tables& t, int limited) {
+ReferenceOutcome ReferenceSearch(Tables& t, SearchLimit limit) {
     ReferenceOutcome out;
     const auto cellSnapshot = t.CellValue;
     const auto blockSnapshot = t.BaseBlockMap;
@@ -117,7 +117,7 @@ ReferenceOutcome ReferenceSearch(Tables& t, int limited) {
             ++t.PlacementCount;
             bool dead = false;
             if (sinceCheck >= 2) {
-                if (limited == 1 && t.PlacementCount >= 100000) {
+                if (limit == SearchLimit::Limited && t.PlacementCount >= 100000) {
                     t.PlacementCount = 0;
                     t.CellValue = cellSnapshot;
                     t.BaseBlockMap = blockSnapshot;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "model/Tables.h"
+#include "solve/SearchResult.h"
 
 namespace kz::testing {
 
@@ -14,6 +15,6 @@ struct ReferenceOutcome {
     Grid<std::int32_t> firstSolution{};
 };
 
-ReferenceOutcome ReferenceSearch(Tables& t, int limited);
+ReferenceOutcome ReferenceSearch(Tables& t, SearchLimit limit);
 
 }  // namespace kz::testing

@@ -25,13 +25,13 @@ struct Sample {
 
 // Runs both searches on the same board and requires the same code, count,
 // board, blocks and first solution. Returns the code, or -1 when skipped.
-int CompareWithReference(const std::string& puzzle, int limited, int maxPlacements) {
+int CompareWithReference(const std::string& puzzle, SearchLimit limit, int maxPlacements) {
     Tables fast;
     LoadGivens(fast, puzzle);
     Tables slow = fast;
-    const SearchOutcome got = SearchSolutionsOffscreen(fast, limited);
+    const SearchOutcome got = SearchSolutionsOffscreen(fast, limit);
     if (fast.PlacementCount > maxPlacements) return -1;
-    const testing::ReferenceOutcome want = testing::ReferenceSearch(slow, limited);
+    const testing::ReferenceOutcome want = testing::ReferenceSearch(slow, limit);
     EXPECT_EQ(got.result, want.result) << puzzle;
     EXPECT_EQ(fast.PlacementCount, slow.PlacementCount) << puzzle;
     EXPECT_EQ(BoardString(fast), BoardString(slow)) << puzzle;
@@ -66,7 +66,8 @@ TEST(SearchAgainstReference, SamePlacementsCodesAndBoards) {
         std::size_t kept = 0;
         for (const PuzzleRecord& r : records) {
             if (!s.keep(r) || kept++ % s.stride != 0) continue;
-            const int code = CompareWithReference(r.puzzle, 0, s.maxPlacements);
+            const int code =
+                CompareWithReference(r.puzzle, SearchLimit::Unlimited, s.maxPlacements);
             if (code >= 0) ++compared[code];
         }
     }
@@ -75,7 +76,7 @@ TEST(SearchAgainstReference, SamePlacementsCodesAndBoards) {
          {"52..1....18.73.9..3..9......54.....8..18.54..7.....51......7..3..5.84.69....2...4",
           "1...5....734..2....2...46.3496..1...............9..4866.58...4....2..857....1....",
           ".................1..2.34.........34..1.5...2..6..........7.....8..1.6..59.3......"}) {
-        ++compared[CompareWithReference(puzzle, 1, PlacementLimit)];
+        ++compared[CompareWithReference(puzzle, SearchLimit::Limited, PlacementLimit)];
     }
     for (int code : {SearchUnique, SearchTooFewGivens, SearchRuleViolation, SearchNoSolution,
                      SearchSeveral, SearchLimitReached}) {

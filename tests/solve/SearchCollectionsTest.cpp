@@ -38,7 +38,7 @@ std::string GridText(const Grid<std::int32_t>& g) {
 
 SearchOutcome Search(const std::string& puzzle, Tables& t) {
     LoadGivens(t, puzzle);
-    return SearchSolutionsOffscreen(t, 0);
+    return SearchSolutionsOffscreen(t, SearchLimit::Unlimited);
 }
 
 TEST(SearchCollections, PublishedSolutionsAreFoundUnique) {

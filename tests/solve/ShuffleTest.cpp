@@ -70,7 +70,7 @@ TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
         EXPECT_EQ(marked, 9) << "the marks move with their cells";
         EXPECT_EQ(markedDigits.size(), 1u) << "the marks move with their cells";
 
-        const SearchOutcome outcome = SearchSolutionsOffscreen(t, 0);
+        const SearchOutcome outcome = SearchSolutionsOffscreen(t, SearchLimit::Unlimited);
         ASSERT_EQ(outcome.result, SearchUnique);
         EXPECT_EQ(outcome.firstSolution, shuffledSolution)
             << "the shuffled question solves to the shuffled solution";

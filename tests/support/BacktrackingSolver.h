@@ -3,9 +3,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <optional>
 #include <string>
+
+#include "model/DigitBits.h"
 
 namespace kz::testing {
 
@@ -29,19 +30,21 @@ class BacktrackingSolver {
   private:
     static int Box(int i) { return (i / 27) * 3 + (i % 9) / 3; }
 
-    unsigned Free(int i) const { return ~(row_[i / 9] | column_[i % 9] | box_[Box(i)]) & 0x3FEu; }
+    unsigned Free(int i) const {
+        return ~(row_[i / 9] | column_[i % 9] | box_[Box(i)]) & AllDigits;
+    }
 
-    bool CanPlace(int i, int d) const { return cell_[i] == 0 && (Free(i) >> d & 1u) != 0; }
+    bool CanPlace(int i, int d) const { return cell_[i] == 0 && HasDigit(Free(i), d); }
 
     void Place(int i, int d) {
         cell_[i] = d;
-        row_[i / 9] |= 1u << d;
-        column_[i % 9] |= 1u << d;
-        box_[Box(i)] |= 1u << d;
+        row_[i / 9] |= DigitBit(d);
+        column_[i % 9] |= DigitBit(d);
+        box_[Box(i)] |= DigitBit(d);
     }
 
     void Clear(int i) {
-        const unsigned bit = 1u << cell_[i];
+        const unsigned bit = DigitBit(cell_[i]);
         row_[i / 9] &= ~bit;
         column_[i % 9] &= ~bit;
         box_[Box(i)] &= ~bit;
@@ -52,7 +55,7 @@ class BacktrackingSolver {
         int best = -1, bestCount = 10;
         for (int i = 0; i < 81; ++i) {
             if (cell_[i] != 0) continue;
-            const int count = std::popcount(Free(i));
+            const int count = DigitCount(Free(i));
             if (count < bestCount) {
                 best = i;
                 bestCount = count;
@@ -60,7 +63,7 @@ class BacktrackingSolver {
         }
         if (best < 0) return true;
         for (unsigned free = Free(best); free != 0; free &= free - 1) {
-            Place(best, std::countr_zero(free));
+            Place(best, LowestDigit(free));
             if (Search()) return true;
             Clear(best);
         }

@@ -19,7 +19,7 @@ TEST_F(ExplanationWindowTest, TheTrialReplayIsShownWhileTheQuestionIsAsked) {
         LoadGivens(
             w.t,
             "1......64...346.18.461.8.3.9.......6...695...62547.89...1...6..45..6..27.6.....8.");
-        w.t.BlockMode = 2;
+        w.t.BlockMode = BlockMode::Technique;
         w.t.ShowBlockInfo = 1;
         w.t.HighSensitivity = 1;
         w.t.CursorX = 7;

@@ -80,8 +80,8 @@ TEST_F(MainWindowTest, TechniqueModePicture) {
     // Box 1 holds 1..8, so (3, 3) must be 9: a determined move.
     window.RunCommand([](Workbench& w) {
         LoadGivens(w.t, "123......456......78......." + std::string(54, '.'));
-        w.t.BlockMode = 2;
-        w.t.AnswerMode = 1;
+        w.t.BlockMode = BlockMode::Technique;
+        w.t.AnswerMode = AnswerMode::FirstMove;
         FormPaint(w);
     });
     const QImage& image = window.ClientCanvas().Image();

@@ -1,4 +1,5 @@
-// Pixel points, sizes and rectangles shared by the canvas and the host.
+// Pixel points, sizes and rectangles: plain values that the model (window
+// geometry in the settings file), the canvas and the host share.
 #pragma once
 
 namespace kz {
