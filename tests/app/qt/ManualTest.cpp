@@ -34,8 +34,15 @@ TEST_F(ManualTest, NamesEveryMenuAndItemAndShortcut) {
         for (const QAction* item : menuAction->menu()->actions()) {
             if (item->isSeparator()) continue;
             ++items;
-            const QString caption = AsWritten(item->text());
+            // A key shown beside the caption follows a tab; the manual names it as a key.
+            const QStringList parts = item->text().split(QLatin1Char('\t'));
+            const QString caption = AsWritten(parts.front());
             EXPECT_TRUE(manual.contains(caption)) << caption.toStdString();
+            if (parts.size() > 1) {
+                EXPECT_TRUE(manual.contains(QStringLiteral("<kbd>") + parts.back() +
+                                            QStringLiteral("</kbd>")))
+                    << parts.back().toStdString() << " of " << caption.toStdString();
+            }
             for (const QKeySequence& shortcut : item->shortcuts()) {
                 const QString keys = shortcut.toString(QKeySequence::PortableText);
                 EXPECT_TRUE(
