@@ -5,20 +5,20 @@
 namespace kz {
 
 inline constexpr int ReasonNone = 0;
-inline constexpr int ReasonMoveClash = 1;          // a played move met a cell holding another digit
-inline constexpr int ReasonAllBlocked = 11;         // an empty cell without candidates
-inline constexpr int ReasonCellTwice = 21;          // one cell determined to two digits
-inline constexpr int ReasonColumnTwice = 22;        // a digit twice in a column
-inline constexpr int ReasonRowTwice = 23;           // a digit twice in a row
-inline constexpr int ReasonBoxTwice = 24;           // a digit twice in a box
-inline constexpr int ReasonColumnNoPlace = 31;      // a digit has no place left in a column
-inline constexpr int ReasonRowNoPlace = 32;         // ... in a row
-inline constexpr int ReasonBoxNoPlace = 33;         // ... in a box
-inline constexpr int ReasonSubsetRow = 41;          // a subset in the cell's row
-inline constexpr int ReasonSubsetColumn = 42;       // ... in its column
-inline constexpr int ReasonSubsetBox = 43;          // ... in its box
-inline constexpr int ReasonFishColumns = 51;        // SwordFish or JellyFish on columns
-inline constexpr int ReasonFishRows = 52;           // ... on rows
+inline constexpr int ReasonMoveClash = 1;       // a played move met a cell holding another digit
+inline constexpr int ReasonAllBlocked = 11;     // an empty cell without candidates
+inline constexpr int ReasonCellTwice = 21;      // one cell determined to two digits
+inline constexpr int ReasonColumnTwice = 22;    // a digit twice in a column
+inline constexpr int ReasonRowTwice = 23;       // a digit twice in a row
+inline constexpr int ReasonBoxTwice = 24;       // a digit twice in a box
+inline constexpr int ReasonColumnNoPlace = 31;  // a digit has no place left in a column
+inline constexpr int ReasonRowNoPlace = 32;     // ... in a row
+inline constexpr int ReasonBoxNoPlace = 33;     // ... in a box
+inline constexpr int ReasonSubsetRow = 41;      // a subset in the cell's row
+inline constexpr int ReasonSubsetColumn = 42;   // ... in its column
+inline constexpr int ReasonSubsetBox = 43;      // ... in its box
+inline constexpr int ReasonFishColumns = 51;    // SwordFish or JellyFish on columns
+inline constexpr int ReasonFishRows = 52;       // ... on rows
 inline constexpr int ReasonFinnedFishColumns = 53;  // finned SwordFish on columns
 inline constexpr int ReasonFinnedFishRows = 54;     // ... on rows
 

@@ -28,7 +28,7 @@ struct Finished {
 };
 
 Finished RunProgram(const TempFolder& dir, std::vector<std::string> args, const std::string& input,
-               Output output) {
+                    Output output) {
     dir.Write("in", input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

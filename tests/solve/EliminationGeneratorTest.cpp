@@ -33,8 +33,8 @@ Made MakeOne(std::uint64_t seed) {
         made.question = BoardString(board);
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
-                made.givensMarked = made.givensMarked && (board.CellValue[x][y] != 0) ==
-                                                             (board.InitialSet[x][y] == 1);
+                made.givensMarked = made.givensMarked &&
+                                    (board.CellValue[x][y] != 0) == (board.InitialSet[x][y] == 1);
             }
         }
         return false;
@@ -76,7 +76,8 @@ TEST(EliminationGenerator, QuestionsAreUniqueAndSolvedByTheirOwnLogic) {
         EXPECT_TRUE(made.givensMarked);
         Tables t;
         LoadGivens(t, made.question);
-        EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique) << made.question;
+        EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique)
+            << made.question;
         EXPECT_TRUE(SolvedByPropagation(made.question)) << made.question;
     }
 }
