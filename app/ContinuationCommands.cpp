@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/AppFolder.h"
 #include "app/BoardWindow.h"
 #include "app/FileCommandSupport.h"
 #include "app/FileCommands.h"
@@ -21,9 +22,9 @@ constexpr Point NotOurFileOffset{12, 195};
 std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
     if (target == ContinuationTarget::SettingsFile) {
-        std::error_code error;
-        t.AppDir = std::filesystem::current_path(error).string();
+        t.AppDir = StartupAppDir();
         t.CurrentPath = InAppDir(t, SettingsFileName);
+        std::error_code error;
         if (std::filesystem::exists(t.CurrentPath, error)) return t.CurrentPath;
         w.host.ShowPlainMessage("Init file オープンに失敗");
         return std::nullopt;
@@ -38,6 +39,37 @@ std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
     }
     t.CurrentPath = *path;
     return path;
+}
+
+// Reads a chosen continuation file or the settings file.
+void ReadContinuation(Workbench& w, const std::string& path, ContinuationTarget target) {
+    Tables& t = w.t;
+    const TextFile file = ReadTextFile(path, ContinuationMaxLines);
+    if (ReportUnreadableFile(w, file, path)) return;
+    if (target == ContinuationTarget::ChosenFile) t.CurrentFileName = FileNamePart(path);
+    if (file.status == TextFileStatus::TooManyLines) {
+        w.host.ShowPlainMessage(TooManyLinesMessage(ContinuationMaxLines));
+        return;
+    }
+    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines, w.host.ScreenSize());
+    if (taken.result.status == TakeOverStatus::NotTagged) {
+        const Point window = w.host.WindowPosition();
+        w.host.ShowCaptionedMessage(window.x + NotOurFileOffset.x, window.y + NotOurFileOffset.y,
+                                    "適正なファイルでは ありません！\rデータは、更新されません");
+        return;
+    }
+    const Point window = w.host.WindowPosition();
+    if (taken.window.left || taken.window.top) {
+        w.host.MoveWindow(taken.window.left.value_or(window.x),
+                          taken.window.top.value_or(window.y));
+    }
+    // Also after a reading that stopped midway, so that the window's size and
+    // the links drawn match the tables as far as they were taken over.
+    RecomputeAllWireGeometry(t);
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+    if (taken.result.status == TakeOverStatus::NotAnInteger)
+        w.host.ShowPlainMessage(NotAnIntegerMessage(taken.result.badText));
 }
 
 }  // namespace
@@ -62,35 +94,13 @@ bool SaveContinuation(Workbench& w, ContinuationTarget target) {
 }
 
 void LoadContinuation(Workbench& w, ContinuationTarget target) {
-    Tables& t = w.t;
     const std::optional<std::string> path = FileToLoad(w, target);
-    if (!path) return;
-    const TextFile file = ReadTextFile(*path, ContinuationMaxLines);
-    if (ReportUnreadableFile(w, file, *path)) return;
-    if (target == ContinuationTarget::ChosenFile) t.CurrentFileName = FileNamePart(*path);
-    if (file.status == TextFileStatus::TooManyLines) {
-        w.host.ShowPlainMessage(TooManyLinesMessage(ContinuationMaxLines));
-        return;
-    }
-    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines, w.host.ScreenSize());
-    if (taken.result.status == TakeOverStatus::NotTagged) {
-        const Point window = w.host.WindowPosition();
-        w.host.ShowCaptionedMessage(window.x + NotOurFileOffset.x, window.y + NotOurFileOffset.y,
-                                    "適正なファイルでは ありません！\rデータは、更新されません");
-        return;
-    }
-    const Point window = w.host.WindowPosition();
-    if (taken.window.left || taken.window.top) {
-        w.host.MoveWindow(taken.window.left.value_or(window.x),
-                          taken.window.top.value_or(window.y));
-    }
-    // Also after a reading that stopped midway, so that the window's size and
-    // the links drawn match the tables as far as they were taken over.
-    RecomputeAllWireGeometry(t);
-    ApplyPanelSize(w);
-    RedrawBoard(w);
-    if (taken.result.status == TakeOverStatus::NotAnInteger)
-        w.host.ShowPlainMessage(NotAnIntegerMessage(taken.result.badText));
+    if (path) ReadContinuation(w, *path, target);
+}
+
+void OpenContinuationFile(Workbench& w, const std::string& path) {
+    w.t.CurrentPath = path;
+    ReadContinuation(w, path, ContinuationTarget::ChosenFile);
 }
 
 }  // namespace kz

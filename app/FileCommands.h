@@ -1,7 +1,9 @@
 // Saving and reading the working state: the settings file and continuation
 // files (the whole state), and working-environment files (the board only).
-// Files live under AppDir, the current directory at start-up.
+// Files live under AppDir, chosen at start-up (app/AppFolder.h).
 #pragma once
+
+#include <string>
 
 #include "app/Workbench.h"
 
@@ -22,6 +24,8 @@ bool SaveContinuation(Workbench& w, ContinuationTarget target);
 // SettingsFile (start-up) sets AppDir and reads the settings file; ChosenFile
 // reads a continuation file chosen in the open dialog.
 void LoadContinuation(Workbench& w, ContinuationTarget target);
+// Reads the continuation file at `path` as Ctrl+L reads the one chosen.
+void OpenContinuationFile(Workbench& w, const std::string& path);
 
 // Removes what saves interrupted before their end left in AppDir and its data
 // folder (see RemoveInterruptedSaves), so that a killed program leaves no litter.
@@ -32,5 +36,7 @@ void SaveWorkingFile(Workbench& w);
 
 // Reads the board from a working-environment file chosen in the open dialog.
 void OpenWorkingFile(Workbench& w);
+// Reads the board from the working-environment file at `path`.
+void OpenWorkingFileAt(Workbench& w, const std::string& path);
 
 }  // namespace kz

@@ -8,6 +8,8 @@ namespace kz::key {
 inline constexpr int None = 0;
 inline constexpr int Back = 8;
 inline constexpr int Space = 32;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;

@@ -9,6 +9,7 @@
 #include "app/ChainCommands.h"
 #include "app/ExplanationPanel.h"
 #include "app/FileCommands.h"
+#include "app/PuzzleCommands.h"
 #include "chains/Wires.h"
 #include "model/DigitBits.h"
 #include "model/Trace.h"
@@ -89,6 +90,9 @@ void HandleCtrlKey(Workbench& w, int key) {
     }
     if (key == 'S') SaveContinuation(w, ContinuationTarget::ChosenFile);
     if (key == 'L') LoadContinuation(w, ContinuationTarget::ChosenFile);
+    if (key == 'V') PasteQuestionClick(w);
+    if (key == key::PageDown) NextCollectionPuzzle(w);
+    if (key == key::PageUp) PreviousCollectionPuzzle(w);
     if (key == 'D') {
         t.GridDark = t.GridDark == 1 ? 0 : 1;
         ApplyPanelSize(w);
@@ -103,6 +107,10 @@ void HandleCtrlKey(Workbench& w, int key) {
 // redraw ended and which needs the analysis it skipped).
 void FormKeyDown(Workbench& w, int key, ShiftState shift) {
     const bool bannerOnly = w.t.AnswerCheckShown == 1 && w.t.BlockMode != BlockMode::ShownAsIs;
+    // Ctrl+Shift has no modifier code of its own; Ctrl+Shift+C copies the board as one line.
+    if (key == 'C' && shift.ctrl && shift.shift && !shift.alt && !shift.mouseButton) {
+        CopyQuestionLine(w);
+    }
     HandleKey(w, key, ModifierCode(shift));
     if (!bannerOnly) RedrawBoard(w);
 }

@@ -5,6 +5,7 @@
 #include "analysis/TechniqueDriver.h"
 #include "app/AnswerCheck.h"
 #include "app/BoardWindow.h"
+#include "app/FileCommandSupport.h"
 #include "app/FileCommands.h"
 #include "app/RatingWindow.h"
 #include "app/SearchWindow.h"
@@ -37,14 +38,26 @@ SearchWindow WindowOf(Workbench& w) {
     return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
 }
 
-// Opens a help page under AppDir, or names the missing help.
-void OpenHelp(Workbench& w, const char* page, const char* missing) {
-    const std::string path = w.t.AppDir + "/" + page;
-    w.t.CurrentPath = path;
+bool IsFile(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || !w.host.OpenWithDefaultProgram(path)) {
-        w.host.ShowPlainMessage(missing);
-    }
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// A help page: the one under AppDir (a portable copy may carry its own), else
+// the installed one; the path under AppDir when neither exists.
+std::string HelpPagePath(Workbench& w, const char* page) {
+    const std::string inAppDir = InAppDir(w.t, page);
+    const std::string installed = w.host.InstalledDataFolder();
+    if (IsFile(inAppDir) || installed.empty()) return inAppDir;
+    const std::string inInstallation = (std::filesystem::path(installed) / page).string();
+    return IsFile(inInstallation) ? inInstallation : inAppDir;
+}
+
+// Opens a help page with the desktop's browser, or names the missing help.
+void OpenHelp(Workbench& w, const char* page, const char* missing) {
+    const std::string path = HelpPagePath(w, page);
+    w.t.CurrentPath = path;
+    if (!IsFile(path) || !w.host.OpenWithDefaultProgram(path)) w.host.ShowPlainMessage(missing);
 }
 
 }  // namespace
@@ -76,7 +89,11 @@ void Reset1Click(Workbench& w) {
 }
 
 void AnsSetClick(Workbench& w) {
-    Tables& t = w.t;
+    MakeQuestion(w.t);
+    RedrawBoard(w);
+}
+
+void MakeQuestion(Tables& t) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             const bool filled = t.CellValue[x][y] != 0;
@@ -92,7 +109,6 @@ void AnsSetClick(Workbench& w) {
     t.CursorX = 5;
     t.CursorY = 5;
     ClearAnalysisRanks(t);
-    RedrawBoard(w);
 }
 
 void AnsResetClick(Workbench& w) {

@@ -42,6 +42,10 @@ void HelpWazaClick(Workbench& w);
 void KaihouClick(Workbench& w);
 void versionClick(Workbench& w);
 
+// What "設問の設定" does to the tables, without the redraw: the digits on the
+// board become the givens.
+void MakeQuestion(Tables& t);
+
 // The text of the version message.
 std::string VersionText();
 

@@ -31,24 +31,28 @@ void SaveWorkingFile(Workbench& w) {
 }
 
 void OpenWorkingFile(Workbench& w) {
-    Tables& t = w.t;
     const std::optional<std::string> path =
-        w.host.ChooseFileToOpen(DataFileDialog(t, WorkingFileExtension));
+        w.host.ChooseFileToOpen(DataFileDialog(w.t, WorkingFileExtension));
     if (!path) {
         ShowOpenMessage(w, OpenFailedMessage);
         return;
     }
-    t.CurrentPath = *path;
-    const TextFile file = ReadTextFile(*path, WorkingFileMaxLines);
-    if (ReportUnreadableFile(w, file, *path)) return;
+    OpenWorkingFileAt(w, *path);
+}
+
+void OpenWorkingFileAt(Workbench& w, const std::string& path) {
+    Tables& t = w.t;
+    t.CurrentPath = path;
+    const TextFile file = ReadTextFile(path, WorkingFileMaxLines);
+    if (ReportUnreadableFile(w, file, path)) return;
     if (file.status == TextFileStatus::TooManyLines) {
-        t.CurrentFileName = FileNamePart(*path);
+        t.CurrentFileName = FileNamePart(path);
         w.host.ShowPlainMessage(TooManyLinesMessage(WorkingFileMaxLines));
         return;
     }
     const TakeOverResult result = TakeOverWorkingFile(t, file.lines);
     // A damaged file changes nothing, so the name shown stays that of the board kept.
-    if (result.status != TakeOverStatus::NotAnInteger) t.CurrentFileName = FileNamePart(*path);
+    if (result.status != TakeOverStatus::NotAnInteger) t.CurrentFileName = FileNamePart(path);
     if (result.status == TakeOverStatus::NotTagged)
         ShowOpenMessage(w, "Data Fileでは、ありません！\rDataは、更新されません");
     if (result.status == TakeOverStatus::NotAnInteger)

@@ -3,9 +3,9 @@
 namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
-    static const std::vector<Command> commands{MovesCommand(),  StepCommand(),    PathCommand(),
-                                               SolveCommand(),  RateCommand(),    ChainsCommand(),
-                                               BBPlotCommand(), ExplainCommand(), ShuffleCommand()};
+    static const std::vector<Command> commands{
+        MovesCommand(),  StepCommand(),   PathCommand(),    SolveCommand(),   RateCommand(),
+        ChainsCommand(), BBPlotCommand(), ExplainCommand(), ShuffleCommand(), GenerateCommand()};
     return commands;
 }
 

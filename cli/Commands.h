@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/BoardJson.h"
+#include "cli/Runner.h"
 #include "model/Tables.h"
 
 namespace kz::cli {
@@ -37,6 +38,9 @@ struct Command {
     std::vector<ValueOption> valueOptions = {};
     // Checks the options once before any puzzle; an error text, or "" when they are fine.
     std::function<std::string(const CommandOptions&)> check = {};
+    // A command that reads no puzzles: writes its own objects and returns the
+    // exit status. `run` is then unused.
+    std::function<int(const CommandOptions&, Streams)> produce = {};
 };
 
 const std::vector<Command>& AllCommands();
@@ -50,5 +54,10 @@ Command ChainsCommand();
 Command BBPlotCommand();
 Command ExplainCommand();
 Command ShuffleCommand();
+Command GenerateCommand();
+
+// The fields of `rate` for the question on the board; leaves the rating's
+// deductions on the board.
+void AddRatingFields(Tables& t, Json& out);
 
 }  // namespace kz::cli

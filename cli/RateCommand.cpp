@@ -5,10 +5,16 @@
 namespace kz::cli {
 namespace {
 
-// Rates the question without a window and reports what the rating panel would
-// show; "n" and "code" come from the full result, as the panel shows them.
 void RunRate(Tables& t, const CommandOptions& options, Json& out) {
     t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
+    AddRatingFields(t, out);
+}
+
+}  // namespace
+
+// Rates the question without a window and reports what the rating panel would
+// show; "n" and "code" come from the full result, as the panel shows them.
+void AddRatingFields(Tables& t, Json& out) {
     const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
     out["level"] = rating.level;
     out["levelName"] = LevelName(rating.level);
@@ -19,8 +25,6 @@ void RunRate(Tables& t, const CommandOptions& options, Json& out) {
     out["code"] = t.RatingCode;
     out["score"] = rating.score;
 }
-
-}  // namespace
 
 Command RateCommand() {
     return {"rate",

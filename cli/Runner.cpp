@@ -1,12 +1,18 @@
 #include "cli/Runner.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "cli/Commands.h"
+#include "cli/InOrder.h"
 #include "cli/InputLines.h"
 #include "cli/PuzzleInput.h"
 #include "model/BoardText.h"
@@ -15,14 +21,24 @@
 namespace kz::cli {
 namespace {
 
-constexpr int ExitBadLine = 1;
-constexpr int ExitUsage = 2;
 constexpr int ProgressEvery = 50;
+constexpr int MaxJobs = 1024;
+// Lines handed to a worker at once, so that the threads meet rarely, and the
+// batches in flight per job: enough to keep every thread busy past a slow one
+// (32 · 4 = 128 lines per job).
+constexpr std::size_t BatchLines = 32;
+constexpr std::size_t BatchesPerJob = 4;
+
+int DefaultJobs() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 struct Invocation {
     const Command* command = nullptr;
     CommandOptions options;
     std::string file;  // empty or "-" reads standard input
+    int jobs = DefaultJobs();
+    int firstLine = 1;  // the number of the first input line
 };
 
 constexpr const char* UsageLine = "Usage: kazumado-cli COMMAND [options] [FILE]\n";
@@ -39,7 +55,12 @@ void PrintHelp(std::ostream& out) {
             out << " [" << v.name << " " << v.placeholder << "]";
         out << "\n      " << c.summary << "\n";
     }
-    out << "\nOptions:\n  --help     this text\n  --version  the version\n";
+    out << "\nOptions:\n  --help     this text\n  --version  the version\n"
+           "  --jobs N   every command: puzzles worked on at once (default: the number of\n"
+           "             cores); the output is the same, in input order\n"
+           "  --first-line N\n"
+           "             every command: number the first input line N (default 1), so that\n"
+           "             a piece of a longer list reports the line numbers of the whole\n";
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -84,6 +105,34 @@ void RefuseOption(const Command& c, std::string_view arg, std::ostream& err) {
     }
 }
 
+// A whole number from 1 to `max`, all of `text`.
+std::optional<int> PositiveNumber(const std::string& text, int max) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || next != end || value < 1 || value > max) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The options every command takes, each with a whole number.
+bool IsGeneralOption(std::string_view arg) {
+    return arg == "--jobs" || arg == "--first-line";
+}
+
+bool SetGeneralOption(Invocation& inv, const std::string& option, const std::string& value,
+                      std::ostream& err) {
+    const int max = option == "--jobs" ? MaxJobs : std::numeric_limits<int>::max();
+    const auto number = PositiveNumber(value, max);
+    if (!number) {
+        err << "kazumado-cli: " << option << " needs a whole number from 1 to " << max << "\n";
+        return false;
+    }
+    (option == "--jobs" ? inv.jobs : inv.firstLine) = *number;
+    return true;
+}
+
 std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::ostream& err) {
     Invocation inv;
     inv.command = FindCommand(args[0]);
@@ -93,7 +142,13 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
     }
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (TakesValue(*inv.command, a)) {
+        if (IsGeneralOption(a)) {
+            if (i + 1 >= args.size()) {
+                err << "kazumado-cli: option '" << a << "' needs a value\n";
+                return std::nullopt;
+            }
+            if (!SetGeneralOption(inv, a, args[++i], err)) return std::nullopt;
+        } else if (TakesValue(*inv.command, a)) {
             if (i + 1 >= args.size()) {
                 err << "kazumado-cli: option '" << a << "' needs a value\n";
                 return std::nullopt;
@@ -122,14 +177,66 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
     return inv;
 }
 
-// The puzzle of one line, or nullopt after saying on err why the line holds none.
-std::optional<std::string> PuzzleOfLine(const InputLine& line, std::ostream& err) {
+// One puzzle line of the input: its puzzle, or why it holds none; then what
+// it prints.
+struct LineJob {
+    long long number = 0;  // counted from the first line's number
+    std::optional<std::string> puzzle;
+    std::string error;   // the message for a line that is not a puzzle
+    std::string output;  // the JSON line, once run
+};
+
+// The next line that is not skipped; false at the end of the input.
+bool NextJob(InputLines& lines, int firstLine, LineJob& job) {
+    job = LineJob{};
+    InputLine line;
+    do {
+        if (!lines.Next(line)) return false;
+    } while (!line.tooLong && IsSkippedLine(line.text));
+    job.number = line.number + static_cast<long long>(firstLine) - 1;
     std::string error;
-    auto puzzle = line.tooLong ? std::nullopt : ParsePuzzle(line.text, error);
+    job.puzzle = line.tooLong ? std::nullopt : ParsePuzzle(line.text, error);
     if (line.tooLong) error = "longer than " + std::to_string(MaxTextFileBytes) + " bytes";
-    if (!puzzle) err << "kazumado-cli: line " << line.number << ": not a puzzle: " << error << "\n";
-    return puzzle;
+    if (!job.puzzle) {
+        job.error =
+            "kazumado-cli: line " + std::to_string(job.number) + ": not a puzzle: " + error + "\n";
+    }
+    return true;
 }
+
+// Runs the command on a fresh Tables; safe on any thread.
+void RunJob(const Invocation& inv, LineJob& job) {
+    if (!job.puzzle) return;
+    Tables t;
+    SetStartupOptions(t);
+    ResetAll(t);
+    LoadGivens(t, *job.puzzle);
+    Json out{{"line", job.number}, {"puzzle", *job.puzzle}};
+    inv.command->run(t, inv.options, out);
+    job.output = out.dump() + "\n";
+}
+
+// Writes the jobs out one by one, with the progress count on terminals.
+struct Writer {
+    Streams io;
+    int status = 0;
+    int done = 0;
+
+    // False when the output could not be written.
+    bool Emit(const LineJob& job) {
+        if (!job.puzzle) {
+            io.err << job.error;
+            status = ExitBadLine;
+            return true;
+        }
+        io.out << job.output;
+        if (!io.out) return false;
+        if (io.showProgress && ++done % ProgressEvery == 0) {
+            io.err << "\r" << done << " puzzles done" << std::flush;
+        }
+        return true;
+    }
+};
 
 // False, after saying why on err, when the input could not be read to its end.
 bool ReadToTheEnd(const InputLines& lines, std::string_view source, std::ostream& err) {
@@ -148,33 +255,45 @@ bool OutputWritten(std::ostream& out, std::ostream& err) {
     return false;
 }
 
-int ProcessLines(const Invocation& inv, std::istream& in, std::string_view source, Streams io) {
-    int status = 0;
-    int done = 0;
-    InputLines lines(in);
-    InputLine line;
-    while (lines.Next(line)) {
-        if (!line.tooLong && IsSkippedLine(line.text)) continue;
-        const auto puzzle = PuzzleOfLine(line, io.err);
-        if (!puzzle) {
-            status = ExitBadLine;
-            continue;
-        }
-        Tables t;
-        SetStartupOptions(t);
-        ResetAll(t);
-        LoadGivens(t, *puzzle);
-        Json out{{"line", line.number}, {"puzzle", *puzzle}};
-        inv.command->run(t, inv.options, out);
-        io.out << out.dump() << "\n";
-        if (!io.out) break;
-        if (io.showProgress && ++done % ProgressEvery == 0) {
-            io.err << "\r" << done << " puzzles done" << std::flush;
-        }
+// The next lines, at most BatchLines; false at the end of the input.
+bool NextBatch(InputLines& lines, int firstLine, std::vector<LineJob>& batch) {
+    batch.clear();
+    LineJob job;
+    while (batch.size() < BatchLines && NextJob(lines, firstLine, job)) {
+        batch.push_back(std::move(job));
     }
-    if (io.showProgress && done >= ProgressEvery) io.err << "\r" << done << " puzzles done\n";
-    if (!io.out) return status;
-    return ReadToTheEnd(lines, source, io.err) ? status : ExitUsage;
+    return !batch.empty();
+}
+
+int ProcessLines(const Invocation& inv, std::istream& in, std::string_view source, Streams io) {
+    InputLines lines(in);
+    Writer writer{io};
+    if (inv.jobs == 1) {
+        LineJob job;
+        while (NextJob(lines, inv.firstLine, job)) {
+            RunJob(inv, job);
+            if (!writer.Emit(job)) break;
+        }
+    } else {
+        using Batch = std::vector<LineJob>;
+        const auto work = [&](Batch& batch) {
+            for (LineJob& job : batch) RunJob(inv, job);
+        };
+        const auto emit = [&](const Batch& batch) {
+            for (const LineJob& job : batch) {
+                if (!writer.Emit(job)) return false;
+            }
+            return true;
+        };
+        RunInOrder<Batch>(
+            inv.jobs, BatchesPerJob * static_cast<std::size_t>(inv.jobs),
+            {[&](Batch& batch) { return NextBatch(lines, inv.firstLine, batch); }, work, emit});
+    }
+    if (io.showProgress && writer.done >= ProgressEvery) {
+        io.err << "\r" << writer.done << " puzzles done\n";
+    }
+    if (!io.out) return writer.status;
+    return ReadToTheEnd(lines, source, io.err) ? writer.status : ExitUsage;
 }
 
 int RunArgs(const std::vector<std::string>& args, Streams io) {
@@ -192,6 +311,14 @@ int RunArgs(const std::vector<std::string>& args, Streams io) {
     }
     const auto inv = ParseArgs(args, io.err);
     if (!inv) return ExitUsage;
+    if (inv->command->produce) {
+        if (!inv->file.empty()) {
+            io.err << "kazumado-cli: " << inv->command->name << " reads no puzzles ('" << inv->file
+                   << "')\n";
+            return ExitUsage;
+        }
+        return inv->command->produce(inv->options, io);
+    }
     if (inv->file.empty() || inv->file == "-")
         return ProcessLines(*inv, io.in, "standard input", io);
     std::ifstream file(inv->file, std::ios::binary);

@@ -15,7 +15,11 @@ struct Streams {
     bool showProgress = false;  // count of puzzles done on err, for terminals
 };
 
-// Exit status: 0 all lines processed, 1 some line was not a puzzle, 2 usage or
+inline constexpr int ExitBadLine = 1;
+inline constexpr int ExitUsage = 2;
+
+// Exit status: 0 all lines processed, 1 (ExitBadLine) some line was not a
+// puzzle (for generate: a pattern gave no question), 2 (ExitUsage) usage or
 // file error.
 int RunCli(const std::vector<std::string>& args, Streams io);
 

@@ -24,6 +24,19 @@ void MarkModes(Tables& t) {
     t.AnswerModeMark = answerChoice ? std::optional(t.AnswerMode) : std::nullopt;
 }
 
+void ResetWorkState(Tables& t) {
+    t.TraceLen = 0;
+    t.BlockMode = BlockMode::None;
+    t.AnswerMode = AnswerMode::None;
+    MarkModes(t);
+    t.CurrentFileName.clear();
+    t.RedrawRequest = RedrawRequest::None;
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+    t.CursorX = 5;
+    t.CursorY = 5;
+}
+
 void ResetAll(Tables& t) {
     t.CellValue = {};
     t.InitialSet = {};
@@ -35,16 +48,7 @@ void ResetAll(Tables& t) {
         t.TraceValue[i] = 0;
     }
     t.WireUsed = {};
-    t.TraceLen = 0;
-    t.BlockMode = BlockMode::None;
-    t.AnswerMode = AnswerMode::None;
-    MarkModes(t);
-    t.CurrentFileName.clear();
-    t.RedrawRequest = RedrawRequest::None;
-    t.MaxWazaRank = 0;
-    t.WazaRank = 0;
-    t.CursorX = 5;
-    t.CursorY = 5;
+    ResetWorkState(t);
 }
 
 }  // namespace kz

@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "model/PuzzleCollection.h"
+
 namespace kz {
 
 // A 9x9 table indexed [x][y], x and y 1..9.
@@ -150,6 +152,10 @@ struct Tables {
     std::string AppDir;
     std::string CurrentFileName;
     std::string CurrentPath;
+    // The puzzle collection opened last (no puzzles when none is open) and the
+    // index of its puzzle that was last made the question.
+    PuzzleCollection Collection;
+    std::size_t CollectionPosition = 0;
 
     // Options.
     int ShowCandidates = 0;
@@ -203,6 +209,11 @@ void SetStartupOptions(Tables& t);
 
 // Moves the View menu's radio marks to the current BlockMode and AnswerMode.
 void MarkModes(Tables& t);
+
+// What a new or transformed board starts with: an empty trace, no blocks and no
+// moves shown (with their menu marks), no file name, no pending redraw request,
+// ranks 0 and the cursor on (5, 5).
+void ResetWorkState(Tables& t);
 
 // "全て新規": clears the board, trace and links, resets the modes and puts the
 // cursor on (5, 5). Leaves the technique map, the move list, the options and the

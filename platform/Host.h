@@ -60,6 +60,9 @@ class Host {
     virtual std::string ClipboardText() const = 0;
     // Opens a file with the desktop's default program for it; false when that failed.
     virtual bool OpenWithDefaultProgram(const std::string& path) = 0;
+    // The folder of the files installed with the program (the help pages);
+    // empty when there is none.
+    virtual std::string InstalledDataFolder() const = 0;
     // Width and height of the screen.
     virtual Size ScreenSize() const = 0;
     // Screen position (Left, Top) of the main window's outer top-left corner.

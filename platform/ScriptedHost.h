@@ -38,6 +38,7 @@ class ScriptedHost final : public Host {
     void SetMousePositionInClient(Point point) { mouse_ = point; }
     // Whether OpenWithDefaultProgram succeeds; it does unless set otherwise.
     void SetOpenSucceeds(bool succeeds) { openSucceeds_ = succeeds; }
+    void SetInstalledDataFolder(std::string folder) { installedDataFolder_ = std::move(folder); }
 
     void ShowCaptionedMessage(int x, int y, const std::string& text) override;
     void ShowPlainMessage(const std::string& text) override;
@@ -48,6 +49,7 @@ class ScriptedHost final : public Host {
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() const override { return clipboard_; }
     bool OpenWithDefaultProgram(const std::string& path) override;
+    std::string InstalledDataFolder() const override { return installedDataFolder_; }
     Size ScreenSize() const override { return screenSize_; }
     Point WindowPosition() const override { return window_; }
     void MoveWindow(int left, int top) override { window_ = {left, top}; }
@@ -86,6 +88,7 @@ class ScriptedHost final : public Host {
     Size screenSize_{1920, 1080};
     Point mouse_;
     bool openSucceeds_ = true;
+    std::string installedDataFolder_;
     Point window_;
     Size clientSize_;
     bool closed_ = false;

@@ -10,6 +10,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     xvfb xdotool imagemagick
+    desktop-file-utils
     clang libclang-rt-14-dev clang-format
 )
 

@@ -4,6 +4,7 @@
 #include "analysis/DeterminedMoves.h"
 #include "solve/BoardDefects.h"
 #include "solve/DepthFirstSearch.h"
+#include "solve/SolutionCounter.h"
 
 namespace kz {
 namespace {
@@ -47,6 +48,46 @@ SearchRun RunExhaustiveSearch(Tables& t, SearchLimit limit, const SearchProgress
 void RestoreSnapshots(Tables& t, const SearchRun& run) {
     t.CellValue = run.cellSnapshot;
     t.BaseBlockMap = run.blockSnapshot;
+}
+
+namespace {
+
+Grid<std::int32_t> GridOf(const CellDigits& cells) {
+    Grid<std::int32_t> grid{};
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x)
+            grid[x][y] = cells[static_cast<std::size_t>(9 * (y - 1) + x - 1)];
+    }
+    return grid;
+}
+
+// After the singles, the counter settles codes 0 and 4: on both the search
+// would leave the board as the singles left it (its searched cells empty
+// again, or nothing to search). Only two or more solutions need the search
+// itself, for the second grid it leaves behind, which depends on its order.
+int CountAfterSingles(Tables& t, const SearchProgress* progress,
+                      Grid<std::int32_t>& firstSolution) {
+    const SolutionCount count = CountSolutions(ReadCellDigits(t), 2);
+    if (count.count >= 2)
+        return SearchEmptyCells(t, progress, SearchLimit::Unlimited, firstSolution);
+    if (count.count == 0) return SearchNoSolution;
+    firstSolution = GridOf(count.solutions[0]);
+    return SearchUnique;
+}
+
+}  // namespace
+
+int CheckUniqueness(Tables& t, const SearchProgress* progress) {
+    Grid<std::int32_t> firstSolution{};
+    t.PlacementCount = 0;
+    CellAddress repeated;
+    int result = GivensDefectCode(t, repeated);
+    if (result == SearchUnique) {
+        PlaceSingles(t);
+        result = HasClash(t) ? SearchNoSolution : CountAfterSingles(t, progress, firstSolution);
+    }
+    if (progress != nullptr && progress->ended) progress->ended();
+    return result;
 }
 
 SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit) {

@@ -46,4 +46,12 @@ struct SearchOutcome {
 // A silent search that reports nothing, for callers without a window.
 SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit);
 
+// The silent, unlimited search where only its code and the board it leaves
+// matter (the rating): the same code, CellValue, BaseBlockMap and move list as
+// the silent, unlimited RunExhaustiveSearch, with the fast solution counter deciding
+// codes 0 and 4. The search itself runs only on two or more solutions, for the
+// second grid it leaves behind; PlacementCount is 0 otherwise. `progress`, when
+// given, hears that search's progress, and its end in every case.
+int CheckUniqueness(Tables& t, const SearchProgress* progress);
+
 }  // namespace kz

@@ -1,5 +1,6 @@
 #include "solve/Patterns.h"
 
+#include <array>
 #include <utility>
 
 #include "model/Random.h"
@@ -99,69 +100,68 @@ PatternDraw Rotational180Draw() {
     };
 }
 
-// One pick on `axis` (0, 1 vertical line, 2, 3 main diagonal, 4 both centre
-// lines, 5 both diagonals): the cells it sets, 0 when its cell was already set.
-int PickMirrored(Tables& t, int axis) {
+struct Cell {
     int x = 0;
     int y = 0;
+};
+
+// A cell drawn for a pick on `axis` (0, 1 vertical line, 2, 3 main diagonal, 4
+// both centre lines, 5 both diagonals), from the part of the board whose images
+// cover the rest.
+Cell DrawMirroredCell(Tables& t, int axis) {
+    Cell c;
     switch (axis) {
         case 0:
         case 1:
-            x = RandomBelow(t, 5) + 1;
-            y = RandomBelow(t, 9) + 1;
-            if (IsSet(t, x, y)) return 0;
-            Set(t, x, y);
-            if (x == 5) return 1;
-            Set(t, 10 - x, y);
-            return 2;
+            c.x = RandomBelow(t, 5) + 1;
+            c.y = RandomBelow(t, 9) + 1;
+            break;
         case 2:
         case 3:
-            x = RandomBelow(t, 9) + 1;
-            y = RandomBelow(t, 9) + 1;
-            if (IsSet(t, x, y)) return 0;
-            Set(t, x, y);
-            if (x == y) return 1;
-            Set(t, y, x);
-            return 2;
+            c.x = RandomBelow(t, 9) + 1;
+            c.y = RandomBelow(t, 9) + 1;
+            break;
         case 4:
-            x = RandomBelow(t, 5) + 1;
-            y = RandomBelow(t, 5) + 1;
-            if (IsSet(t, x, y)) return 0;
-            Set(t, x, y);
-            if (x == 5 && y == 5) return 1;
-            if (x == 5) {
-                Set(t, 5, 10 - y);
-                return 2;
-            }
-            if (y == 5) {
-                Set(t, 10 - x, 5);
-                return 2;
-            }
-            Set(t, 10 - x, y);
-            Set(t, x, 10 - y);
-            Set(t, 10 - x, 10 - y);
-            return 4;
+            c.x = RandomBelow(t, 5) + 1;
+            c.y = RandomBelow(t, 5) + 1;
+            break;
         default:
             do {
-                x = RandomBelow(t, 10) + 1;
-                y = RandomBelow(t, 5) + 1;
-            } while (x < y || x > 10 - y);
-            if (IsSet(t, x, y)) return 0;
-            Set(t, x, y);
-            if (x == 5 && y == 5) return 1;
-            if (x == y) {
-                Set(t, 10 - x, 10 - x);
-                return 2;
-            }
-            if (x == 10 - y) {
-                Set(t, y, x);
-                return 2;
-            }
-            Set(t, y, x);
-            Set(t, 10 - x, 10 - y);
-            Set(t, 10 - y, 10 - x);
-            return 4;
+                c.x = RandomBelow(t, 10) + 1;
+                c.y = RandomBelow(t, 5) + 1;
+            } while (c.x < c.y || c.x > 10 - c.y);
     }
+    return c;
+}
+
+// The cell and its mirror images on `axis`; a cell on a mirror line is its own image.
+std::array<Cell, 4> MirrorImages(Cell c, int axis) {
+    const int x = c.x, y = c.y;
+    switch (axis) {
+        case 0:
+        case 1:
+            return {{{x, y}, {10 - x, y}, {x, y}, {10 - x, y}}};
+        case 2:
+        case 3:
+            return {{{x, y}, {y, x}, {x, y}, {y, x}}};
+        case 4:
+            return {{{x, y}, {10 - x, y}, {x, 10 - y}, {10 - x, 10 - y}}};
+        default:
+            return {{{x, y}, {y, x}, {10 - x, 10 - y}, {10 - y, 10 - x}}};
+    }
+}
+
+// One pick on `axis`: the number of cells it set, 0 when its cell was already set.
+int PickMirrored(Tables& t, int axis) {
+    const Cell c = DrawMirroredCell(t, axis);
+    if (IsSet(t, c.x, c.y)) return 0;
+    int set = 0;
+    for (const Cell& image : MirrorImages(c, axis)) {
+        if (IsSet(t, image.x, image.y)) continue;
+        Set(t, image.x, image.y);
+        ++set;
+    }
+    return set;
 }
 
 // Axis 1 turns the vertical mirror line into the horizontal one, axis 3 the
@@ -233,17 +233,9 @@ void ResetForPattern(Tables& t) {
     t.InitialSet = {};
     t.CheckMark = {};
     t.WireUsed = {};
-    t.TraceLen = 0;
-    t.BlockMode = BlockMode::None;
-    t.AnswerMode = AnswerMode::None;
-    MarkModes(t);
+    ResetWorkState(t);
     t.RedrawRequest = RedrawRequest::RedrawAll;
-    t.CurrentFileName.clear();
     t.EstimatedMinutes = NoEstimate;
-    t.CursorX = 5;
-    t.CursorY = 5;
-    t.MaxWazaRank = 0;
-    t.WazaRank = 0;
 }
 
 int MakePattern(Tables& t, PatternKind kind) {

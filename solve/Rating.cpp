@@ -19,13 +19,15 @@ struct RatingFacts {
     float average = 0.0f;
 };
 
-// Sweeps, then the uniqueness search, which reports its progress to
-// `progress` when one is given.
-RatingFacts Evaluate(Tables& t, const SearchProgress* progress) {
+// Sweeps, then the uniqueness check, which reports the progress of any search
+// it runs to `progress` when one is given.
+RatingFacts Evaluate(Tables& t, const SearchProgress* progress, UniquenessCheck check) {
     RatingFacts f;
     f.tally = SweepQuestion(t);
     f.givens = 81 - f.tally.empties;
-    f.search = RunExhaustiveSearch(t, SearchLimit::Unlimited, progress).result;
+    f.search = check == UniquenessCheck::Fast
+                   ? CheckUniqueness(t, progress)
+                   : RunExhaustiveSearch(t, SearchLimit::Unlimited, progress).result;
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
@@ -69,13 +71,13 @@ RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, RatingMode mo
 }  // namespace
 
 RatingReport RateQuestion(Tables& t, RatingMode mode, const SearchProgress* progress) {
-    const RatingFacts facts = Evaluate(t, progress);
+    const RatingFacts facts = Evaluate(t, progress, UniquenessCheck::Fast);
     const Rating rating = Publish(t, facts, mode);
     return {rating, PanelLines(t, facts, mode)};
 }
 
-Rating RateDifficultyOffscreen(Tables& t, RatingMode mode) {
-    return Publish(t, Evaluate(t, nullptr), mode);
+Rating RateDifficultyOffscreen(Tables& t, RatingMode mode, UniquenessCheck check) {
+    return Publish(t, Evaluate(t, nullptr, check), mode);
 }
 
 }  // namespace kz

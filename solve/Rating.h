@@ -58,12 +58,18 @@ struct RatingReport {
 };
 
 // Rates the question and sets EstimatedMinutes (999 unless the full result is
-// produced) and RatingCode (empty likewise). The uniqueness search reports its
-// progress to `progress` when one is given. Draws nothing.
+// produced) and RatingCode (empty likewise). The uniqueness check reports the
+// progress of any search it runs to `progress` when one is given. Draws nothing.
 RatingReport RateQuestion(Tables& t, RatingMode mode, const SearchProgress* progress);
+
+// How the rating checks uniqueness: with CheckUniqueness, or with the
+// exhaustive search itself. Both give the same outputs and leave the same
+// board; the search is kept as the reference the fast check is held to.
+enum class UniquenessCheck { Fast, Search };
 
 // The same rating for callers without a window: sets the same tables and
 // reports nothing.
-Rating RateDifficultyOffscreen(Tables& t, RatingMode mode);
+Rating RateDifficultyOffscreen(Tables& t, RatingMode mode,
+                               UniquenessCheck check = UniquenessCheck::Fast);
 
 }  // namespace kz

@@ -108,14 +108,16 @@ Minirows MinirowsOf(Band cells) {
 // a filled cell keeps its own digit's bit and loses every other digit's, so a
 // unit whose digit is already placed still shows exactly one cell for it.
 // `unchecked` marks, bit 9·band + d, the bands of a digit whose cells changed
-// since their units were last looked at; `narrowed`, bit band, the bands whose
-// cells lost a digit since the last look for naked singles.
+// since their rows and boxes were last looked at; `columnsUnchecked`, bit d,
+// the digits whose columns changed likewise; `narrowed`, bit band, the bands
+// whose cells lost a digit since the last look for naked singles.
 struct Board {
     static constexpr std::array<Band, 9> All{AllBand, AllBand, AllBand, AllBand, AllBand,
                                              AllBand, AllBand, AllBand, AllBand};
     std::array<std::array<Band, 9>, 3> places{All, All, All};  // [band][d], d 0: digit 1
     Cells open{AllBand, AllBand, AllBand};
     std::uint32_t unchecked = AllBand;
+    unsigned columnsUnchecked = 0x1FFu;
     unsigned narrowed = 7u;
 };
 
@@ -132,8 +134,12 @@ bool Place(Board& b, int cell, int d) {
         b.places[band][e] &= ~bit;
     }
     b.unchecked |= had << (9 * band);
-    for (int k = 0; k < 3; ++k) b.places[k][d] &= ~Peers[cell][k];
-    b.unchecked |= ColumnBits << d;  // every band of d
+    b.columnsUnchecked |= had;
+    for (int k = 0; k < 3; ++k) {
+        const Band kept = b.places[k][d] & ~Peers[cell][k];
+        if (kept != b.places[k][d]) b.unchecked |= 1u << (9 * k + d);
+        b.places[k][d] = kept;
+    }
     b.narrowed = 7u;
     b.places[band][d] |= bit;
     b.open[band] &= ~bit;
@@ -194,7 +200,10 @@ Step CheckBand(Board& b, int d, int band) {
     if (kept == 0) return Step::Contradiction;
     const Band before = b.places[band][d];
     const Band cells = b.places[band][d] &= MinirowCells[kept];
-    if (cells != before) b.narrowed |= 1u << band;
+    if (cells != before) {
+        b.narrowed |= 1u << band;
+        b.columnsUnchecked |= 1u << d;
+    }
     for (int k = 0; k < 3; ++k) {
         const Band row = cells & (RowBits << (9 * k));
         if (IsSingleBit(row)) {
@@ -238,23 +247,25 @@ Step CheckColumns(Board& b, int d) {
     return Step::Stuck;
 }
 
-// The units of one digit that meet a changed band; stops at the first
-// placement, which marks the digit's bands again.
-Step CheckDigitBand(Board& b, int d, int band) {
-    const Step s = CheckBand(b, d, band);
-    return s != Step::Stuck ? s : CheckColumns(b, d);
-}
-
 // Singles and confinements until none is left; false on a contradiction.
 bool Propagate(Board& b) {
     for (;;) {
         const Step naked = NakedSingles(b);
         if (naked == Step::Contradiction) return false;
         if (naked == Step::Progress) continue;
-        if (b.unchecked == 0) return true;
-        const int next = std::countr_zero(b.unchecked);
-        b.unchecked &= b.unchecked - 1;
-        if (CheckDigitBand(b, next % 9, next / 9) == Step::Contradiction) return false;
+        Step step = Step::Stuck;
+        if (b.unchecked != 0) {
+            const int next = std::countr_zero(b.unchecked);
+            b.unchecked &= b.unchecked - 1;
+            step = CheckBand(b, next % 9, next / 9);
+        } else if (b.columnsUnchecked != 0) {
+            const int d = std::countr_zero(b.columnsUnchecked);
+            b.columnsUnchecked &= b.columnsUnchecked - 1;
+            step = CheckColumns(b, d);
+        } else {
+            return true;
+        }
+        if (step == Step::Contradiction) return false;
     }
 }
 

@@ -66,6 +66,10 @@ int CommandKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, std::uint32_t xkb
             return key::Back;
         case Qt::Key_Space:
             return key::Space;
+        case Qt::Key_PageUp:
+            return key::PageUp;
+        case Qt::Key_PageDown:
+            return key::PageDown;
         default:
             break;
     }

@@ -1,5 +1,6 @@
 #include "app/qt/MainMenu.h"
 
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -7,11 +8,14 @@
 
 #include "app/BoardWindow.h"
 #include "app/ChainCommands.h"
+#include "app/GenerationCommands.h"
 #include "app/MenuCommands.h"
 #include "app/OptionsExchange.h"
 #include "app/PlacementCommands.h"
+#include "app/PuzzleCommands.h"
 #include "app/TransformCommands.h"
 #include "app/qt/MainWindow.h"
+#include "app/qt/MenuKeys.h"
 
 namespace kz::qt {
 namespace {
@@ -33,6 +37,16 @@ QIcon RadioCircle(bool selected) {
     return QIcon(image);
 }
 
+// Gives the menu its font's resolved face by name instead of a generic family.
+// Under a generic family the leading spaces of "    マニュアル(&M)" take the
+// Japanese fallback face, whose spaces are wider, and the caption stood about
+// 10 pixels right of "    非表示(&Z)"; every glyph keeps its face.
+void UseOneLatinFace(QMenu& menu) {
+    QFont font = menu.font();
+    font.setFamilies({QFontInfo(font).family()});
+    menu.setFont(font);
+}
+
 }  // namespace
 
 MainMenu::MainMenu(MainWindow& window)
@@ -45,21 +59,24 @@ MainMenu::MainMenu(MainWindow& window)
     QMenuBar& bar = *window.menuBar();
     bar.setObjectName(QStringLiteral("MainMenu1"));
 
-    AddMenu("ファイル(&F)", {
-                                {"全て新規(&N)", "AllReset", Command(AllResetClick)},
-                                {"解答クリア(&C)", "Reset1", Command(Reset1Click)},
-                                {"-"},
-                                {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
-                                {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
-                                {"-"},
-                                {"開く(&O)", "Open1", Command(Open1Click)},
-                                {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
-                                {"-"},
-                                {"印刷(&P)", "PrintG", Command(PrintGClick)},
-                                {"-"},
-                                {"継続終了(&S)", "TempEnd", Command(TempEndClick)},
-                                {"終了(&X)", "Exit1", Command(Exit1Click)},
-                            });
+    AddMenu("ファイル(&F)",
+            {
+                {"全て新規(&N)", "AllReset", Command(AllResetClick)},
+                {"解答クリア(&C)", "Reset1", Command(Reset1Click)},
+                {"-"},
+                {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
+                {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
+                {"問題の貼り付け(&V)", "PasteQuestion", Command(PasteQuestionClick)},
+                {"-"},
+                {"開く(&O)", "Open1", Command(Open1Click)},
+                {"問題集を開く(&B)…", "OpenCollection", Command(OpenCollectionClick)},
+                {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
+                {"-"},
+                {"印刷(&P)", "PrintG", Command(PrintGClick)},
+                {"-"},
+                {"継続終了(&S)", "TempEnd", Command(TempEndClick)},
+                {"終了(&X)", "Exit1", Command(Exit1Click)},
+            });
     AddMenu("表示(&V)", {
                             {"ブロック", "N9"},
                             {"    非表示(&Z)", "NoBlock", Command(NoBlockClick)},
@@ -96,16 +113,16 @@ MainMenu::MainMenu(MainWindow& window)
                                   {"オプション(&O)", "Option1", [this] { Option1Click(); }},
                               });
     AddMenu("設問生成(&G)", {
-                                {"生成(基本)(&B)", "GenBase"},
-                                {"生成(技Ｌ)(&L)", "GenL1"},
-                                {"生成(技Ｈ)(&H)", "GenH1"},
+                                {"生成(基本)(&B)", "GenBase", Command(GenBaseClick)},
+                                {"生成(技Ｌ)(&L)", "GenL1", Command(GenL1Click)},
+                                {"生成(技Ｈ)(&H)", "GenH1", Command(GenH1Click)},
                                 {"-"},
                                 {"初期配置90(&S)", "QHaichi", Command(QHaichiClick)},
                                 {"初期配置180(&R)", "QHaichi18", Command(QHaichi18Click)},
                                 {"初期配置L4(&Q)", "L4Q1", Command(HaitiL4Click)},
                                 {"初期配置L2(&D)", "L2D1", Command(HaitiL2Click)},
                                 {"-"},
-                                {"生成 消去法(&E)", "GenElimi"},
+                                {"生成 消去法(&E)", "GenElimi", Command(GenElimiClick)},
                                 {"-"},
                                 {"数値交換(&E)", "ChangeNum", Command(ChangeNumClick)},
                             });
@@ -117,6 +134,8 @@ MainMenu::MainMenu(MainWindow& window)
                               {"バージョン(&V)", "version", Command(versionClick)},
                           });
 
+    ShowMenuKeys(bar);
+    for (QMenu* menu : bar.findChildren<QMenu*>()) UseOneLatinFace(*menu);
     blockItems_ = {&ActionNamed("NoBlock"), &ActionNamed("BlockBase"), &ActionNamed("WazaBlock"),
                    &ActionNamed("Manual")};
     answerItems_ = {&ActionNamed("NoAnswer"), &ActionNamed("OneAnswer"), &ActionNamed("AllAnswer")};

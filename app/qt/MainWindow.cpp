@@ -84,6 +84,7 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::Start() {
     Run([](Workbench& w) { FormActivate(w); });
+    Run([this](Workbench& w) { ApplyStartupRequest(w, startupRequest_); });
     started_ = true;
     // The first paint of the shown window follows its activation.
     RequestPaint();

@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/KeyCodes.h"
+#include "app/StartupArguments.h"
 #include "app/Workbench.h"
 #include "app/qt/ClientView.h"
 #include "app/qt/MainMenu.h"
@@ -28,6 +30,8 @@ class MainWindow final : public QMainWindow {
     MainMenu& Menu() { return *menu_; }
     // Whether the first activation has run the start-up.
     bool Started() const { return started_; }
+    // What to open once the start-up has run (from the command line).
+    void SetStartupRequest(StartupRequest request) { startupRequest_ = std::move(request); }
     // Runs a board window procedure for a menu command, once the window has started.
     void RunCommand(const std::function<void(Workbench&)>& procedure);
 
@@ -57,6 +61,7 @@ class MainWindow final : public QMainWindow {
     QtHost host_;
     Workbench bench_;
     std::unique_ptr<MainMenu> menu_;
+    StartupRequest startupRequest_;
     bool startRequested_ = false;
     bool started_ = false;
     bool paintRequested_ = false;

@@ -1,8 +1,10 @@
 #include "app/qt/QtHost.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
@@ -78,6 +80,14 @@ bool QtHost::OpenWithDefaultProgram(const std::string& path) {
     const QFileInfo file(QString::fromStdString(path));
     if (!file.isFile()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+}
+
+std::string QtHost::InstalledDataFolder() const {
+    // The installed layout: bin/kazumado beside share/kazumado. The build tree
+    // copies the help pages to the same place beside its program's folder.
+    const QDir folder(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/../share/kazumado"));
+    return folder.exists() ? folder.absolutePath().toStdString() : std::string();
 }
 
 Size QtHost::ScreenSize() const {

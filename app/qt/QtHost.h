@@ -37,6 +37,7 @@ class QtHost final : public Host {
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() const override;
     bool OpenWithDefaultProgram(const std::string& path) override;
+    std::string InstalledDataFolder() const override;
     Size ScreenSize() const override;
     Point WindowPosition() const override;
     void MoveWindow(int left, int top) override;

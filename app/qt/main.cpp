@@ -1,9 +1,13 @@
 // The desktop program: the main window on Qt Widgets, with Qt's own dialog
-// texts in Japanese.
+// texts in Japanese. `kazumado FILE` and `kazumado --puzzle CELLS` open a file
+// or a question once the start-up has run.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageDialog.h"
@@ -16,7 +20,16 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
+    const QStringList arguments = QApplication::arguments();
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+    const kz::StartupRequest request = kz::ParseStartupArguments(args);
+    if (request.kind == kz::StartupRequest::Kind::Invalid) {
+        std::cerr << "kazumado: " << request.value << "\n" << kz::StartupUsage();
+        return 2;
+    }
     kz::qt::MainWindow window;
+    window.SetStartupRequest(request);
     window.show();
     window.activateWindow();
     return QApplication::exec();

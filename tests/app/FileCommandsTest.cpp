@@ -1,4 +1,8 @@
+#include <stdlib.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "AppFixture.h"
 #include "app/FileCommands.h"
@@ -188,6 +192,46 @@ TEST_F(FileCommands, StartUpRemovesOnlyTheLeftoversOfInterruptedSaves) {
     }
     for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(folder.PathOf(name))) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.PathOf(name))) << name;
+}
+
+// Sets an environment variable for the test's run and puts the old value back.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentVariable() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(FileCommands, StartedFromTheHomeFolderItKeepsItsFilesInTheUserDataFolder) {
+    const fs::path home = folder.Path();
+    const fs::path userFolder = home / "share" / "kazumado";
+    EnvironmentVariable homeVariable("HOME", home.string());
+    EnvironmentVariable xdgVariable("XDG_DATA_HOME", (home / "share").string());
+    Tables fresh;
+    Workbench first{fresh, canvas, host};
+    {
+        CurrentDirectory cwd(home);
+        FormActivate(first);
+    }
+    EXPECT_EQ(fresh.AppDir, userFolder.string());
+    EXPECT_TRUE(fs::is_directory(userFolder / "data")) << "created for the file dialogs";
+    SaveContinuation(first, ContinuationTarget::SettingsFile);
+    EXPECT_TRUE(fs::exists(userFolder / SettingsFileName));
+    EXPECT_FALSE(fs::exists(home / SettingsFileName)) << "nothing is left in the home folder";
 }
 
 TEST_F(FileCommands, ContinuationFilesThatAreRefused) {

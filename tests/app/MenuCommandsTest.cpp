@@ -2,9 +2,12 @@
 #include "app/AnswerCheck.h"
 #include "app/MenuCommands.h"
 #include "model/Trace.h"
+#include "support/TempFolder.h"
 
 namespace kz {
 namespace {
+
+namespace fs = std::filesystem;
 
 using MenuCommands = AppTest;
 
@@ -127,6 +130,28 @@ TEST_F(MenuCommands, MissingHelpNamesThePage) {
     EXPECT_EQ(host.Messages()[1].text, "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm");
     EXPECT_EQ(t.CurrentPath, "/nonexistent-kazumado/Kaihou/KaihouTop.htm");
     EXPECT_TRUE(host.OpenedDocuments().empty());
+}
+
+TEST_F(MenuCommands, HelpPagesComeFromAppDirFirstThenTheInstallation) {
+    TempFolder appDir, installed;
+    for (const TempFolder* folder : {&appDir, &installed}) {
+        fs::create_directories(folder->Path() / "Manual");
+        fs::create_directories(folder->Path() / "WazaDoc");
+    }
+    appDir.Write("Manual/TopM1.htm", "<html></html>");
+    installed.Write("Manual/TopM1.htm", "<html></html>");
+    installed.Write("WazaDoc/TopW1.htm", "<html></html>");
+    t.AppDir = appDir.Path().string();
+    host.SetInstalledDataFolder(installed.Path().string());
+    helpClick(w);
+    HelpWazaClick(w);
+    KaihouClick(w);
+    EXPECT_EQ(host.OpenedDocuments(),
+              (std::vector<std::string>{appDir.PathOf("Manual/TopM1.htm"),
+                                        installed.PathOf("WazaDoc/TopW1.htm")}));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm");
+    EXPECT_EQ(t.CurrentPath, appDir.PathOf("Kaihou/KaihouTop.htm"));
 }
 
 TEST_F(MenuCommands, ExitWritesNothingAndCloses) {

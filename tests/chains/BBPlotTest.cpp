@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 #include "chains/BBPlot.h"
 
@@ -11,7 +11,7 @@ struct Candidate {
     int digit, x, y;
 };
 
-Tables BoardWith(std::initializer_list<Candidate> candidates) {
+Tables BoardWith(const std::vector<Candidate>& candidates) {
     Tables t;
     t.PanelSize = 4;
     for (auto& map : t.BaseBlockMap) {
@@ -45,7 +45,7 @@ TEST(BBPlot, ClearsTheStoreWhenThereIsNothingToPlot) {
 TEST(BBPlot, PlotsStrongLinksThenWeakLinksInTheirDigitsColours) {
     struct Case {
         const char* what;
-        std::initializer_list<Candidate> candidates;
+        std::vector<Candidate> candidates;
         std::vector<Link> expected;
     };
     const std::vector<Case> cases{

@@ -48,7 +48,8 @@ std::vector<std::string> Items(const QMenu& menu) {
             items.emplace_back("-");
             continue;
         }
-        std::string item = (action->text() + ' ' + action->objectName()).toStdString();
+        const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+        std::string item = (caption + ' ' + action->objectName()).toStdString();
         if (!action->isEnabled()) item += " (off)";
         items.push_back(item);
     }
@@ -84,12 +85,55 @@ TEST_F(MainMenuTest, TheSecondSolutionIsOnTheScreenWhileTheNextQuestionIsAsked) 
     EXPECT_TRUE(shown == drawn);
 }
 
+TEST_F(MainMenuTest, ItemsShowTheirKeysWhichStillReachTheBoardOnce) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"Xcycle0", "Ctrl+X"}, {"NiceLoopM", "Ctrl+N"}, {"Trace", "Backspace"}};
+    for (const auto& [component, key] : keys) {
+        EXPECT_EQ(Item(component).text().section(QLatin1Char('\t'), 1).toStdString(), key)
+            << component;
+        EXPECT_TRUE(Item(component).shortcut().isEmpty()) << component;
+    }
+    t().CursorX = 1;
+    t().CursorY = 1;
+    QTest::keyClick(&window, Qt::Key_4);
+    QTest::keyClick(&window, Qt::Key_Right);
+    QTest::keyClick(&window, Qt::Key_5);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(t().TraceLen, 1) << "one move undone";
+    EXPECT_EQ(t().CellValue[1][1], 4);
+}
+
+// Where an item's caption starts: the first column right of the radio image that
+// holds a dark pixel in the item's row.
+int CaptionLeft(QMenu& menu, const QImage& image, QAction& action) {
+    const QRect row = menu.actionGeometry(&action);
+    for (int x = row.left() + 24; x < row.right(); ++x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 100) return x;
+        }
+    }
+    return -1;
+}
+
+TEST_F(MainMenuTest, IndentedViewItemsLineUp) {
+    auto* view = qobject_cast<QMenu*>(Item("Manual").associatedObjects().constFirst());
+    ASSERT_NE(view, nullptr);
+    view->adjustSize();
+    const QImage image = view->grab().toImage();
+    const int left = CaptionLeft(*view, image, Item("NoBlock"));
+    // "    １手表示(&1)" is left out: its full-width digit starts with blank space.
+    for (const char* component : {"BlockBase", "WazaBlock", "Manual", "NoAnswer", "AllAnswer"}) {
+        EXPECT_NEAR(CaptionLeft(*view, image, Item(component)), left, 1) << component;
+    }
+}
+
 TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
     using Menu = std::pair<std::string, std::vector<std::string>>;
     const std::vector<Menu> expected{
         {"ファイル(&F)",
          {"全て新規(&N) AllReset", "解答クリア(&C) Reset1", "-", "設問の設定(&F) AnsSet",
-          "設問の解除(&R) AnsReset", "-", "開く(&O) Open1", "名前を付けて保存(&A) SaveAs1", "-",
+          "設問の解除(&R) AnsReset", "問題の貼り付け(&V) PasteQuestion", "-", "開く(&O) Open1",
+          "問題集を開く(&B)… OpenCollection", "名前を付けて保存(&A) SaveAs1", "-",
           "印刷(&P) PrintG", "-", "継続終了(&S) TempEnd", "終了(&X) Exit1"}},
         {"表示(&V)",
          {"ブロック N9 (off)",
@@ -117,10 +161,9 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
           "解存在チェック(&Q) FindAnswer0", "-", "バックトレース(&T) Trace", "-",
           "シャッフル(&S) shaflle", "-", "オプション(&O) Option1"}},
         {"設問生成(&G)",
-         {"生成(基本)(&B) GenBase (off)", "生成(技Ｌ)(&L) GenL1 (off)",
-          "生成(技Ｈ)(&H) GenH1 (off)", "-", "初期配置90(&S) QHaichi", "初期配置180(&R) QHaichi18",
-          "初期配置L4(&Q) L4Q1", "初期配置L2(&D) L2D1", "-", "生成 消去法(&E) GenElimi (off)", "-",
-          "数値交換(&E) ChangeNum"}},
+         {"生成(基本)(&B) GenBase", "生成(技Ｌ)(&L) GenL1", "生成(技Ｈ)(&H) GenH1", "-",
+          "初期配置90(&S) QHaichi", "初期配置180(&R) QHaichi18", "初期配置L4(&Q) L4Q1",
+          "初期配置L2(&D) L2D1", "-", "生成 消去法(&E) GenElimi", "-", "数値交換(&E) ChangeNum"}},
         {"ヘルプ(&H)",
          {"ヘルプ(&H) help", "ヘルプ(技)(&T) HelpWaza", "解法の手引き(&K) Kaihou", "-",
           "バージョン(&V) version"}},

@@ -1,0 +1,13 @@
+#include "model/Givens.h"
+
+namespace kz {
+
+void ClearNonGivens(Tables& t) {
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
+        }
+    }
+}
+
+}  // namespace kz

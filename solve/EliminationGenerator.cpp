@@ -1,0 +1,249 @@
+#include "solve/EliminationGenerator.h"
+
+#include <utility>
+
+#include "analysis/Blocks.h"
+#include "analysis/BoxLine.h"
+#include "analysis/DeterminedMoves.h"
+#include "analysis/GenerationTrials.h"
+#include "model/Givens.h"
+#include "model/Random.h"
+#include "solve/SeedGrid.h"
+#include "solve/Shuffle.h"
+
+namespace kz {
+namespace {
+
+constexpr int SeedSwapRange = 8;
+constexpr int NoUnsolvedYet = 10000;
+constexpr int ScoreScale = 1000;
+
+// Per-cell tables indexed by the cell index c = 1..81: x = (c - 1) mod 9 + 1,
+// y = (c - 1) div 9 + 1.
+using CellTable = std::array<int, 82>;
+
+int X(int c) {
+    return (c - 1) % 9 + 1;
+}
+int Y(int c) {
+    return (c - 1) / 9 + 1;
+}
+
+bool MovesFound(const Tables& t) {
+    return t.FixedMoveValue[1] != 0;
+}
+
+void WriteMoves(Tables& t) {
+    for (int i = 1; i <= t.FixedMoveCount; ++i) {
+        t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] = t.FixedMoveValue[i];
+    }
+}
+
+// Singles with pointing, round after round, until a round finds none.
+void Propagate(Tables& t) {
+    for (;;) {
+        ComputeBaseBlocks(t);
+        ApplyPointing(t);
+        FindDeterminedMoves(t);
+        if (!MovesFound(t)) return;
+        WriteMoves(t);
+    }
+}
+
+class Eliminator {
+  public:
+    Eliminator(Tables& t, const std::function<void(int)>& onStep)
+        : t_(t), onStep_(onStep), grid_(t.CellValue) {}
+
+    void Run() {
+        t_.InitialSet = {};
+        t_.CheckMark = {};
+        removed_ = {};
+        t_.AnswerMode = AnswerMode::None;
+        for (int k = 1; k <= EliminationSteps; ++k) RunStep(k);
+        for (int c = 1; c <= 81; ++c) {
+            if (removed_[c] == 0) {
+                t_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
+                t_.InitialSet[X(c)][Y(c)] = 1;
+            }
+            if (t_.InitialSet[X(c)][Y(c)] == 0) t_.CellValue[X(c)][Y(c)] = 0;
+        }
+    }
+
+  private:
+    // The grid with the cells of `emptied` (1) removed, fixed givens kept.
+    void LoadWithout(const CellTable& emptied) {
+        for (int c = 1; c <= 81; ++c) {
+            const int x = X(c), y = Y(c);
+            t_.CellValue[x][y] = emptied[c] == 1 ? 0 : grid_[x][y];
+        }
+    }
+
+    int CountUnsolved(const CellTable& work) const {
+        int unsolved = 0;
+        for (int c = 1; c <= 81; ++c) {
+            if (t_.CellValue[X(c)][Y(c)] == 0 && work[c] == 0) ++unsolved;
+        }
+        return unsolved;
+    }
+
+    void RunStep(int k) {
+        const EliminationStep& s = StepTable[static_cast<std::size_t>(k)];
+        if (onStep_) onStep_(k);
+        removeCount_ = {};
+        failCount_ = {};
+        score_ = {};
+        CellTable bestSet{};
+        int bestUnsolved = NoUnsolvedYet;
+        int bestTotal = 0;
+        for (int selection = 1; selection <= s.selections; ++selection) {
+            for (int trial = 1; trial <= s.trialsPerSelection; ++trial) RunTrial(s);
+            ScoreCells();
+            const int total = Select(s.cellsSelected);
+            LoadWithout(work_);
+            Propagate(t_);
+            const int unsolved = CountUnsolved({});
+            failCount_ = {};
+            if (unsolved <= bestUnsolved && total >= bestTotal) {
+                bestUnsolved = unsolved;
+                bestTotal = total;
+                bestSet = work_;
+            }
+        }
+        removed_ = bestSet;
+        for (int c = 1; c <= 81; ++c) {
+            const int x = X(c), y = Y(c);
+            t_.CellValue[x][y] = removed_[c] == 1 && t_.InitialSet[x][y] == 0 ? 0 : grid_[x][y];
+        }
+        Propagate(t_);
+        FixUnsolvedCells(k == EliminationSteps);
+    }
+
+    // Removes R(k) random removable cells and lets logic refill them; a trial
+    // that leaves too many unsolved counts as failed for every removed cell.
+    void RunTrial(const EliminationStep& s) {
+        LoadWithout(removed_);
+        work_ = removed_;
+        CellTable perm{};
+        for (int i = 1; i <= 81; ++i) perm[i] = i;
+        for (int i = 1; i <= 81; ++i) std::swap(perm[i], perm[RandomBelow(t_, 82 - i) + i]);
+        int count = 0;
+        for (int i = 1; i <= 81 && count < s.removedPerTrial; ++i) {
+            const int c = perm[i];
+            int& cell = t_.CellValue[X(c)][Y(c)];
+            if (cell == 0 || t_.InitialSet[X(c)][Y(c)] != 0) continue;
+            cell = 0;
+            ++removeCount_[c];
+            ++count;
+        }
+        const Grid<std::int32_t> afterRemoval = t_.CellValue;
+        Propagate(t_);
+        if (CountUnsolved(work_) > s.unsolvedAllowed) t_.CellValue = afterRemoval;
+        for (int c = 1; c <= 81; ++c) {
+            if (t_.CellValue[X(c)][Y(c)] == 0 && work_[c] == 0) ++failCount_[c];
+        }
+    }
+
+    void ScoreCells() {
+        for (int c = 1; c <= 81; ++c) {
+            const int n = removeCount_[c];
+            score_[c] = n == 0 || t_.InitialSet[X(c)][Y(c)] == 1
+                            ? 0
+                            : ((n - failCount_[c]) * ScoreScale + 1) / n;
+        }
+    }
+
+    // Marks the S best-scoring cells in Work (ties keep the earlier cell) and
+    // returns the sum of their scores.
+    int Select(int cells) {
+        CellTable perm{};
+        for (int i = 1; i <= 81; ++i) perm[i] = i;
+        int total = 0;
+        for (int i = 1; i <= cells; ++i) {
+            for (int j = i + 1; j <= 81; ++j) {
+                if (score_[perm[j]] > score_[perm[i]]) std::swap(perm[i], perm[j]);
+            }
+            work_[perm[i]] = 1;
+            total += score_[perm[i]];
+        }
+        return total;
+    }
+
+    // Cells logic left empty become fixed givens: the first one in steps 1 to
+    // 9, every one in the last step.
+    void FixUnsolvedCells(bool every) {
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                if (t_.CellValue[x][y] != 0) continue;
+                t_.InitialSet[x][y] = 1;
+                removed_[(y - 1) * 9 + x] = 0;
+                if (!every) return;
+            }
+        }
+    }
+
+    Tables& t_;
+    const std::function<void(int)>& onStep_;
+    const Grid<std::int32_t> grid_;
+    CellTable removed_{};
+    CellTable work_{};
+    CellTable removeCount_{};
+    CellTable failCount_{};
+    CellTable score_{};
+};
+
+// Whether singles, pointing and the trial engine refill the board's empty
+// cells as far as they can; leaves what they filled on the board.
+void FillByLogic(Tables& t) {
+    for (;;) {
+        ComputeBaseBlocks(t);
+        ApplyPointing(t);
+        FindDeterminedMoves(t);
+        if (!MovesFound(t)) {
+            EliminationTrial(t);
+            FindDeterminedMoves(t);
+        }
+        if (!MovesFound(t)) return;
+        WriteMoves(t);
+    }
+}
+
+}  // namespace
+
+void ThinGivens(Tables& t) {
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const int v = t.CellValue[x][y];
+            if (v == 0) continue;
+            t.CellValue[x][y] = 0;
+            t.InitialSet[x][y] = 0;
+            FillByLogic(t);
+            if (t.CellValue[x][y] == 0) {
+                t.CellValue[x][y] = v;
+                t.InitialSet[x][y] = 1;
+            }
+            ClearNonGivens(t);
+        }
+    }
+}
+
+void EliminateFromGrid(Tables& t, const std::function<void(int step)>& onStep) {
+    Eliminator(t, onStep).Run();
+}
+
+void GenerateByElimination(Tables& t, const EliminationEvents& events) {
+    for (bool more = true; more;) {
+        if (events.started) events.started();
+        BuildSeedGrid(t, SeedSwapRange);
+        ShuffleBoard(t);
+        EliminateFromGrid(t, events.step);
+        ThinGivens(t);
+        t.BlockMode = BlockMode::None;
+        t.AnswerMode = AnswerMode::None;
+        MarkModes(t);
+        more = events.finished && events.finished(t);
+        ClearNonGivens(t);
+    }
+}
+
+}  // namespace kz

@@ -1,0 +1,302 @@
+#include "solve/QuestionGenerator.h"
+
+#include <utility>
+
+#include "analysis/Blocks.h"
+#include "analysis/TechniqueDriver.h"
+#include "model/Givens.h"
+#include "model/Random.h"
+#include "solve/BoardDefects.h"
+#include "solve/Rating.h"
+#include "solve/SeedGrid.h"
+#include "solve/Shuffle.h"
+#include "solve/TripleEvaluation.h"
+
+namespace kz {
+namespace {
+
+constexpr int MinPatternCells = 17;
+constexpr int SeedSwapRange = 9;
+// Tries of a triple may leave at most this many digits absent from the board.
+constexpr int MostAbsentForA = 3;
+constexpr int MostAbsentForB = 2;
+constexpr int MostAbsentForC = 1;
+// A triple is skipped when this many digits are absent without it.
+constexpr int AbsentToSkip = 5;
+// Without a technique move, at most this many filled cells count in the
+// technique modes.
+constexpr int FilledCapWithoutTechnique = 20;
+constexpr int AbsencePenalty = 3;
+
+struct GivenEntry {
+    int x = 0;
+    int y = 0;
+    int digit = 0;
+};
+
+enum class TripleEnd { Done, Question, ConfirmationFailed };
+enum class VariantEnd { PassesDone, Question, ConfirmationFailed };
+
+int CountPatternCells(const Tables& t) {
+    int n = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) n += t.InitialSet[x][y] == 1 ? 1 : 0;
+    }
+    return n;
+}
+
+DigitFlags PresentDigits(const Tables& t) {
+    DigitFlags present{};
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] != 0) present[t.CellValue[x][y]] = 1;
+        }
+    }
+    return present;
+}
+
+class Generator {
+  public:
+    Generator(Tables& t, GenerationMode mode, const GeneratorEvents& events)
+        : t_(t),
+          mode_(mode),
+          events_(events),
+          pattern_(t.InitialSet),
+          n_(CountPatternCells(t)),
+          budget_(TryBudget(mode, t.WazaLChoice)) {}
+
+    // Grid after grid until the caller stops.
+    GenerationOutcome Run() {
+        ResetAll(t_);
+        t_.InitialSet = pattern_;
+        if (events_.started) events_.started();
+        for (;;) {
+            const GenerationOutcome outcome{RunGrid(), q_};
+            ClearNonGivens(t_);
+            t_.CurrentFileName.clear();
+            if (!events_.finished || !events_.finished(t_, outcome)) {
+                ClearNonGivens(t_);
+                return outcome;
+            }
+            if (q_ > g_ + budget_) g_ += budget_;
+            bestScore_ = 0;
+            bestFilled_ = 0;
+            Count(-1);
+        }
+    }
+
+  private:
+    void Count(long tries) {
+        if (events_.counting) events_.counting(tries);
+    }
+
+    // Variants of one random grid until a question stands or the budget of
+    // the window is used up.
+    GenerationResult RunGrid() {
+        BuildSeedGrid(t_, SeedSwapRange);
+        const Grid<std::int32_t> grid = t_.CellValue;
+        for (;;) {
+            t_.CellValue = grid;
+            ShuffleBoard(t_);
+            t_.InitialSet = pattern_;
+            StartVariant();
+            const VariantEnd end = RunVariant();
+            if (end == VariantEnd::Question) return GenerationResult::Question;
+            if (end == VariantEnd::PassesDone && q_ >= g_ + budget_) {
+                return GenerationResult::BudgetUsedUp;
+            }
+        }
+    }
+
+    void StartVariant() {
+        int k = 0;
+        for (int y = 1; y <= 9; ++y) {
+            for (int x = 1; x <= 9; ++x) {
+                if (pattern_[x][y] == 1) list_[++k] = {x, y, t_.CellValue[x][y]};
+            }
+        }
+        Count(-1);
+        bestScore_ = 0;
+        passBest_ = 0;
+        bestFilled_ = 0;
+    }
+
+    // Passes over the triples while a pass improves the best score.
+    VariantEnd RunVariant() {
+        const int triples = n_ / 3;
+        for (;;) {
+            for (int k = 1; k <= n_; ++k) std::swap(list_[k], list_[RandomBelow(t_, n_) + 1]);
+            for (int i = 1; i <= triples; ++i) {
+                const TripleEnd end = ImproveTriple(i);
+                if (end == TripleEnd::Question) return VariantEnd::Question;
+                if (end == TripleEnd::ConfirmationFailed && i == triples) {
+                    return VariantEnd::ConfirmationFailed;
+                }
+            }
+            if (passBest_ >= bestScore_) return VariantEnd::PassesDone;
+            passBest_ = bestScore_;
+        }
+    }
+
+    GivenEntry& Entry(int triple, int k) { return list_[3 * triple - 2 + k]; }
+
+    void WriteBest(int triple) {
+        for (int k = 0; k < 3; ++k) {
+            GivenEntry& e = Entry(triple, k);
+            e.digit = best_[k];
+            t_.CellValue[e.x][e.y] = best_[k];
+        }
+    }
+
+    TripleEnd ImproveTriple(int triple) {
+        ClearNonGivens(t_);
+        for (int k = 0; k < 3; ++k) {
+            const GivenEntry& e = Entry(triple, k);
+            start_.xs[k] = e.x;
+            start_.ys[k] = e.y;
+            best_[k] = t_.CellValue[e.x][e.y];
+            t_.CellValue[e.x][e.y] = 0;
+        }
+        present_ = PresentDigits(t_);
+        int absent = 9;
+        for (int d = 1; d <= 9; ++d) absent -= present_[d];
+        if (absent >= AbsentToSkip) {
+            // Nothing to try; the triple keeps its digits.
+            WriteBest(triple);
+            return TripleEnd::Done;
+        }
+        ComputeBaseBlocks(t_);
+        for (int k = 0; k < 3; ++k) {
+            for (int d = 1; d <= 9; ++d) t_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
+        }
+        start_.blocks = t_.BaseBlockMap;
+        const TripleEnd end = TryCombinations(triple, absent);
+        if (end == TripleEnd::Done) WriteBest(triple);
+        return end;
+    }
+
+    int AbsentAfter(int absent, int d) const { return present_[d] == 1 ? absent : absent - 1; }
+
+    int& Cell(int k) { return t_.CellValue[start_.xs[k]][start_.ys[k]]; }
+
+    DigitFlags SeenAt(int k) const { return SeenDigits(t_, start_.xs[k], start_.ys[k]); }
+
+    // The digits of C are not cleared between the digits of B, so a digit
+    // left in C from the previous B counts as seen.
+    TripleEnd TryCombinations(int triple, int absent) {
+        const DigitFlags seenA = SeenAt(0);
+        for (int a = 1; a <= 9; ++a) {
+            const int absA = AbsentAfter(absent, a);
+            if (seenA[a] == 1 || absA > MostAbsentForA) continue;
+            Cell(0) = a;
+            Cell(1) = 0;
+            Cell(2) = 0;
+            const DigitFlags seenB = SeenAt(1);
+            for (int b = 1; b <= 9; ++b) {
+                const int absB = AbsentAfter(absA, b);
+                if (seenB[b] == 1 || absB > MostAbsentForB) continue;
+                Count(q_);
+                Cell(1) = b;
+                const DigitFlags seenC = SeenAt(2);
+                for (int c = 1; c <= 9; ++c) {
+                    const int absC = AbsentAfter(absB, c);
+                    if (seenC[c] == 1 || absC > MostAbsentForC) continue;
+                    Cell(2) = c;
+                    ++q_;
+                    const TripleEnd end = Evaluate(triple, {a, b, c}, absC);
+                    if (end != TripleEnd::Done) return end;
+                }
+            }
+        }
+        return TripleEnd::Done;
+    }
+
+    // Scores the combination in A, B, C; once the best combination lets logic
+    // fill the board (and, in the technique modes, this one needed a
+    // technique), confirms the best one with the rating.
+    TripleEnd Evaluate(int triple, std::array<int, 3> digits, int absC) {
+        bool techniqueMoves = false;
+        int filled = PlayLogic(t_, mode_, start_, techniqueMoves);
+        if (filled < 0) return TripleEnd::Done;
+        ClearNonGivens(t_);
+        const bool techniqueMode = mode_ != GenerationMode::Basic;
+        if (techniqueMode && !techniqueMoves && filled > FilledCapWithoutTechnique) {
+            filled = FilledCapWithoutTechnique;
+        }
+        const int score = filled - AbsencePenalty * absC;
+        if (score > bestScore_) {
+            bestScore_ = score;
+            bestFilled_ = filled;
+            best_ = digits;
+        }
+        if (bestFilled_ + n_ < 81) return TripleEnd::Done;
+        if (techniqueMode && TooEasy(t_, mode_)) return TripleEnd::Done;
+        WriteBest(triple);
+        bestFilled_ = 0;
+        return Confirmed() ? TripleEnd::Question : TripleEnd::ConfirmationFailed;
+    }
+
+    // Rates the question silently: basic questions must stay at ranks 1 and
+    // 2 and be unique; technique questions must need rank 3 or more.
+    bool Confirmed() {
+        t_.BlockMode = BlockMode::Technique;
+        t_.MaxWazaRank = 1;
+        const Rating rating = RateDifficultyOffscreen(t_, RatingMode::Silent);
+        t_.BlockMode = BlockMode::None;
+        if (mode_ == GenerationMode::Basic) {
+            return (t_.MaxWazaRank == 1 || t_.MaxWazaRank == 2) && rating.n > 0;
+        }
+        return t_.MaxWazaRank >= 3 && rating.techSweeps != 0;
+    }
+
+    Tables& t_;
+    const GenerationMode mode_;
+    const GeneratorEvents& events_;
+    const Grid<std::int32_t> pattern_;
+    const int n_;
+    const int budget_;
+    std::array<GivenEntry, 82> list_{};
+    TripleStart start_;
+    DigitFlags present_{};
+    std::array<int, 3> best_{};
+    long q_ = 0;
+    long g_ = 0;
+    int bestScore_ = 0;
+    int bestFilled_ = 0;
+    int passBest_ = 0;
+};
+
+GenerationOutcome Refuse(Tables& t, const GeneratorEvents& events, GenerationResult result) {
+    ClearNonGivens(t);
+    t.CurrentFileName.clear();
+    const GenerationOutcome outcome{result, 0};
+    if (events.finished) events.finished(t, outcome);
+    return outcome;
+}
+
+}  // namespace
+
+int TryBudget(GenerationMode mode, int wazaLChoice) {
+    switch (mode) {
+        case GenerationMode::Basic:
+            return 200000;
+        case GenerationMode::TechniqueL:
+            return wazaLChoice == 0 ? 5000 : 50000;
+        case GenerationMode::TechniqueH:
+            return 5000;
+    }
+    return 0;
+}
+
+GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GeneratorEvents& events) {
+    t.EstimatedMinutes = NoEstimate;
+    t.CheckMark = {};
+    ClearNonGivens(t);
+    if (CountPatternCells(t) < MinPatternCells) {
+        return Refuse(t, events, GenerationResult::TooFewCells);
+    }
+    if (HasSparseBandOrStack(t)) return Refuse(t, events, GenerationResult::PatternError);
+    return Generator(t, mode, events).Run();
+}
+
+}  // namespace kz

@@ -1,0 +1,58 @@
+// The question generator: fills a pattern of given cells (InitialSet = 1) with
+// digits so that logic alone solves the question and its solution is unique.
+// It takes a random complete grid, copies its digits into the pattern and
+// improves them three cells at a time (hill climbing) until logic fills the
+// board, then confirms uniqueness and difficulty with the rating. Each tested
+// combination is a try; a budget of tries per window bounds the work, and the
+// caller decides after every question, or every used-up budget, whether to go
+// on.
+#pragma once
+
+#include <functional>
+
+#include "model/Tables.h"
+
+namespace kz {
+
+enum class GenerationMode {
+    Basic = 1,       // singles and box-line pointing only
+    TechniqueL = 2,  // needs a technique of rank 3 or more; families by WazaLChoice
+    TechniqueH = 3,  // every family, stricter test, rank 7 with WazaHRank7
+};
+
+enum class GenerationResult {
+    Question = 0,      // the question stands on the board
+    TooFewCells = 1,   // fewer than 17 pattern cells
+    BudgetUsedUp = 4,  // the tries of the budget window ran out
+    PatternError,      // a band or stack of the pattern with two empty lines
+};
+
+// Tries per budget window.
+int TryBudget(GenerationMode mode, int wazaLChoice);
+
+struct GenerationOutcome {
+    GenerationResult result = GenerationResult::Question;
+    // Tries since the command started.
+    long tries = 0;
+};
+
+// What the generator reports while it works. Any of them may be empty.
+struct GeneratorEvents {
+    // The work begins.
+    std::function<void()> started;
+    // A new variant of the grid is tried, or the counter moved on (`tries`
+    // since the command started); -1 for the caption alone.
+    std::function<void(long tries)> counting;
+    // A question is on the board (givens only) or the budget ran out; true
+    // continues with a new grid. Also told of the two pattern errors, which
+    // end the work whatever it answers.
+    std::function<bool(Tables&, const GenerationOutcome&)> finished;
+};
+
+// Generates questions on the pattern of the board until `finished` answers
+// false. Leaves the last question (or the pattern without digits, after a
+// used-up budget) on the board, CheckMark cleared and CurrentFileName empty.
+// Returns the last outcome.
+GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GeneratorEvents& events);
+
+}  // namespace kz

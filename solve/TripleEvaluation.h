@@ -1,0 +1,35 @@
+// One try of the question generator: three digits written into three pattern
+// cells, judged by how much of the board logic then fills.
+#pragma once
+
+#include <array>
+
+#include "model/Tables.h"
+#include "solve/QuestionGenerator.h"
+
+namespace kz {
+
+// What every try of one triple starts from.
+struct TripleStart {
+    // Cells A, B, C as (x, y).
+    std::array<int, 3> xs{};
+    std::array<int, 3> ys{};
+    // The basic blocks of the board without the triple, all nine digits
+    // blocked in A, B and C.
+    DigitMap<std::int32_t> blocks{};
+};
+
+// Plays the logic on the board whose pattern cells hold the combination:
+// singles and pointing until nothing moves, the dead-end test, and for the
+// technique modes the technique step, back to the singles whenever it gave a
+// move. Returns the number of non-pattern cells filled, or -1 when the logic
+// contradicted itself or left a dead end. `techniqueMoves` tells whether the
+// technique step gave a move. Leaves the filled cells and the block maps as the
+// logic left them.
+int PlayLogic(Tables& t, GenerationMode mode, const TripleStart& start, bool& techniqueMoves);
+
+// True when no entry of BaseBlockMap or WazaBlockMap exceeds 2 (TechniqueL) or
+// 3 (TechniqueH): the logic got by without a technique.
+bool TooEasy(const Tables& t, GenerationMode mode);
+
+}  // namespace kz

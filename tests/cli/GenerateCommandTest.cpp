@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/Runner.h"
+#include "model/BoardText.h"
+#include "solve/ExhaustiveSearch.h"
+#include "support/TempFolder.h"
+
+namespace kz::cli {
+namespace {
+
+struct Result {
+    int status;
+    std::vector<nlohmann::json> objects;
+    std::string out;
+    std::string err;
+};
+
+Result Generate(std::vector<std::string> args) {
+    args.insert(args.begin(), "generate");
+    std::istringstream in;
+    std::ostringstream out, err;
+    Result r{RunCli(args, {in, out, err}), {}, out.str(), err.str()};
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        r.objects.push_back(nlohmann::json::parse(line));
+    return r;
+}
+
+int SearchResultOf(const std::string& puzzle) {
+    Tables t;
+    LoadGivens(t, puzzle);
+    return SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
+}
+
+std::string Shape(std::string puzzle) {
+    for (char& c : puzzle) c = c == '.' ? '.' : 'x';
+    return puzzle;
+}
+
+bool HalfTurnSymmetric(const std::string& puzzle) {
+    const std::string shape = Shape(puzzle);
+    for (std::size_t i = 0; i < 81; ++i) {
+        if (shape[i] != shape[80 - i]) return false;
+    }
+    return true;
+}
+
+TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
+    struct Case {
+        std::vector<std::string> args;
+        int lowestRank, highestRank;
+    };
+    const Case cases[] = {
+        {{"--mode", "basic", "--count", "3", "--seed", "5"}, 1, 2},
+        {{"--mode", "L", "--waza-l", "2", "--seed", "5"}, 3, 8},
+        {{"--mode", "H", "--rank7", "--givens", "28-35", "--seed", "5"}, 3, 8},
+        {{"--mode", "elimination", "--count", "2", "--seed", "5"}, 1, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const Result r = Generate(c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_FALSE(r.objects.empty());
+        for (const auto& q : r.objects) {
+            const std::string puzzle = q["puzzle"];
+            EXPECT_EQ(SearchResultOf(puzzle), SearchUnique) << puzzle;
+            EXPECT_GE(q["level"].get<int>(), 1);
+            EXPECT_GE(q["rank"].get<int>(), c.lowestRank) << puzzle;
+            EXPECT_LE(q["rank"].get<int>(), c.highestRank) << puzzle;
+            EXPECT_TRUE(q.contains("code") && q.contains("tries")) << q.dump();
+            if (c.args[1] != "elimination") {
+                EXPECT_TRUE(HalfTurnSymmetric(puzzle)) << "the default pattern turns by 180";
+                EXPECT_GT(q["tries"].get<long>(), 0);
+            }
+        }
+    }
+    EXPECT_EQ(Generate({"--count", "3", "--seed", "5"}).objects.size(), 3u);
+}
+
+TEST(GenerateCommand, AFixedSeedReproducesTheOutput) {
+    const std::vector<std::string> args{"--pattern", "90", "--count", "2", "--seed", "10"};
+    const Result first = Generate(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, Generate(args).out);
+    EXPECT_NE(first.out, Generate({"--pattern", "90", "--count", "2", "--seed", "11"}).out);
+}
+
+TEST(GenerateCommand, APatternFromAFile) {
+    TempFolder folder;
+    const std::string pattern =
+        "1.1...1.1.1..1..1....1.1...1...1...1.1.....1.1...1...1...1.1....1..1..1.1.1...1.1";
+    std::ofstream(folder.PathOf("pattern.txt")) << "# a pattern\n" << pattern << "\n";
+    const Result r =
+        Generate({"--pattern", folder.PathOf("pattern.txt"), "--count", "2", "--seed", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.objects.size(), 2u);
+    for (const auto& q : r.objects) EXPECT_EQ(Shape(q["puzzle"]), Shape(pattern));
+}
+
+TEST(GenerateCommand, RefusedArguments) {
+    TempFolder folder;
+    std::ofstream(folder.PathOf("short.txt")) << "1.1\n";
+    std::ofstream(folder.PathOf("sixteen.txt"))
+        << std::string(16, '1') + std::string(65, '.') << "\n";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--mode", "X"}, 2, "--mode must be basic, L, H or elimination"},
+        {{"--waza-l", "4"}, 2, "--waza-l needs 0, 1, 2 or 3"},
+        {{"--givens", "20-30"}, 2, "--givens needs 20-27 or 28-35"},
+        {{"--count", "0"}, 2, "--count needs a number from 1"},
+        {{"--seed", "x"}, 2, "--seed needs a whole number from 0"},
+        {{"--mode", "elimination", "--pattern", "90"}, 2, "does not go with --mode elimination"},
+        {{"puzzles.txt"}, 2, "reads no puzzles"},
+        {{"--pattern", folder.PathOf("missing.txt")}, 2, "cannot open"},
+        {{"--pattern", folder.PathOf("short.txt")}, 2, "not a puzzle"},
+        {{"--pattern", folder.PathOf("sixteen.txt")}, 1, "17 cells or more"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Generate(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[0];
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_TRUE(r.objects.empty());
+    }
+}
+
+}  // namespace
+}  // namespace kz::cli

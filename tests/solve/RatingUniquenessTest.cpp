@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/BoardText.h"
+#include "solve/Rating.h"
+#include "solve/SearchResult.h"
+#include "support/PuzzleFiles.h"
+
+namespace kz {
+namespace {
+
+struct Rated {
+    Rating rating;
+    Tables t;
+};
+
+Rated Rate(const std::string& puzzle, UniquenessCheck check) {
+    Rated r;
+    LoadGivens(r.t, puzzle);
+    r.rating = RateDifficultyOffscreen(r.t, RatingMode::ShowPanel, check);
+    return r;
+}
+
+// Every output of the rating and everything it leaves on the board must be
+// the same with the fast check as with the exhaustive search; returns the
+// search's code, 0 when the question is unique.
+int ExpectSameRating(const std::string& puzzle) {
+    const Rated fast = Rate(puzzle, UniquenessCheck::Fast);
+    const Rated search = Rate(puzzle, UniquenessCheck::Search);
+    EXPECT_EQ(fast.rating.level, search.rating.level) << puzzle;
+    EXPECT_EQ(fast.rating.minutes, search.rating.minutes) << puzzle;
+    EXPECT_EQ(fast.rating.techSweeps, search.rating.techSweeps) << puzzle;
+    EXPECT_EQ(fast.rating.n, search.rating.n) << puzzle;
+    EXPECT_EQ(fast.rating.score, search.rating.score) << puzzle;
+    EXPECT_EQ(fast.t.MaxWazaRank, search.t.MaxWazaRank) << puzzle;
+    EXPECT_EQ(fast.t.RatingCode, search.t.RatingCode) << puzzle;
+    EXPECT_EQ(fast.t.EstimatedMinutes, search.t.EstimatedMinutes) << puzzle;
+    EXPECT_EQ(fast.t.CellValue, search.t.CellValue) << puzzle;
+    EXPECT_EQ(fast.t.BaseBlockMap, search.t.BaseBlockMap) << puzzle;
+    EXPECT_EQ(fast.t.FixedMoveCount, search.t.FixedMoveCount) << puzzle;
+    return search.rating.level == 0 ? SearchSeveral : SearchUnique;
+}
+
+// Spread samples of every collection: unique questions of every grade, the
+// hardest lists (where the sweeps stop early and the check searches most),
+// and questions with several solutions or none.
+TEST(RatingUniqueness, FastCheckChangesNoRatingOutput) {
+    const struct {
+        const char* file;
+        std::size_t count;
+    } samples[] = {
+        {"graded/sudoku_exchange_easy.txt", 100},
+        {"graded/sudoku_exchange_medium.txt", 100},
+        {"graded/sudoku_exchange_hard.txt", 300},
+        {"graded/sudoku_exchange_diabolical.txt", 300},
+        {"graded/kaggle3m_curated_5000.txt", 300},
+        {"solutions/sudoku_exchange_with_solutions.txt", 200},
+        {"hard/magictour_top1465.txt", 20},
+        {"hard/forum_hardest_1106.txt", 5},
+        {"hard/royle_17clue_49158.txt", 20},
+        {"invalid/serg_benchmark_10000.txt", 150},
+        {"invalid/tdoku_test_puzzles.txt", 8},
+        {"invalid/sudopedia_invalid_test_cases.txt", 15},
+    };
+    int rated = 0;
+    int withoutUniqueSolution = 0;
+    for (const auto& s : samples) {
+        const auto records = testing::ReadPuzzles(s.file);
+        ASSERT_GE(records.size(), s.count) << s.file;
+        const std::size_t step = records.size() / s.count;
+        for (std::size_t i = 0; i < s.count; ++i) {
+            withoutUniqueSolution += ExpectSameRating(records[i * step].puzzle) != SearchUnique;
+            ++rated;
+        }
+    }
+    EXPECT_GT(rated, 1500);
+    EXPECT_GT(withoutUniqueSolution, 150);
+}
+
+}  // namespace
+}  // namespace kz
