@@ -10,6 +10,7 @@
 #include "model/BoardText.h"
 #include "support/BacktrackingSolver.h"
 #include "support/PuzzleFiles.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -29,8 +30,7 @@ const Engine Engines[] = {
 
 TEST(GenerationTrials, LevelOneOnlySetsTheRank) {
     Tables t;
-    LoadGivens(t,
-               "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
+    LoadGivens(t, testing::HardPuzzle);
     ComputeBaseBlocks(t);
     t.WazaBlockMap[3][1][2] = 6;
     t.WazaRank = 5;

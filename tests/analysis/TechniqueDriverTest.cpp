@@ -5,6 +5,7 @@
 #include "BlockBuilders.h"
 #include "analysis/TechniqueDriver.h"
 #include "model/BoardText.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -32,8 +33,6 @@ long CountValue(const DigitMap<std::int32_t>& map, int value) {
     return n;
 }
 
-const std::string Solved =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 // Row 1 holds 1..6 and 7 stands lower down in columns 8 and 9: the only single
 // is 7 at (7, 1), a row single of kind 302.
 const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
@@ -75,7 +74,7 @@ TEST(RunTechniques, HardSingleFilteredAtRankOneIsReportedAtRankTwo) {
 }
 
 TEST(RunTechniques, FullBoardRunsEveryRankWithoutEffect) {
-    Tables t = Board(Solved, BlockMode::Technique);
+    Tables t = Board(testing::ClassicSolution, BlockMode::Technique);
     t.MaxWazaRank = 4;
     t.WazaBlockMap[3][3][3] = 5;
     RunTechniques(t);

@@ -2,6 +2,7 @@
 #include "analysis/TechniqueDriver.h"
 #include "app/ChainCommands.h"
 #include "app/WireDialogLogic.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -45,8 +46,7 @@ TEST_F(ChainCommands, AsksAfterEachLoopAndStopsOnNo) {
 }
 
 TEST_F(ChainCommands, EndsWithTheFinalMessageWhenNoLoopIsLeft) {
-    LoadGivens(t,
-               "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    LoadGivens(t, testing::ClassicSolution);
     t.WireUsed[5] = 3;
     for (const auto& [run, text] :
          {std::pair{&Xcycle0Click, "    Xcycleは\r検出されませんでした\r"},

@@ -9,21 +9,16 @@
 #include "platform/RecordingCanvas.h"
 #include "platform/ScriptedHost.h"
 #include "solve/ExhaustiveSearch.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
 
 // Boards taken from the public collections.
-const std::string Unique =
-    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
-const std::string UniqueSolution =
-    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
 const std::string SolvedBySingles =
     "......95....64..7......7.1..38.15..25..87..6...72.....7...5...9.5.....2.3.94.....";
 const std::string SinglesSolution =
     "471382956985641273263597418638915742592874361147263895724158639856739124319426587";
-const std::string TwoSolutions =
-    ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.";
 // Its singles put one digit twice into a unit.
 const std::string ClashingSingles =
     "..9.287..8.6..4..5..3.....46.........2.71345.........23.....5..9..4..8.7..125.3..";
@@ -36,10 +31,10 @@ const std::string LongSearch =
     ".................1..2.34.........34..1.5...2..6..........7.....8..1.6..59.3......";
 const std::string Empty(81, '.');
 
-// UniqueSolution with rows 4 and 5 emptied: every column is used, nothing
+// testing::UniqueSolution with rows 4 and 5 emptied: every column is used, nothing
 // repeats, but the middle band has two empty rows.
 std::string MiddleBandSparse() {
-    std::string s = UniqueSolution;
+    std::string s = testing::UniqueSolution;
     s.replace(27, 18, 18, '.');
     return s;
 }
@@ -161,9 +156,11 @@ TEST(SearchSolutions, SilentCallLeavesTheBoardAsSearched) {
         {"no solution after guessing", NoSolutionAfterGuessing, 4, Left::EntryKeptNotComplete, true,
          ""},
         {"solved by singles", SolvedBySingles, 0, Left::Solution, false, SinglesSolution},
-        {"complete grid", UniqueSolution, 0, Left::Solution, false, UniqueSolution},
-        {"unique after guessing", Unique, 0, Left::EntryKeptNotComplete, true, UniqueSolution},
-        {"two solutions", TwoSolutions, 8, Left::SecondGrid, true, ""},
+        {"complete grid", testing::UniqueSolution, 0, Left::Solution, false,
+         testing::UniqueSolution},
+        {"unique after guessing", testing::UniquePuzzle, 0, Left::EntryKeptNotComplete, true,
+         testing::UniqueSolution},
+        {"two solutions", testing::TwoSolutionPuzzle, 8, Left::SecondGrid, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,12 +210,22 @@ TEST(SearchSolutions, AnswersDecideWhichGridIsShown) {
         std::vector<ShownMessage> messages;
     };
     const std::vector<Case> cases = {
-        {"unique, Yes", Unique, {true}, Shown::First, 1, {askUnique}},
-        {"unique, No", Unique, {false}, Shown::Entry, 1, {askUnique}},
+        {"unique, Yes", testing::UniquePuzzle, {true}, Shown::First, 1, {askUnique}},
+        {"unique, No", testing::UniquePuzzle, {false}, Shown::Entry, 1, {askUnique}},
         {"solved by singles, Yes", SolvedBySingles, {true}, Shown::First, 1, {askUnique}},
-        {"two, Yes then Yes", TwoSolutions, {true, true}, Shown::First, 2, {askSeveral, askOther}},
-        {"two, Yes then No", TwoSolutions, {true, false}, Shown::Second, 1, {askSeveral, askOther}},
-        {"two, No", TwoSolutions, {false}, Shown::Entry, 1, {askSeveral}},
+        {"two, Yes then Yes",
+         testing::TwoSolutionPuzzle,
+         {true, true},
+         Shown::First,
+         2,
+         {askSeveral, askOther}},
+        {"two, Yes then No",
+         testing::TwoSolutionPuzzle,
+         {true, false},
+         Shown::Second,
+         1,
+         {askSeveral, askOther}},
+        {"two, No", testing::TwoSolutionPuzzle, {false}, Shown::Entry, 1, {askSeveral}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

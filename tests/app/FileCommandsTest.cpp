@@ -9,6 +9,7 @@
 #include "app/MenuCommands.h"
 #include "model/ContinuationFile.h"
 #include "model/TextLines.h"
+#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 namespace kz {
@@ -44,8 +45,7 @@ class FileCommands : public AppTest {
 
     // Some work on the board: givens, typed digits, a mark, a link beyond slot 36.
     void DoSomeWork() {
-        LoadGivens(
-            t, "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+        LoadGivens(t, testing::ClassicPuzzle);
         t.CursorX = 3;
         t.CursorY = 1;
         Key('4');

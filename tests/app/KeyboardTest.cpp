@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "app/BoardGeometry.h"
 #include "app/KeyCodes.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -75,16 +76,14 @@ TEST_F(Keyboard, ManualBlocksNeedADisplayOption) {
 }
 
 TEST_F(Keyboard, CtrlTPlacesAllSinglesExceptInManualMode) {
-    const std::string puzzle =
-        "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+    const std::string puzzle = testing::ClassicPuzzle;
     LoadGivens(t, puzzle);
     t.BlockMode = BlockMode::Manual;
     Key('T', ModifierCtrl);
     EXPECT_EQ(BoardString(t), puzzle);
     t.BlockMode = BlockMode::Technique;
     Key('T', ModifierCtrl);
-    EXPECT_EQ(BoardString(t),
-              "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+    EXPECT_EQ(BoardString(t), testing::ClassicSolution);
     EXPECT_EQ(t.TraceLen, 81 - 30) << "the trace is rebuilt from the entered digits";
 }
 

@@ -2,6 +2,7 @@
 #include "app/AnswerCheck.h"
 #include "app/MenuCommands.h"
 #include "model/Trace.h"
+#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 namespace kz {
@@ -10,9 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using MenuCommands = AppTest;
-
-const std::string Solved =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 TEST_F(MenuCommands, SetThenReleaseTheQuestion) {
     LoadGivens(t, "12" + std::string(79, '.'));
@@ -95,7 +93,7 @@ TEST_F(MenuCommands, AnswerCheckVerdictsAndBanner) {
         std::string cells;
         int code;
     };
-    for (const Case& c : {Case{Solved, 0}, Case{std::string(81, '.'), 1}}) {
+    for (const Case& c : {Case{testing::ClassicSolution, 0}, Case{std::string(81, '.'), 1}}) {
         LoadGivens(t, c.cells);
         t.AnswerCheckShown = 0;
         canvas.ClearOps();
@@ -115,7 +113,7 @@ TEST_F(MenuCommands, AnswerCheckVerdictsAndBanner) {
 
 TEST_F(MenuCommands, BoxRepeatIsAnError) {
     // Swap two columns inside a column band's boxes: rows and columns stay complete.
-    LoadGivens(t, Solved);
+    LoadGivens(t, testing::ClassicSolution);
     for (int y = 1; y <= 3; ++y) std::swap(t.CellValue[3][y], t.CellValue[4][y]);
     CheckAnswer(w);
     EXPECT_EQ(t.ReasonCode, 1);
@@ -160,8 +158,7 @@ TEST_F(MenuCommands, ExitWritesNothingAndCloses) {
 }
 
 TEST_F(MenuCommands, RatingLeavesTheBoardAsItWas) {
-    LoadGivens(t,
-               "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+    LoadGivens(t, testing::ClassicPuzzle);
     t.CellValue[3][1] = 4;
     t.BlockMode = BlockMode::Basic;
     const auto before = t.CellValue;

@@ -2,15 +2,12 @@
 
 #include "AppFixture.h"
 #include "model/Trace.h"
+#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 namespace kz {
 namespace {
 
-const std::string A =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const std::string B =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 const std::string C =
     "..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9";
 
@@ -18,7 +15,7 @@ class PuzzleCommands : public AppTest {
   protected:
     // Work in progress: a question, typed digits in the trace, a mark.
     void SomeWork() {
-        LoadGivens(t, B);
+        LoadGivens(t, testing::HardPuzzle);
         t.CursorX = 2;
         t.CursorY = 1;
         Key('7');
@@ -51,7 +48,7 @@ TEST_F(PuzzleCommands, PastedPuzzleBecomesTheQuestion) {
         ". . . | 4 1 9 | . . 5\n. . . | . 8 . | . 7 9\n");
     Key('V', ModifierCtrl);
     EXPECT_TRUE(host.Messages().empty());
-    EXPECT_EQ(BoardString(t), A);
+    EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) EXPECT_EQ(t.InitialSet[x][y], t.CellValue[x][y] != 0 ? 1 : 0);
     }
@@ -74,7 +71,8 @@ TEST_F(PuzzleCommands, RefusedPasteChangesNothing) {
     SomeWork();
     const auto before = State();
     for (const std::string& text :
-         {std::string(), A.substr(1), "問題 " + A, A + "\n" + A, std::string("hello\nworld")}) {
+         {std::string(), testing::ClassicPuzzle.substr(1), "問題 " + testing::ClassicPuzzle,
+          testing::ClassicPuzzle + "\n" + testing::ClassicPuzzle, std::string("hello\nworld")}) {
         host.PutOnClipboard(text);
         PasteQuestionClick(w);
         EXPECT_EQ(State(), before) << text;
@@ -87,11 +85,11 @@ TEST_F(PuzzleCommands, RefusedPasteChangesNothing) {
 }
 
 TEST_F(PuzzleCommands, CtrlShiftCCopiesTheBoardAsOneLine) {
-    LoadGivens(t, A);
+    LoadGivens(t, testing::ClassicPuzzle);
     FormKeyDown(w, 'C', ShiftState{.shift = true, .ctrl = true});
     FormKeyDown(w, 'C', ShiftState{.ctrl = true});
     ASSERT_EQ(host.ClipboardWrites().size(), 2u);
-    EXPECT_EQ(host.ClipboardWrites()[0], A);
+    EXPECT_EQ(host.ClipboardWrites()[0], testing::ClassicPuzzle);
     EXPECT_EQ(host.ClipboardWrites()[1], BoardClipboardText(t)) << "Ctrl+C keeps its own form";
 }
 
@@ -108,10 +106,11 @@ class Collections : public PuzzleCommands {
 
 TEST_F(Collections, OpensAtTheFirstPuzzleAndStepsRoundBothEnds) {
     SomeWork();
-    Open("three.txt", "# three puzzles\n" + A + "\nbad line\n" + B + "\n\n" + C + "\nmore junk\n");
+    Open("three.txt", "# three puzzles\n" + testing::ClassicPuzzle + "\nbad line\n" +
+                          testing::HardPuzzle + "\n\n" + C + "\nmore junk\n");
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "問題ではない行を 2 行読み飛ばしました");
-    EXPECT_EQ(BoardString(t), A);
+    EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
     EXPECT_EQ(t.CurrentFileName, "three.txt 1 / 3");
     EXPECT_EQ(t.TraceLen, 0);
     EXPECT_EQ(t.CheckMark, Grid<int>{});
@@ -122,9 +121,11 @@ TEST_F(Collections, OpensAtTheFirstPuzzleAndStepsRoundBothEnds) {
         const char* name;
     };
     const Step steps[] = {
-        {key::PageDown, B, "three.txt 2 / 3"}, {key::PageDown, C, "three.txt 3 / 3"},
-        {key::PageDown, A, "three.txt 1 / 3"}, {key::PageUp, C, "three.txt 3 / 3"},
-        {key::PageUp, B, "three.txt 2 / 3"},
+        {key::PageDown, testing::HardPuzzle, "three.txt 2 / 3"},
+        {key::PageDown, C, "three.txt 3 / 3"},
+        {key::PageDown, testing::ClassicPuzzle, "three.txt 1 / 3"},
+        {key::PageUp, C, "three.txt 3 / 3"},
+        {key::PageUp, testing::HardPuzzle, "three.txt 2 / 3"},
     };
     for (const Step& step : steps) {
         Key(step.key, ModifierCtrl);
@@ -137,24 +138,24 @@ TEST_F(Collections, OpensAtTheFirstPuzzleAndStepsRoundBothEnds) {
         }());
     }
     Key(key::PageDown, ModifierNone);
-    EXPECT_EQ(BoardString(t), B) << "PageDown without Ctrl does nothing";
+    EXPECT_EQ(BoardString(t), testing::HardPuzzle) << "PageDown without Ctrl does nothing";
 }
 
 TEST_F(Collections, NineRowFilesAndLongNames) {
     std::string sdk;
-    for (const std::string* p : {&A, &B}) {
+    for (const std::string* p : {&testing::ClassicPuzzle, &testing::HardPuzzle}) {
         for (int r = 0; r < 9; ++r) sdk += p->substr(r * 9, 9) + "\r\n";
         sdk += "\r\n";
     }
     Open("a-collection-with-a-long-name.sdk", sdk);
     EXPECT_TRUE(host.Messages().empty());
-    EXPECT_EQ(BoardString(t), A);
+    EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
     EXPECT_EQ(t.CurrentFileName, "a-collection 1 / 2") << "the name gives way to the position";
     EXPECT_EQ(CollectionNameLine("x.txt", 12345, 50000), "x.tx 12345 / 50000");
 }
 
 TEST_F(Collections, RefusedFilesChangeNothing) {
-    Open("good.txt", A + "\n" + B + "\n");
+    Open("good.txt", testing::ClassicPuzzle + "\n" + testing::HardPuzzle + "\n");
     Key(key::PageDown, ModifierCtrl);
     const auto before = State();
     struct Refused {
@@ -164,7 +165,7 @@ TEST_F(Collections, RefusedFilesChangeNothing) {
     };
     const Refused refused[] = {
         {"binary.txt",
-         A + "\n" +
+         testing::ClassicPuzzle + "\n" +
              std::string("\x7f"
                          "ELF\0\0\0",
                          7),
@@ -179,7 +180,8 @@ TEST_F(Collections, RefusedFilesChangeNothing) {
         EXPECT_EQ(host.Messages().back().text, r.message);
     }
     Key(key::PageDown, ModifierCtrl);
-    EXPECT_EQ(BoardString(t), A) << "the good collection is still the one stepped through";
+    EXPECT_EQ(BoardString(t), testing::ClassicPuzzle)
+        << "the good collection is still the one stepped through";
     EXPECT_EQ(t.CurrentFileName, "good.txt 1 / 2");
 }
 

@@ -2,13 +2,11 @@
 
 #include "AppFixture.h"
 #include "app/FileCommands.h"
+#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 namespace kz {
 namespace {
-
-const std::string A =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 using Kind = StartupRequest::Kind;
 
@@ -21,23 +19,24 @@ TEST(StartupArguments, CommandLines) {
     const Case cases[] = {
         {{}, Kind::Nothing, ""},
         {{"work.daw"}, Kind::File, "work.daw"},
-        {{"--puzzle", A}, Kind::Puzzle, A},
+        {{"--puzzle", testing::ClassicPuzzle}, Kind::Puzzle, testing::ClassicPuzzle},
         {{"--puzzle",
           "530070000600195000098000060800060003400803001700020006060000280000419005000080079"},
          Kind::Puzzle,
-         A},
+         testing::ClassicPuzzle},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseStartupArguments(c.args), (StartupRequest{c.kind, c.value}))
-            << testing::PrintToString(c.args);
+            << ::testing::PrintToString(c.args);
     }
     const std::vector<std::string> invalid[] = {{"--puzzle"},
-                                                {"--puzzle", A.substr(1)},
+                                                {"--puzzle", testing::ClassicPuzzle.substr(1)},
                                                 {"a.daw", "b.daw"},
                                                 {"--help"},
-                                                {"--puzzle", A, "x"}};
+                                                {"--puzzle", testing::ClassicPuzzle, "x"}};
     for (const auto& args : invalid) {
-        EXPECT_EQ(ParseStartupArguments(args).kind, Kind::Invalid) << testing::PrintToString(args);
+        EXPECT_EQ(ParseStartupArguments(args).kind, Kind::Invalid)
+            << ::testing::PrintToString(args);
     }
 }
 
@@ -48,14 +47,14 @@ class StartupFiles : public AppTest {
 };
 
 TEST_F(StartupFiles, OpensEachKindOfFileAndThePuzzle) {
-    LoadGivens(t, A);
+    LoadGivens(t, testing::ClassicPuzzle);
     t.CurrentFileName = "held.daw";
     host.QueueFileToSave(folder.PathOf("work.daw"));
     SaveContinuation(w, ContinuationTarget::ChosenFile);
     t.CellValue[3][1] = 4;
     host.QueueFileToSave(folder.PathOf("board.dat"));
     SaveWorkingFile(w);
-    folder.Write("list.txt", A + "\n" + A + "\n");
+    folder.Write("list.txt", testing::ClassicPuzzle + "\n" + testing::ClassicPuzzle + "\n");
 
     struct Case {
         std::string path;
@@ -75,17 +74,17 @@ TEST_F(StartupFiles, OpensEachKindOfFileAndThePuzzle) {
         EXPECT_EQ(t.CurrentFileName, c.name);
     }
     ResetAll(t);
-    ApplyStartupRequest(w, {Kind::Puzzle, A});
-    EXPECT_EQ(BoardString(t), A);
+    ApplyStartupRequest(w, {Kind::Puzzle, testing::ClassicPuzzle});
+    EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
     EXPECT_EQ(t.InitialSet[1][1], 1);
     EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST_F(StartupFiles, AMissingFileIsReportedAndNothingElseChanges) {
-    LoadGivens(t, A);
+    LoadGivens(t, testing::ClassicPuzzle);
     for (const char* name : {"gone.daw", "gone.DAT", "gone.txt"}) {
         ApplyStartupRequest(w, {Kind::File, folder.PathOf(name)});
-        EXPECT_EQ(BoardString(t), A) << name;
+        EXPECT_EQ(BoardString(t), testing::ClassicPuzzle) << name;
     }
     ASSERT_EQ(host.Messages().size(), 3u);
     for (const ShownMessage& m : host.Messages()) {

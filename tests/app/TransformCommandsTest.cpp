@@ -3,14 +3,12 @@
 #include "app/TransformCommands.h"
 #include "model/Random.h"
 #include "solve/BoardDefects.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
 
 using TransformCommands = AppTest;
-
-const std::string Question =
-    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
 
 int CountGivens(const Tables& t) {
     int givens = 0;
@@ -22,7 +20,7 @@ int CountGivens(const Tables& t) {
 
 TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
     FixRandomSeed(t, 4);
-    LoadGivens(t, Question);
+    LoadGivens(t, testing::UniquePuzzle);
     t.TraceLen = 3;
     t.BlockMode = BlockMode::Technique;
     t.AnswerMode = AnswerMode::AllMoves;
@@ -32,7 +30,7 @@ TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
     t.CursorX = 1;
     t.WireUsed[7] = 1;
     shaflleClick(w);
-    EXPECT_NE(BoardString(t), Question);
+    EXPECT_NE(BoardString(t), testing::UniquePuzzle);
     EXPECT_EQ(CountGivens(t), 32);
     EXPECT_FALSE(HasClash(t));
     EXPECT_EQ(t.TraceLen, 0);
@@ -46,7 +44,7 @@ TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
 }
 
 TEST_F(TransformCommands, ExchangeRedrawsOnlyWhenTheMarksChoseTwoDigits) {
-    LoadGivens(t, Question);
+    LoadGivens(t, testing::UniquePuzzle);
     t.TraceLen = 5;
     t.CheckMark[1][1] = 1;  // a 2
     t.CheckMark[3][1] = 2;  // a 6

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -61,8 +62,7 @@ Finished RunProgram(const TempFolder& dir, std::vector<std::string> args, const 
     return run;
 }
 
-const std::string P =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string& P = testing::HardPuzzle;
 
 std::string Replaced(std::string text, const std::string& what, const std::string& by) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + by.size()))

@@ -7,12 +7,10 @@
 #include "cli/Runner.h"
 #include "model/BoardText.h"
 #include "solve/ExhaustiveSearch.h"
+#include "support/Puzzles.h"
 
 namespace kz::cli {
 namespace {
-
-const std::string Question =
-    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
 
 struct CliRun {
     int status;
@@ -28,7 +26,7 @@ CliRun Shuffle(const std::vector<std::string>& args, const std::string& input) {
 }
 
 TEST(ShuffleCommand, PrintsAnEquivalentPuzzleReproducibleBySeed) {
-    const std::string input = Question + "\n" + Question + "\n";
+    const std::string input = testing::UniquePuzzle + "\n" + testing::UniquePuzzle + "\n";
     const CliRun first = Shuffle({"shuffle", "--seed", "17"}, input);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(Shuffle({"shuffle", "--seed", "17"}, input).out, first.out);
@@ -38,14 +36,14 @@ TEST(ShuffleCommand, PrintsAnEquivalentPuzzleReproducibleBySeed) {
     std::vector<std::string> shuffled;
     for (std::string line; std::getline(lines, line);) {
         const auto object = nlohmann::json::parse(line);
-        EXPECT_EQ(object["puzzle"], Question);
+        EXPECT_EQ(object["puzzle"], testing::UniquePuzzle);
         shuffled.push_back(object["shuffled"]);
     }
     ASSERT_EQ(shuffled.size(), 2u);
     EXPECT_NE(shuffled[0], shuffled[1]) << "each line draws its own shuffle";
     for (const std::string& puzzle : shuffled) {
         EXPECT_EQ(std::count(puzzle.begin(), puzzle.end(), '.'),
-                  std::count(Question.begin(), Question.end(), '.'));
+                  std::count(testing::UniquePuzzle.begin(), testing::UniquePuzzle.end(), '.'));
         Tables t;
         LoadGivens(t, puzzle);
         EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique)
@@ -56,7 +54,7 @@ TEST(ShuffleCommand, PrintsAnEquivalentPuzzleReproducibleBySeed) {
 TEST(ShuffleCommand, RefusesASeedThatIsNotAWholeNumber) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"shuffle", "--seed", "x1"}, {"shuffle", "--seed", "-3"}, {"shuffle", "--seed"}}) {
-        const CliRun r = Shuffle(args, Question + "\n");
+        const CliRun r = Shuffle(args, testing::UniquePuzzle + "\n");
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("--seed"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");

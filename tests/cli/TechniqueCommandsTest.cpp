@@ -7,6 +7,7 @@
 #include "cli/Runner.h"
 #include "model/BoardText.h"
 #include "support/CliRun.h"
+#include "support/Puzzles.h"
 
 namespace kz::cli {
 namespace {
@@ -20,8 +21,6 @@ const std::string Rank6 =
 // No rank up to 7 gets anywhere after a few steps.
 const std::string Rank8 =
     "4..6..3...1..2..6...8..7..19..8..5...4..5..1......2..75.....6...3..8..4......9..5";
-const std::string Solved =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 TEST(StepCommand, ReportsTheDriverRunAndEveryBlockByDigitRowAndColumn) {
     for (const bool high : {false, true}) {
@@ -57,8 +56,9 @@ TEST(PathCommand, WalksUntilTheBoardIsFullOrNothingAdvances) {
         int lastRank;
     };
     const std::string twoOnesInARow = "11" + std::string(79, '.');
-    for (const Case& c : {Case{Rank6, true, 0}, Case{Rank8, false, 8},
-                          Case{twoOnesInARow, false, -1}, Case{Solved, true, -1}}) {
+    for (const Case& c :
+         {Case{Rank6, true, 0}, Case{Rank8, false, 8}, Case{twoOnesInARow, false, -1},
+          Case{testing::ClassicSolution, true, -1}}) {
         const Result r = RunCliOn({"path"}, c.puzzle + "\n");
         ASSERT_EQ(r.status, 0);
         const auto& path = r.objects.at(0);
@@ -71,7 +71,7 @@ TEST(PathCommand, WalksUntilTheBoardIsFullOrNothingAdvances) {
         if (c.lastRank > 0) {
             EXPECT_EQ(ranks.back(), c.lastRank) << c.puzzle;
         }
-        if (c.puzzle == Solved) {
+        if (c.puzzle == testing::ClassicSolution) {
             EXPECT_TRUE(ranks.empty());
         }
     }

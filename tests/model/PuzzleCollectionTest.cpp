@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 namespace kz {
 namespace {
 
-const std::string A =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const std::string B =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 const std::string C =
     ".................................................................................";
 
@@ -37,17 +34,29 @@ TEST(PuzzleCollection, LinesAndNineRowPuzzlesWithAnyLineEnd) {
     };
     const Case cases[] = {
         {"lines, LF, comments and blanks",
-         "# three\n" + A + "\n\n" + B + " rated 5\n" + C,
-         {A, B, C},
+         "# three\n" + testing::ClassicPuzzle + "\n\n" + testing::HardPuzzle + " rated 5\n" + C,
+         {testing::ClassicPuzzle, testing::HardPuzzle, C},
          0},
-        {"CR LF and a bad line", A + "\r\nnot a puzzle\r\n" + B + "\r\n", {A, B}, 1},
-        {"CR only", A + "\r" + B + "\r", {A, B}, 0},
-        {"nine-row puzzles between blank lines", Rows(A, "\n") + "\n" + Rows(B, "\r\n"), {A, B}, 0},
+        {"CR LF and a bad line",
+         testing::ClassicPuzzle + "\r\nnot a puzzle\r\n" + testing::HardPuzzle + "\r\n",
+         {testing::ClassicPuzzle, testing::HardPuzzle},
+         1},
+        {"CR only",
+         testing::ClassicPuzzle + "\r" + testing::HardPuzzle + "\r",
+         {testing::ClassicPuzzle, testing::HardPuzzle},
+         0},
+        {"nine-row puzzles between blank lines",
+         Rows(testing::ClassicPuzzle, "\n") + "\n" + Rows(testing::HardPuzzle, "\r\n"),
+         {testing::ClassicPuzzle, testing::HardPuzzle},
+         0},
         {"an unfinished nine counts its rows",
-         Rows(A, "\n") + "53..7....\n6..195...\n" + B + "\n",
-         {A, B},
+         Rows(testing::ClassicPuzzle, "\n") + "53..7....\n6..195...\n" + testing::HardPuzzle + "\n",
+         {testing::ClassicPuzzle, testing::HardPuzzle},
          2},
-        {"an overlong line", std::string(100000, 'z') + "\n" + A + "\n", {A}, 1},
+        {"an overlong line",
+         std::string(100000, 'z') + "\n" + testing::ClassicPuzzle + "\n",
+         {testing::ClassicPuzzle},
+         1},
     };
     for (const Case& c : cases) {
         folder.Write("c.txt", c.bytes);
@@ -60,7 +69,7 @@ TEST(PuzzleCollection, LinesAndNineRowPuzzlesWithAnyLineEnd) {
 
 TEST(PuzzleCollection, RefusedFiles) {
     TempFolder folder;
-    folder.Write("binary.txt", A + "\n" + std::string("\0\x01\x02", 3) + "\n");
+    folder.Write("binary.txt", testing::ClassicPuzzle + "\n" + std::string("\0\x01\x02", 3) + "\n");
     folder.Write("none.txt", "# nothing here\nhello\n");
     std::filesystem::create_directory(folder.Path() / "folder.txt");
     struct Case {
@@ -82,10 +91,10 @@ TEST(PuzzleCollection, RefusedFiles) {
 
 TEST(PuzzleCollection, AFileChangedSinceItWasOpenedGivesNothing) {
     TempFolder folder;
-    folder.Write("c.txt", A + "\n" + B + "\n");
+    folder.Write("c.txt", testing::ClassicPuzzle + "\n" + testing::HardPuzzle + "\n");
     const CollectionIndex index = IndexCollection(folder.PathOf("c.txt"));
-    folder.Write("c.txt", A + "\n");
-    EXPECT_EQ(ReadCollectionPuzzle(index.collection, 0), A);
+    folder.Write("c.txt", testing::ClassicPuzzle + "\n");
+    EXPECT_EQ(ReadCollectionPuzzle(index.collection, 0), testing::ClassicPuzzle);
     EXPECT_EQ(ReadCollectionPuzzle(index.collection, 1), std::nullopt);
     EXPECT_EQ(ReadCollectionPuzzle(index.collection, 2), std::nullopt);
 }

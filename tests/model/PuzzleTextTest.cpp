@@ -1,12 +1,10 @@
 #include "model/PuzzleText.h"
 
 #include <gtest/gtest.h>
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
-
-const std::string Puzzle =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 struct Pasted {
     const char* layout;
@@ -15,7 +13,7 @@ struct Pasted {
 
 TEST(PastedPuzzle, CommonLayoutsGiveTheBoard) {
     const Pasted accepted[] = {
-        {"one line, dots", Puzzle},
+        {"one line, dots", testing::ClassicPuzzle},
         {"one line, zeros, line end",
          "530070000600195000098000060800060003400803001700020006060000280000419005000080079\n"},
         {"one line, mixed empty marks",
@@ -46,7 +44,7 @@ TEST(PastedPuzzle, CommonLayoutsGiveTheBoard) {
          "\t6\t\t\t\t\t2\t8\t\r\n\t\t\t4\t1\t9\t\t\t5\r\n\t\t\t\t8\t\t\t7\t9\r\n"},
     };
     for (const Pasted& p : accepted) {
-        EXPECT_EQ(ParsePastedPuzzle(p.text), Puzzle) << p.layout;
+        EXPECT_EQ(ParsePastedPuzzle(p.text), testing::ClassicPuzzle) << p.layout;
     }
 }
 
@@ -65,19 +63,20 @@ TEST(PastedPuzzle, TextThatIsNoPuzzleIsRefused) {
     const Pasted refused[] = {
         {"empty", ""},
         {"blank lines", " \n\t\n"},
-        {"80 cells", Puzzle.substr(1)},
-        {"82 cells", Puzzle + "1"},
-        {"a title before the line", "Puzzle 1: " + Puzzle},
-        {"a comment after the line", Puzzle + " # easy"},
-        {"Japanese text", "問題 " + Puzzle},
+        {"80 cells", testing::ClassicPuzzle.substr(1)},
+        {"82 cells", testing::ClassicPuzzle + "1"},
+        {"a title before the line", "Puzzle 1: " + testing::ClassicPuzzle},
+        {"a comment after the line", testing::ClassicPuzzle + " # easy"},
+        {"Japanese text", "問題 " + testing::ClassicPuzzle},
         {"a row of eight",
          "53..7....\n6..195..\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n"
          ".6....28.\n...419..5\n....8..79\n"},
         {"ten rows",
          "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n"
          ".6....28.\n...419..5\n....8..79\n.........\n"},
-        {"81 cells in three lines",
-         Puzzle.substr(0, 27) + "\n" + Puzzle.substr(27, 27) + "\n" + Puzzle.substr(54)},
+        {"81 cells in three lines", testing::ClassicPuzzle.substr(0, 27) + "\n" +
+                                        testing::ClassicPuzzle.substr(27, 27) + "\n" +
+                                        testing::ClassicPuzzle.substr(54)},
         {"tabs, a field of two digits", "53\t\t\t7\t\t\t\t\t\n" + std::string(8, '\n')},
     };
     for (const Pasted& p : refused) {
@@ -86,18 +85,18 @@ TEST(PastedPuzzle, TextThatIsNoPuzzleIsRefused) {
 }
 
 TEST(PuzzleLine, TheFirst81NonBlankCharactersAsTheCommandLineReadsThem) {
-    EXPECT_EQ(ParsePuzzleLine(Puzzle + " extra columns"), Puzzle);
+    EXPECT_EQ(ParsePuzzleLine(testing::ClassicPuzzle + " extra columns"), testing::ClassicPuzzle);
     EXPECT_EQ(
         ParsePuzzleLine(
             " 530070000600195000098000060800060003400803001700020006060000280000419005000080079"),
-        Puzzle);
-    EXPECT_EQ(ParsePuzzleLine(Puzzle.substr(1)), std::nullopt);
-    EXPECT_EQ(ParsePuzzleLine("x" + Puzzle), std::nullopt);
+        testing::ClassicPuzzle);
+    EXPECT_EQ(ParsePuzzleLine(testing::ClassicPuzzle.substr(1)), std::nullopt);
+    EXPECT_EQ(ParsePuzzleLine("x" + testing::ClassicPuzzle), std::nullopt);
     EXPECT_EQ(ParsePuzzleRow("53..7...."), "53..7....");
     EXPECT_EQ(ParsePuzzleRow("53..7...1."), std::nullopt);
     EXPECT_TRUE(IsSkippedPuzzleLine("  # comment"));
     EXPECT_TRUE(IsSkippedPuzzleLine(" \t"));
-    EXPECT_FALSE(IsSkippedPuzzleLine(Puzzle));
+    EXPECT_FALSE(IsSkippedPuzzleLine(testing::ClassicPuzzle));
 }
 
 }  // namespace

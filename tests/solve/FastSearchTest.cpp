@@ -8,12 +8,10 @@
 #include "model/BoardText.h"
 #include "solve/ExhaustiveSearch.h"
 #include "support/PuzzleFiles.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
-
-const std::string Solution =
-    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
 
 // A board with the cells from `at` on replaced.
 std::string Edited(std::string s, std::size_t at, const std::string& cells) {
@@ -67,14 +65,14 @@ TEST(FastSearch, GivesTheSearchCodeForSmallCases) {
         std::string puzzle;
         int code;
     } cases[] = {
-        {"unique",
-         "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6",
-         SearchUnique},
-        {"full grid", Solution, SearchUnique},
+        {"unique", testing::UniquePuzzle, SearchUnique},
+        {"full grid", testing::UniqueSolution, SearchUnique},
         {"empty board", empty, SearchTooFewGivens},
-        {"rows 4 and 5 empty", Edited(Solution, 27, RowsFourAndFive), SearchTooFewGivens},
-        {"two 2s in row 1", Edited(Solution, 2, "2"), SearchRuleViolation},
-        {"sparse and repeated", Edited(Edited(Solution, 2, "2"), 27, RowsFourAndFive),
+        {"rows 4 and 5 empty", Edited(testing::UniqueSolution, 27, RowsFourAndFive),
+         SearchTooFewGivens},
+        {"two 2s in row 1", Edited(testing::UniqueSolution, 2, "2"), SearchRuleViolation},
+        {"sparse and repeated",
+         Edited(Edited(testing::UniqueSolution, 2, "2"), 27, RowsFourAndFive),
          SearchTooFewAndViolation},
         {"singles that clash",
          "..9.287..8.6..4..5..3.....46.........2.71345.........23.....5..9..4..8.7..125.3..",
@@ -82,9 +80,7 @@ TEST(FastSearch, GivesTheSearchCodeForSmallCases) {
         {"no solution, found by guessing",
          "52..1....18.73.9..3..9......54.....8..18.54..7.....51......7..3..5.84.69....2...4",
          SearchNoSolution},
-        {"two solutions",
-         ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.",
-         SearchSeveral},
+        {"two solutions", testing::TwoSolutionPuzzle, SearchSeveral},
     };
     for (const auto& c : cases) {
         Tables t;

@@ -10,21 +10,17 @@
 #include "solve/BoardDefects.h"
 #include "solve/ExhaustiveSearch.h"
 #include "solve/Shuffle.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
 
-const std::string Question =
-    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
-const std::string Solution =
-    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
-
 // The solution on the board, the question's cells as givens, and colour mark 1
 // on every 5 of the solution.
 void LoadSolvedQuestion(Tables& t) {
-    LoadGivens(t, Question);
+    LoadGivens(t, testing::UniquePuzzle);
     const auto givens = t.InitialSet;
-    LoadGivens(t, Solution);
+    LoadGivens(t, testing::UniqueSolution);
     t.InitialSet = givens;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) t.CheckMark[x][y] = t.CellValue[x][y] == 5 ? 1 : 0;
@@ -81,7 +77,7 @@ TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
     auto shuffled = [](std::uint64_t seed) {
         Tables t;
         FixRandomSeed(t, seed);
-        LoadGivens(t, Solution);
+        LoadGivens(t, testing::UniqueSolution);
         ShuffleBoard(t);
         return BoardString(t);
     };
@@ -169,7 +165,7 @@ TEST(ExchangeDigits, SwapsOnlyWhenEachMarkIsOnExactlyOneFilledCell) {
     for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         Tables t;
-        LoadGivens(t, Question);
+        LoadGivens(t, testing::UniquePuzzle);
         for (auto [x, y] : c.mark1) t.CheckMark[x][y] = 1;
         for (auto [x, y] : c.mark2) t.CheckMark[x][y] = 2;
         const auto before = t.CellValue;

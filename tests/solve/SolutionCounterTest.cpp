@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/PuzzleFiles.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -43,9 +44,6 @@ void ExpectSolves(const std::string& puzzle, const CellDigits& grid) {
     }
 }
 
-const std::string Solved =
-    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
-
 struct Case {
     const char* name;
     std::string puzzle;
@@ -56,11 +54,9 @@ struct Case {
 TEST(SolutionCounter, CountsSmallCasesUpToTheLimit) {
     const std::string empty(81, '.');
     const Case cases[] = {
-        {"unique",
-         "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6", 2, 1},
-        {"full grid", Solved, 2, 1},
-        {"two solutions",
-         ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.", 2, 2},
+        {"unique", testing::UniquePuzzle, 2, 1},
+        {"full grid", testing::UniqueSolution, 2, 1},
+        {"two solutions", testing::TwoSolutionPuzzle, 2, 2},
         {"empty board", empty, 2, 2},
         {"empty board, limit 5", empty, 5, 5},
         {"limit 1 stops at the first", empty, 1, 1},

@@ -7,6 +7,7 @@
 
 #include "cli/Runner.h"
 #include "support/CliRun.h"
+#include "support/Puzzles.h"
 
 namespace kz::cli {
 namespace {
@@ -18,12 +19,6 @@ std::vector<nlohmann::json> RunSolve(const std::vector<std::string>& args,
     return r.objects;
 }
 
-const std::string Unique =
-    "2.6..83.9..1..2...7....4.12942.6.......4.7.......8.42362.7....4...2..5..3.98..2.6";
-const std::string UniqueSolution =
-    "256178349431692758798354612942563187183427965567981423625719834874236591319845276";
-const std::string TwoSolutions =
-    ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.";
 const std::string RepeatedInRow =
     ".4.1..35.............2.5......4.89..26.....12.5.3....7..4...16.6....7....1..8..2.";
 const std::string LongSearch =
@@ -31,11 +26,12 @@ const std::string LongSearch =
 
 TEST(SolveCommand, ReportsCodePlacementsAndTheGridsFound) {
     const auto objects =
-        RunSolve({"solve"}, Unique + "\n" + TwoSolutions + "\n" + RepeatedInRow + "\n");
+        RunSolve({"solve"}, testing::UniquePuzzle + "\n" + testing::TwoSolutionPuzzle + "\n" +
+                                RepeatedInRow + "\n");
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0]["result"], 0);
     EXPECT_GT(objects[0]["placements"], 0);
-    EXPECT_EQ(objects[0]["solutions"], nlohmann::json::array({UniqueSolution}));
+    EXPECT_EQ(objects[0]["solutions"], nlohmann::json::array({testing::UniqueSolution}));
     EXPECT_EQ(objects[1]["result"], 8);
     ASSERT_EQ(objects[1]["solutions"].size(), 2u);
     EXPECT_NE(objects[1]["solutions"][0], objects[1]["solutions"][1]);
@@ -46,7 +42,8 @@ TEST(SolveCommand, ReportsCodePlacementsAndTheGridsFound) {
 }
 
 TEST(SolveCommand, FastGivesTheSameCodesAndSolutionsWithoutPlacements) {
-    const std::string input = Unique + "\n" + TwoSolutions + "\n" + RepeatedInRow + "\n";
+    const std::string input =
+        testing::UniquePuzzle + "\n" + testing::TwoSolutionPuzzle + "\n" + RepeatedInRow + "\n";
     const auto search = RunSolve({"solve"}, input);
     const auto fast = RunSolve({"solve", "--fast"}, input);
     ASSERT_EQ(fast.size(), search.size());

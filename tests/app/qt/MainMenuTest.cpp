@@ -11,6 +11,7 @@
 #include "StartedWindow.h"
 #include "app/BoardWindow.h"
 #include "model/BoardText.h"
+#include "support/Puzzles.h"
 
 namespace kz::qt {
 namespace {
@@ -67,8 +68,7 @@ QImage ClientOnScreen(MainWindow& window) {
 }
 
 TEST_F(MainMenuTest, TheSecondSolutionIsOnTheScreenWhileTheNextQuestionIsAsked) {
-    LoadGivens(t(),
-               ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.");
+    LoadGivens(t(), testing::TwoSolutionPuzzle);
     window.RunCommand([](Workbench& w) { RedrawBoard(w); });
     QTest::qWait(50);
     QImage shown, drawn;
