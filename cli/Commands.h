@@ -1,5 +1,6 @@
 // The commands of kazumado-cli. Each one works on a puzzle already loaded as
-// givens into a fresh Tables and adds its own fields to the puzzle's JSON object.
+// givens into a fresh Tables and adds its own fields to the puzzle's JSON
+// object; one that needs only the puzzle's digits may skip the Tables.
 #pragma once
 
 #include <functional>
@@ -41,6 +42,12 @@ struct Command {
     // A command that reads no puzzles: writes its own objects and returns the
     // exit status. `run` is then unused.
     std::function<int(const CommandOptions&, Streams)> produce = {};
+    // Works on the puzzle text alone when it can, without a Tables: appends
+    // the command's fields to the object's JSON text, each as ,"name":value,
+    // exactly as `run` would give them, and returns true; false when `run`
+    // must do the work.
+    std::function<bool(std::string_view puzzle, const CommandOptions&, std::string& json)>
+        runOnText = {};
 };
 
 const std::vector<Command>& AllCommands();

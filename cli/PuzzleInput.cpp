@@ -1,14 +1,13 @@
 #include "cli/PuzzleInput.h"
 
-#include <cctype>
-
 namespace kz::cli {
 namespace {
 
 constexpr int CellCount = 81;
 
+// What isspace counts as blank in the C locale, without a library call per byte.
 bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // The byte as it can be shown on a terminal: printable ASCII as itself, any

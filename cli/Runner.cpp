@@ -177,43 +177,66 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
     return inv;
 }
 
-// One puzzle line of the input: its puzzle, or why it holds none; then what
-// it prints.
+enum class LineKind { Skipped, Puzzle, NotAPuzzle };
+
+// One line of the input and what it prints.
 struct LineJob {
+    InputLine line;        // as read
     long long number = 0;  // counted from the first line's number
-    std::optional<std::string> puzzle;
-    std::string error;   // the message for a line that is not a puzzle
-    std::string output;  // the JSON line, once run
+    LineKind kind = LineKind::Skipped;
+    std::string output;  // the JSON line of a puzzle, or why the line holds none
 };
 
-// The next line that is not skipped; false at the end of the input.
-bool NextJob(InputLines& lines, int firstLine, LineJob& job) {
-    job = LineJob{};
-    InputLine line;
-    do {
-        if (!lines.Next(line)) return false;
-    } while (!line.tooLong && IsSkippedLine(line.text));
-    job.number = line.number + static_cast<long long>(firstLine) - 1;
-    std::string error;
-    job.puzzle = line.tooLong ? std::nullopt : ParsePuzzle(line.text, error);
-    if (line.tooLong) error = "longer than " + std::to_string(MaxTextFileBytes) + " bytes";
-    if (!job.puzzle) {
-        job.error =
-            "kazumado-cli: line " + std::to_string(job.number) + ": not a puzzle: " + error + "\n";
-    }
+// The next line as read; false at the end of the input.
+bool NextLine(InputLines& lines, int firstLine, LineJob& job) {
+    if (!lines.Next(job.line)) return false;
+    job.number = job.line.number + static_cast<long long>(firstLine) - 1;
     return true;
 }
 
-// Runs the command on a fresh Tables; safe on any thread.
-void RunJob(const Invocation& inv, LineJob& job) {
-    if (!job.puzzle) return;
+// The JSON line of the command's answer for a puzzle.
+void RunOnPuzzle(const Invocation& inv, const std::string& puzzle, long long number,
+                 std::string& output) {
+    if (inv.command->runOnText) {
+        output = "{\"line\":";
+        output += std::to_string(number);
+        output += ",\"puzzle\":\"";
+        output += puzzle;
+        output += '"';
+        if (inv.command->runOnText(puzzle, inv.options, output)) {
+            output += "}\n";
+            return;
+        }
+    }
     Tables t;
     SetStartupOptions(t);
     ResetAll(t);
-    LoadGivens(t, *job.puzzle);
-    Json out{{"line", job.number}, {"puzzle", *job.puzzle}};
+    LoadGivens(t, puzzle);
+    Json out{{"line", number}, {"puzzle", puzzle}};
     inv.command->run(t, inv.options, out);
-    job.output = out.dump() + "\n";
+    output = out.dump();
+    output += '\n';
+}
+
+// Reads the line and runs the command on its puzzle; safe on any thread.
+void RunJob(const Invocation& inv, LineJob& job) {
+    const InputLine& line = job.line;
+    job.output.clear();
+    if (!line.tooLong && IsSkippedLine(line.text)) {
+        job.kind = LineKind::Skipped;
+        return;
+    }
+    std::string error;
+    const auto puzzle = line.tooLong ? std::nullopt : ParsePuzzle(line.text, error);
+    if (!puzzle) {
+        if (line.tooLong) error = "longer than " + std::to_string(MaxTextFileBytes) + " bytes";
+        job.kind = LineKind::NotAPuzzle;
+        job.output =
+            "kazumado-cli: line " + std::to_string(job.number) + ": not a puzzle: " + error + "\n";
+        return;
+    }
+    job.kind = LineKind::Puzzle;
+    RunOnPuzzle(inv, *puzzle, job.number, job.output);
 }
 
 // Writes the jobs out one by one, with the progress count on terminals.
@@ -224,8 +247,9 @@ struct Writer {
 
     // False when the output could not be written.
     bool Emit(const LineJob& job) {
-        if (!job.puzzle) {
-            io.err << job.error;
+        if (job.kind == LineKind::Skipped) return true;
+        if (job.kind == LineKind::NotAPuzzle) {
+            io.err << job.output;
             status = ExitBadLine;
             return true;
         }
@@ -257,12 +281,11 @@ bool OutputWritten(std::ostream& out, std::ostream& err) {
 
 // The next lines, at most BatchLines; false at the end of the input.
 bool NextBatch(InputLines& lines, int firstLine, std::vector<LineJob>& batch) {
-    batch.clear();
-    LineJob job;
-    while (batch.size() < BatchLines && NextJob(lines, firstLine, job)) {
-        batch.push_back(std::move(job));
-    }
-    return !batch.empty();
+    batch.resize(BatchLines);
+    std::size_t read = 0;
+    while (read < BatchLines && NextLine(lines, firstLine, batch[read])) ++read;
+    batch.resize(read);
+    return read > 0;
 }
 
 int ProcessLines(const Invocation& inv, std::istream& in, std::string_view source, Streams io) {
@@ -270,7 +293,7 @@ int ProcessLines(const Invocation& inv, std::istream& in, std::string_view sourc
     Writer writer{io};
     if (inv.jobs == 1) {
         LineJob job;
-        while (NextJob(lines, inv.firstLine, job)) {
+        while (NextLine(lines, inv.firstLine, job)) {
             RunJob(inv, job);
             if (!writer.Emit(job)) break;
         }

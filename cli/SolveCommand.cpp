@@ -17,29 +17,37 @@ std::string GridString(const Grid<std::int32_t>& grid) {
     return s;
 }
 
-std::string GridString(const CellDigits& grid) {
-    std::string s;
-    for (std::uint8_t d : grid) s.push_back(static_cast<char>('0' + d));
-    return s;
+void AppendGrid(const CellDigits& grid, std::string& json) {
+    json.push_back('"');
+    for (std::uint8_t d : grid) json.push_back(static_cast<char>('0' + d));
+    json.push_back('"');
 }
 
-// The same codes and solutions from the fast counter, without placements.
-void RunFastSolve(const Tables& t, Json& out) {
-    const FastSearchOutcome outcome = SearchSolutionsFast(t);
-    Json solutions = Json::array();
-    if (outcome.result == SearchUnique || outcome.result == SearchSeveral) {
-        solutions.push_back(GridString(outcome.solutions[0]));
+// The same codes and solutions from the fast counter, without placements:
+// ,"result":R,"solutions":[...] straight from the puzzle text.
+bool RunFastSolve(std::string_view puzzle, const CommandOptions& options, std::string& json) {
+    if (!options.Has("--fast")) return false;
+    CellDigits cells{};
+    for (std::size_t i = 0; i < cells.size() && i < puzzle.size(); ++i) {
+        const char c = puzzle[i];
+        cells[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0' : 0);
     }
-    if (outcome.result == SearchSeveral) solutions.push_back(GridString(outcome.solutions[1]));
-    out["result"] = outcome.result;
-    out["solutions"] = std::move(solutions);
+    const FastSearchOutcome outcome = SearchSolutionsFast(cells);
+    json += ",\"result\":";
+    json += std::to_string(outcome.result);
+    json += ",\"solutions\":[";
+    if (outcome.result == SearchUnique || outcome.result == SearchSeveral) {
+        AppendGrid(outcome.solutions[0], json);
+    }
+    if (outcome.result == SearchSeveral) {
+        json.push_back(',');
+        AppendGrid(outcome.solutions[1], json);
+    }
+    json.push_back(']');
+    return true;
 }
 
 void RunSolve(Tables& t, const CommandOptions& options, Json& out) {
-    if (options.Has("--fast")) {
-        RunFastSolve(t, out);
-        return;
-    }
     const SearchOutcome outcome = SearchSolutionsOffscreen(
         t, options.Has("--limited") ? SearchLimit::Limited : SearchLimit::Unlimited);
     Json solutions = Json::array();
@@ -55,11 +63,13 @@ void RunSolve(Tables& t, const CommandOptions& options, Json& out) {
 }  // namespace
 
 Command SolveCommand() {
-    return {"solve",
-            "exhaustive search: result code, placements, and the solutions found\n"
-            "      (--fast: the same codes and solutions from the fast counter, no placements)",
-            {"--limited", "--fast"},
-            RunSolve};
+    Command c{"solve",
+              "exhaustive search: result code, placements, and the solutions found\n"
+              "      (--fast: the same codes and solutions from the fast counter, no placements)",
+              {"--limited", "--fast"},
+              RunSolve};
+    c.runOnText = RunFastSolve;
+    return c;
 }
 
 }  // namespace kz::cli

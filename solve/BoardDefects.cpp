@@ -1,6 +1,7 @@
 #include "solve/BoardDefects.h"
 
 #include "analysis/Blocks.h"
+#include "model/DigitBits.h"
 #include "solve/SearchResult.h"
 
 namespace kz {
@@ -69,6 +70,36 @@ int GivensDefectCode(const Tables& t, CellAddress& repeated) {
     int code = HasSparseBandOrStack(t) ? SearchTooFewGivens : SearchUnique;
     if (CountRepeatedDigits(t, repeated) > 0) code += SearchRuleViolation;
     return code;
+}
+
+int GivensDefectCode(const CellDigits& cells) {
+    std::array<unsigned, 9> rows{};
+    std::array<unsigned, 9> columns{};
+    std::array<unsigned, 9> boxes{};
+    unsigned filledRows = 0;  // bit r: row r holds a digit
+    unsigned filledColumns = 0;
+    bool repeated = false;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int d = cells[i];
+        if (d < 1 || d > 9) continue;
+        const std::size_t row = i / 9;
+        const std::size_t column = i % 9;
+        const std::size_t box = row / 3 * 3 + column / 3;
+        const unsigned bit = DigitBit(d);
+        repeated = repeated || ((rows[row] | columns[column] | boxes[box]) & bit) != 0;
+        rows[row] |= bit;
+        columns[column] |= bit;
+        boxes[box] |= bit;
+        filledRows |= 1u << row;
+        filledColumns |= 1u << column;
+    }
+    bool sparse = false;
+    for (int first = 0; first < 9; first += 3) {
+        const unsigned emptyRows = ~filledRows >> first & 7u;
+        const unsigned emptyColumns = ~filledColumns >> first & 7u;
+        sparse = sparse || DigitCount(emptyRows) >= 2 || DigitCount(emptyColumns) >= 2;
+    }
+    return (sparse ? SearchTooFewGivens : SearchUnique) + (repeated ? SearchRuleViolation : 0);
 }
 
 bool HasClash(const Tables& t) {

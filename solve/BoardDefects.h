@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Tables.h"
+#include "solve/SolutionCounter.h"
 
 namespace kz {
 
@@ -26,6 +27,9 @@ int CountRepeatedDigits(const Tables& t, CellAddress& last);
 // band or stack, plus SearchRuleViolation for a repeated digit (`repeated` as
 // for CountRepeatedDigits); SearchUnique when neither.
 int GivensDefectCode(const Tables& t, CellAddress& repeated);
+
+// The same code for the digits in the counter's order, from unit masks alone.
+int GivensDefectCode(const CellDigits& cells);
 
 // True when some filled cell's digit stands again among its peers.
 bool HasClash(const Tables& t);

@@ -5,11 +5,14 @@
 namespace kz {
 
 FastSearchOutcome SearchSolutionsFast(const Tables& t) {
+    return SearchSolutionsFast(ReadCellDigits(t));
+}
+
+FastSearchOutcome SearchSolutionsFast(const CellDigits& cells) {
     FastSearchOutcome outcome;
-    CellAddress repeated;
-    outcome.result = GivensDefectCode(t, repeated);
+    outcome.result = GivensDefectCode(cells);
     if (outcome.result != SearchUnique) return outcome;
-    const SolutionCount count = CountSolutions(ReadCellDigits(t), 2);
+    const SolutionCount count = CountSolutions(cells, 2);
     outcome.solutions = count.solutions;
     if (count.count == 0) outcome.result = SearchNoSolution;
     if (count.count >= 2) outcome.result = SearchSeveral;

@@ -21,4 +21,7 @@ struct FastSearchOutcome {
 // Leaves the tables as they were.
 FastSearchOutcome SearchSolutionsFast(const Tables& t);
 
+// The same for the digits in the counter's order, without any Tables.
+FastSearchOutcome SearchSolutionsFast(const CellDigits& cells);
+
 }  // namespace kz
