@@ -17,17 +17,22 @@ struct BoardScan {
     std::array<unsigned, 10> columns{}, rows{}, boxes{};  // digit masks
 };
 
+// Each column top to bottom, box by box, so that no cell needs its box number.
 BoardScan Scan(const Tables& t, const OpenDigits& open) {
     BoardScan scan;
     for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const int v = t.CellValue[x][y];
-            unsigned digits = open[x][y];
-            if (v == 0 && digits == 0) scan.cellWithoutCandidate = true;
-            if (v >= 1 && v <= 9) digits = DigitBit(v);
-            scan.columns[x] |= digits;
-            scan.rows[y] |= digits;
-            scan.boxes[BoxNumber(x, y)] |= digits;
+        for (int by = 0; by < 3; ++by) {
+            unsigned box = 0;
+            for (int y = 3 * by + 1; y <= 3 * by + 3; ++y) {
+                const int v = t.CellValue[x][y];
+                unsigned digits = open[x][y];
+                scan.cellWithoutCandidate = scan.cellWithoutCandidate || (v == 0 && digits == 0);
+                if (v >= 1 && v <= 9) digits = DigitBit(v);
+                box |= digits;
+                scan.rows[y] |= digits;
+            }
+            scan.columns[x] |= box;
+            scan.boxes[BoxNumber(x, 3 * by + 1)] |= box;
         }
     }
     return scan;
@@ -116,9 +121,7 @@ OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::in
     for (int d = 1; d <= 9; ++d) {
         const unsigned bit = DigitBit(d);
         for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) {
-                if (blocks[d][x][y] == 0) open[x][y] |= bit;
-            }
+            for (int y = 1; y <= 9; ++y) open[x][y] |= blocks[d][x][y] == 0 ? bit : 0u;
         }
     }
     for (int x = 1; x <= 9; ++x) {
@@ -145,7 +148,7 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
 void CheckTrialContradiction(Tables& t, int x0, int y0, const OpenDigits& open) {
     const BoardScan scan = Scan(t, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
-    FindDeterminedMoves(t);
+    FindDeterminedMoves(t, open);
     CheckMovePairs(t, x0, y0);
     CheckNoPlace(t, scan);
 }

@@ -70,12 +70,12 @@ bool TrialContradicts(Tables& t, const TrialStart& start, int r, int x, int y, i
     t.BaseBlockMap = start.blocks;
     OpenDigits open = start.open;
     Place(t, open, x, y, d);
-    FindDeterminedMoves(t);
+    FindDeterminedMoves(t, open);
     bool found = MovesFound(t);
     if (found) {
         PlayFirstPass(t, open);
         if (r == 7) {
-            FindDeterminedMoves(t);
+            FindDeterminedMoves(t, open);
             found = MovesFound(t);
             if (found) PlaySecondPass(t, open);
         }

@@ -1,6 +1,7 @@
 #include "analysis/DeterminedMoves.h"
 
 #include "analysis/Blocks.h"
+#include "analysis/TrialBoard.h"
 #include "model/DigitBits.h"
 
 #include <algorithm>
@@ -8,27 +9,6 @@
 
 namespace kz {
 namespace {
-
-// Open digits of every cell as a bit mask (bit d): the digits neither blocked
-// there nor ruled out by a digit standing in the cell.
-using OpenMasks = Grid<unsigned>;
-
-OpenMasks OpenDigits(const Tables& t) {
-    OpenMasks open{};
-    for (int d = 1; d <= 9; ++d) {
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) {
-                open[x][y] |= static_cast<unsigned>(t.BaseBlockMap[d][x][y] <= 0) << d;
-            }
-        }
-    }
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.CellValue[x][y] > 0) open[x][y] = 0;
-        }
-    }
-    return open;
-}
 
 void Append(Tables& t, int d, int x, int y, int kind) {
     if (t.FixedMoveCount >= FixedMoveCapacity) return;
@@ -39,74 +19,99 @@ void Append(Tables& t, int d, int x, int y, int kind) {
     t.FixedMoveKind[i] = kind;
 }
 
-struct Cell {
-    int x = 0;
-    int y = 0;
+// Where the digits of a mask stand once and more than once among the cells seen.
+struct Tally {
+    unsigned once = 0;
+    unsigned twice = 0;
+
+    void See(unsigned digits) {
+        twice |= once & digits;
+        once |= digits;
+    }
+    unsigned Singles() const { return once & ~twice; }
 };
 
-// A unit's nine cells in its walking order.
-using Unit = std::array<Cell, 9>;
+// For every unit, the open digits seen once and twice and the filled cells:
+// columns and rows by number, boxes by [box column][box row], 0-based.
+struct UnitScan {
+    std::array<Tally, 10> columns{};
+    std::array<Tally, 10> rows{};
+    std::array<std::array<Tally, 3>, 3> boxes{};
+    std::array<int, 10> columnFilled{};
+    std::array<int, 10> rowFilled{};
+    std::array<std::array<int, 3>, 3> boxFilled{};
+};
 
-// Appends, digit by digit, every digit open in exactly one cell of the unit;
-// returns the unit's filled-cell count.
-template <class KindOf>
-int FindInUnit(Tables& t, const OpenMasks& open, const Unit& unit, KindOf kindOf) {
-    int filled = 0;
-    unsigned once = 0, twice = 0;
-    for (const Cell c : unit) {
-        filled += t.CellValue[c.x][c.y] > 0;
-        const unsigned m = open[c.x][c.y];
-        twice |= once & m;
-        once |= m;
+// Rows and boxes from the minirows (the three cells a row shares with a box),
+// tallied for all rows at once: one lane per row, the columns of a box column
+// walked in turn. Columns one by one, their cells side by side in memory.
+UnitScan ScanUnits(const Tables& t, const OpenDigits& open) {
+    UnitScan scan;
+    for (std::size_t bx = 0; bx < 3; ++bx) {
+        std::array<unsigned, 10> once{};
+        std::array<unsigned, 10> twice{};
+        std::array<int, 10> filled{};
+        for (std::size_t x = 3 * bx + 1; x <= 3 * bx + 3; ++x) {
+            for (std::size_t y = 0; y < 10; ++y) {
+                const unsigned m = open[x][y];
+                twice[y] |= once[y] & m;
+                once[y] |= m;
+                filled[y] += t.CellValue[x][y] > 0;
+            }
+        }
+        for (std::size_t y = 1; y <= 9; ++y) {
+            Tally& row = scan.rows[y];
+            row.twice |= (row.once & once[y]) | twice[y];
+            row.once |= once[y];
+            scan.rowFilled[y] += filled[y];
+            Tally& box = scan.boxes[bx][(y - 1) / 3];
+            box.twice |= (box.once & once[y]) | twice[y];
+            box.once |= once[y];
+            scan.boxFilled[bx][(y - 1) / 3] += filled[y];
+        }
     }
-    const int kind = kindOf(filled);
-    for (unsigned singles = once & ~twice; singles != 0; singles &= singles - 1) {
+    for (std::size_t x = 1; x <= 9; ++x) {
+        Tally& column = scan.columns[x];
+        for (std::size_t y = 1; y <= 9; ++y) {
+            column.See(open[x][y]);
+            scan.columnFilled[x] += t.CellValue[x][y] > 0;
+        }
+    }
+    return scan;
+}
+
+// Appends, digit by digit, every digit open in exactly one cell of box
+// (bx, by), 0-based; the cell is looked for row by row, left to right.
+void FindInBox(Tables& t, const OpenDigits& open, int bx, int by, unsigned singles, int kind) {
+    for (; singles != 0; singles &= singles - 1) {
         const int d = LowestDigit(singles);
-        for (const Cell c : unit) {
-            if (HasDigit(open[c.x][c.y], d)) {
-                Append(t, d, c.x, c.y, kind);
-                break;
+        bool found = false;
+        for (int y = 3 * by + 1; y <= 3 * by + 3 && !found; ++y) {
+            for (int x = 3 * bx + 1; x <= 3 * bx + 3 && !found; ++x) {
+                found = HasDigit(open[x][y], d);
+                if (found) Append(t, d, x, y, kind);
             }
         }
     }
-    return filled;
 }
 
-constexpr Unit BoxCells(int bx, int by) {
-    Unit u;
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            u[static_cast<std::size_t>(3 * j + i)] = {3 * bx + i + 1, 3 * by + j + 1};
-    return u;
-}
-
-constexpr Unit ColumnCells(int x) {
-    Unit u;
-    for (int k = 0; k < 9; ++k) u[static_cast<std::size_t>(k)] = {x, k + 1};
-    return u;
-}
-
-constexpr Unit RowCells(int y) {
-    Unit u;
-    for (int k = 0; k < 9; ++k) u[static_cast<std::size_t>(k)] = {k + 1, y};
-    return u;
-}
-
-// The 27 units in the order the passes walk them: boxes with the column band
-// outermost (1, 4, 7, 2, 5, 8, 3, 6, 9), columns 1..9, rows 1..9.
-constexpr std::array<Unit, 27> AllUnits() {
-    std::array<Unit, 27> units{};
-    for (int bx = 0; bx < 3; ++bx)
-        for (int by = 0; by < 3; ++by)
-            units[static_cast<std::size_t>(3 * bx + by)] = BoxCells(bx, by);
-    for (int k = 1; k <= 9; ++k) {
-        units[static_cast<std::size_t>(8 + k)] = ColumnCells(k);
-        units[static_cast<std::size_t>(17 + k)] = RowCells(k);
+void FindInColumn(Tables& t, const OpenDigits& open, int x, unsigned singles, int kind) {
+    for (; singles != 0; singles &= singles - 1) {
+        const int d = LowestDigit(singles);
+        int y = 1;
+        while (!HasDigit(open[x][y], d)) ++y;
+        Append(t, d, x, y, kind);
     }
-    return units;
 }
 
-constexpr std::array<Unit, 27> Units = AllUnits();
+void FindInRow(Tables& t, const OpenDigits& open, int y, unsigned singles, int kind) {
+    for (; singles != 0; singles &= singles - 1) {
+        const int d = LowestDigit(singles);
+        int x = 1;
+        while (!HasDigit(open[x][y], d)) ++x;
+        Append(t, d, x, y, kind);
+    }
+}
 
 bool SameCell(const Tables& t, int i, int j) {
     return t.FixedMoveX[i] == t.FixedMoveX[j] && t.FixedMoveY[i] == t.FixedMoveY[j];
@@ -215,27 +220,34 @@ int CellMoveKind(int m) {
 }
 
 void FindDeterminedMoves(Tables& t) {
+    FindDeterminedMoves(t, OpenDigitsOf(t));
+}
+
+void FindDeterminedMoves(Tables& t, const OpenDigits& open) {
     for (int i = 1; i <= FixedMoveCapacity; ++i) t.FixedMoveValue[i] = 0;
     t.FixedMoveCount = 0;
-    const OpenMasks open = OpenDigits(t);
-    std::array<int, 10> boxFilled{}, columnFilled{}, rowFilled{};
-    for (std::size_t u = 0; u < 9; ++u) {
-        const Cell first = Units[u][0];
-        boxFilled[static_cast<std::size_t>(BoxNumber(first.x, first.y))] =
-            FindInUnit(t, open, Units[u], [](int filled) { return filled == 8 ? 101 : 201; });
+    const UnitScan scan = ScanUnits(t, open);
+    for (std::size_t bx = 0; bx < 3; ++bx) {
+        for (std::size_t by = 0; by < 3; ++by) {
+            const int kind = scan.boxFilled[bx][by] == 8 ? 101 : 201;
+            FindInBox(t, open, static_cast<int>(bx), static_cast<int>(by),
+                      scan.boxes[bx][by].Singles(), kind);
+        }
     }
-    for (int k = 1; k <= 9; ++k) {
-        columnFilled[k] = FindInUnit(t, open, Units[static_cast<std::size_t>(8 + k)], LineMoveKind);
+    for (int x = 1; x <= 9; ++x) {
+        FindInColumn(t, open, x, scan.columns[x].Singles(), LineMoveKind(scan.columnFilled[x]));
     }
-    for (int k = 1; k <= 9; ++k) {
-        rowFilled[k] = FindInUnit(t, open, Units[static_cast<std::size_t>(17 + k)], LineMoveKind);
+    for (int y = 1; y <= 9; ++y) {
+        FindInRow(t, open, y, scan.rows[y].Singles(), LineMoveKind(scan.rowFilled[y]));
     }
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             const unsigned m = open[x][y];
             if (t.CellValue[x][y] != 0 || DigitCount(m) != 1) continue;
-            const int busiest = std::max({boxFilled[static_cast<std::size_t>(BoxNumber(x, y))],
-                                          columnFilled[x], rowFilled[y]});
+            const auto bx = static_cast<std::size_t>((x - 1) / 3);
+            const auto by = static_cast<std::size_t>((y - 1) / 3);
+            const int busiest =
+                std::max({scan.boxFilled[bx][by], scan.columnFilled[x], scan.rowFilled[y]});
             Append(t, LowestDigit(m), x, y, CellMoveKind(busiest));
         }
     }

@@ -13,6 +13,10 @@ inline constexpr int DeletedMoveKind = 999;
 // columns, rows, then cells. Stops appending once the list is full.
 void FindDeterminedMoves(Tables& t);
 
+// The same from the open digits of every cell as OpenDigitsOf(t) gives them,
+// for callers that keep those masks already.
+void FindDeterminedMoves(Tables& t, const Grid<unsigned>& open);
+
 // How TidyDeterminedMoves tidies the list. Merge: merges the entries of one
 // cell and puts the easiest move first. EasyOnly: the same after dropping
 // every move of kind above 300.

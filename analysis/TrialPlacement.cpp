@@ -29,15 +29,13 @@ void PrepareTrialStart(Tables& t, const DigitMap<std::int32_t>& saved) {
 }  // namespace
 
 // The basic blocks of the board plus the trial digit's own blocks are exactly
-// the basic blocks of the board with the digit, so each trial starts from one
-// prepared map (and its open digits) and adds MarkPlacement instead of
-// rebuilding. Where a kept block meets a block of the trial digit the entry
-// holds 1 instead of the kept value; the test only asks whether entries are 0,
-// and the map is restored afterwards.
+// the basic blocks of the board with the digit, so each trial starts from the
+// open digits of one prepared map and adds MarkPlacementOpen instead of
+// rebuilding. The test reads only the open digits and the cells, never the
+// map itself, so the map is not replayed per trial, only restored afterwards.
 void TrialPlacement(Tables& t) {
     const DigitMap<std::int32_t> saved = t.BaseBlockMap;
     PrepareTrialStart(t, saved);
-    const DigitMap<std::int32_t> trialStart = t.BaseBlockMap;
     const OpenDigits openAtStart = OpenDigitsOf(t);
     OpenDigits open;
     for (int x = 1; x <= 9; ++x) {
@@ -46,8 +44,6 @@ void TrialPlacement(Tables& t) {
             for (int d = 1; d <= 9; ++d) {
                 if (saved[d][x][y] != 0 || t.WazaBlockMap[d][x][y] != 0) continue;
                 t.CellValue[x][y] = d;
-                t.BaseBlockMap = trialStart;
-                MarkPlacement(t, x, y, d);
                 open = openAtStart;
                 MarkPlacementOpen(open, x, y, d);
                 t.ReasonCode = 0;

@@ -2,6 +2,7 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/DeterminedMoves.h"
+#include "analysis/TrialBoard.h"
 #include "model/BoardText.h"
 
 namespace kz {
@@ -42,6 +43,19 @@ void BM_FindDeterminedMoves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindDeterminedMoves);
+
+// As a trial calls it: the open digits kept beside the map.
+void BM_FindDeterminedMovesFromOpen(benchmark::State& state) {
+    Tables t;
+    LoadGivens(t, MidGame);
+    ComputeBaseBlocks(t);
+    const OpenDigits open = OpenDigitsOf(t);
+    for (auto _ : state) {
+        FindDeterminedMoves(t, open);
+        benchmark::DoNotOptimize(t.FixedMoveCount);
+    }
+}
+BENCHMARK(BM_FindDeterminedMovesFromOpen);
 
 }  // namespace
 }  // namespace kz

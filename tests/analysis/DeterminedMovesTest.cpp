@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 #include "analysis/Blocks.h"
 #include "analysis/DeterminedMoves.h"
+#include "analysis/TrialBoard.h"
 #include "model/BoardText.h"
+#include "model/DigitBits.h"
+#include "support/PuzzleFiles.h"
 
 namespace kz {
 namespace {
@@ -168,6 +172,95 @@ TEST(TidyDeterminedMoves, Table) {
             EXPECT_EQ(t.FixedMoveKind[i], 0) << c.name << ": freed slot " << i;
         }
     }
+}
+
+// The determined moves walked the plain way: every unit cell by cell in its
+// own order (boxes 1, 4, 7, 2, 5, 8, 3, 6, 9 each row by row, columns top to
+// bottom, rows left to right), every digit counted, then the cells.
+std::vector<Move> UnitByUnitMoves(const Tables& t) {
+    std::vector<Move> moves;
+    auto filledIn = [&](const std::vector<std::pair<int, int>>& cells) {
+        int filled = 0;
+        for (auto [x, y] : cells) filled += t.CellValue[x][y] > 0;
+        return filled;
+    };
+    auto openAt = [&](int x, int y, int d) {
+        return t.CellValue[x][y] == 0 && t.BaseBlockMap[d][x][y] == 0;
+    };
+    auto walk = [&](const std::vector<std::pair<int, int>>& cells, int kind) {
+        for (int d = 1; d <= 9; ++d) {
+            std::vector<std::pair<int, int>> at;
+            for (auto [x, y] : cells) {
+                if (openAt(x, y, d)) at.push_back({x, y});
+            }
+            if (at.size() == 1) moves.push_back({d, at[0].first, at[0].second, kind});
+        }
+    };
+    std::vector<std::vector<std::pair<int, int>>> boxes(10), columns(10), rows(10);
+    for (int y = 1; y <= 9; ++y) {
+        for (int x = 1; x <= 9; ++x) {
+            boxes[static_cast<std::size_t>(BoxNumber(x, y))].push_back({x, y});
+            columns[static_cast<std::size_t>(x)].push_back({x, y});
+            rows[static_cast<std::size_t>(y)].push_back({x, y});
+        }
+    }
+    for (int b : {1, 4, 7, 2, 5, 8, 3, 6, 9}) {
+        const auto& box = boxes[static_cast<std::size_t>(b)];
+        walk(box, filledIn(box) == 8 ? 101 : 201);
+    }
+    for (const auto* lines : {&columns, &rows}) {
+        for (int k = 1; k <= 9; ++k) {
+            const auto& line = (*lines)[static_cast<std::size_t>(k)];
+            walk(line, LineMoveKind(filledIn(line)));
+        }
+    }
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            std::vector<int> open;
+            for (int d = 1; d <= 9; ++d) {
+                if (openAt(x, y, d)) open.push_back(d);
+            }
+            if (open.size() != 1) continue;
+            const int busiest =
+                std::max({filledIn(boxes[static_cast<std::size_t>(BoxNumber(x, y))]),
+                          filledIn(columns[static_cast<std::size_t>(x)]),
+                          filledIn(rows[static_cast<std::size_t>(y)])});
+            moves.push_back({open[0], x, y, CellMoveKind(busiest)});
+        }
+    }
+    return moves;
+}
+
+// Boards from hard puzzles with their basic blocks, then more and more blocks
+// and digits scattered at random (seeded): both entry points must list what
+// the plain walk lists, in the same order.
+TEST(FindDeterminedMoves, ListsWhatTheUnitByUnitWalkLists) {
+    std::mt19937 random(11);
+    int boards = 0;
+    for (const auto& record : testing::ReadPuzzles("hard/magictour_top1465.txt", 150)) {
+        Tables t;
+        LoadGivens(t, record.puzzle);
+        ComputeBaseBlocks(t);
+        for (int round = 0; round < 6; ++round) {
+            for (int i = 0; i < 8 * round; ++i) {
+                const int d = static_cast<int>(random() % 9) + 1;
+                const int x = static_cast<int>(random() % 9) + 1;
+                const int y = static_cast<int>(random() % 9) + 1;
+                if (i % 5 == 4 && t.CellValue[x][y] == 0) {
+                    t.CellValue[x][y] = d;
+                } else {
+                    t.BaseBlockMap[d][x][y] = 1 + round;
+                }
+            }
+            const std::vector<Move> expected = UnitByUnitMoves(t);
+            FindDeterminedMoves(t);
+            ASSERT_EQ(ListOf(t), expected) << record.puzzle << " round " << round;
+            FindDeterminedMoves(t, OpenDigitsOf(t));
+            ASSERT_EQ(ListOf(t), expected) << record.puzzle << " round " << round;
+            ++boards;
+        }
+    }
+    EXPECT_EQ(boards, 900);
 }
 
 }  // namespace
