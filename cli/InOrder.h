@@ -17,7 +17,8 @@ namespace kz::cli {
 
 template <class Item>
 struct InOrderSteps {
-    std::function<bool(Item&)> next;        // reads the next item; false at the end
+    // Reads the next item over the one given (an emitted one, or empty); false at the end.
+    std::function<bool(Item&)> next;
     std::function<void(Item&)> work;        // runs on a worker thread
     std::function<bool(const Item&)> emit;  // writes one; false stops everything
 };
@@ -51,14 +52,17 @@ void RunInOrder(int workers, std::size_t window, const InOrderSteps<Item>& steps
             workDone.notify_one();
         }
     };
+    // The last item emitted, kept for `next` to fill again, so that whatever
+    // memory it holds serves the next item.
+    Item spare;
     // Emits the front item once it is done; false when emitting failed.
     auto emitFront = [&](std::unique_lock<std::mutex>& lock) {
         workDone.wait(lock, [&] { return slots.front().done; });
-        Item item = std::move(slots.front().item);
+        spare = std::move(slots.front().item);
         slots.pop_front();
         ++emitted;
         lock.unlock();
-        const bool written = steps.emit(item);
+        const bool written = steps.emit(spare);
         lock.lock();
         return written;
     };
@@ -73,7 +77,7 @@ void RunInOrder(int workers, std::size_t window, const InOrderSteps<Item>& steps
             writing = emitFront(lock);
         }
         slots.push_back({std::move(item), false});
-        item = Item{};
+        item = std::move(spare);
         workAdded.notify_one();
     }
     std::unique_lock lock(mutex);
