@@ -116,17 +116,14 @@ void CheckStandingTwice(Tables& t) {
 
 }  // namespace
 
+// Cell by cell, so that each mask is built in a register and stored once.
 OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::int32_t>& cells) {
     OpenDigits open{};
-    for (int d = 1; d <= 9; ++d) {
-        const unsigned bit = DigitBit(d);
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) open[x][y] |= blocks[d][x][y] == 0 ? bit : 0u;
-        }
-    }
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
-            if (cells[x][y] != 0) open[x][y] = 0;
+            unsigned digits = 0;
+            for (int d = 1; d <= 9; ++d) digits |= blocks[d][x][y] == 0 ? DigitBit(d) : 0u;
+            open[x][y] = cells[x][y] != 0 ? 0u : digits;
         }
     }
     return open;
