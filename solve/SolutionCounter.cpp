@@ -137,10 +137,12 @@ bool Place(Board& b, int cell, int d) {
     b.columnsUnchecked |= had;
     for (int k = 0; k < 3; ++k) {
         const Band kept = b.places[k][d] & ~Peers[cell][k];
-        if (kept != b.places[k][d]) b.unchecked |= 1u << (9 * k + d);
+        if (kept != b.places[k][d]) {
+            b.unchecked |= 1u << (9 * k + d);
+            b.narrowed |= 1u << k;
+        }
         b.places[k][d] = kept;
     }
-    b.narrowed = 7u;
     b.places[band][d] |= bit;
     b.open[band] &= ~bit;
     return true;
@@ -314,11 +316,17 @@ struct Counting {
     SolutionCount result;
 };
 
+// On a solved board each digit's cells are exactly where it stands.
 void Record(const Board& b, Counting& c) {
     if (c.result.count < static_cast<int>(c.result.solutions.size())) {
         CellDigits& grid = c.result.solutions[static_cast<std::size_t>(c.result.count)];
-        for (int cell = 0; cell < 81; ++cell) {
-            grid[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(DigitAt(b, cell) + 1);
+        for (int band = 0; band < 3; ++band) {
+            for (int d = 0; d < 9; ++d) {
+                for (Band cells = b.places[band][d]; cells != 0; cells &= cells - 1) {
+                    grid[static_cast<std::size_t>(27 * band + std::countr_zero(cells))] =
+                        static_cast<std::uint8_t>(d + 1);
+                }
+            }
         }
     }
     ++c.result.count;
