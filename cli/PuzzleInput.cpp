@@ -1,5 +1,7 @@
 #include "cli/PuzzleInput.h"
 
+#include <algorithm>
+
 namespace kz::cli {
 namespace {
 
@@ -22,8 +24,16 @@ std::string Readable(char c) {
 }  // namespace
 
 std::optional<std::string> ParsePuzzle(std::string_view line, std::string& error) {
-    std::string cells;
-    cells.reserve(CellCount);
+    std::string cells(line.substr(0, CellCount));
+    // The common line: 81 cells in a row, nothing between them.
+    const bool plain = cells.size() == CellCount &&
+                       std::all_of(cells.begin(), cells.end(),
+                                   [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (plain) {
+        std::replace(cells.begin(), cells.end(), '0', '.');
+        return cells;
+    }
+    cells.clear();
     for (char c : line) {
         if (cells.size() == CellCount || c == '\t') break;
         if (IsBlank(c)) continue;

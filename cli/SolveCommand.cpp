@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "cli/Commands.h"
@@ -18,9 +20,12 @@ std::string GridString(const Grid<std::int32_t>& grid) {
 }
 
 void AppendGrid(const CellDigits& grid, std::string& json) {
-    json.push_back('"');
-    for (std::uint8_t d : grid) json.push_back(static_cast<char>('0' + d));
-    json.push_back('"');
+    std::array<char, 83> text{};
+    text.front() = '"';
+    text.back() = '"';
+    std::transform(grid.begin(), grid.end(), text.begin() + 1,
+                   [](std::uint8_t d) { return static_cast<char>('0' + d); });
+    json.append(text.data(), text.size());
 }
 
 // The same codes and solutions from the fast counter, without placements:

@@ -73,25 +73,25 @@ int GivensDefectCode(const Tables& t, CellAddress& repeated) {
 }
 
 int GivensDefectCode(const CellDigits& cells) {
-    std::array<unsigned, 9> rows{};
     std::array<unsigned, 9> columns{};
     std::array<unsigned, 9> boxes{};
     unsigned filledRows = 0;  // bit r: row r holds a digit
     unsigned filledColumns = 0;
     bool repeated = false;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int d = cells[i];
-        if (d < 1 || d > 9) continue;
-        const std::size_t row = i / 9;
-        const std::size_t column = i % 9;
-        const std::size_t box = row / 3 * 3 + column / 3;
-        const unsigned bit = DigitBit(d);
-        repeated = repeated || ((rows[row] | columns[column] | boxes[box]) & bit) != 0;
-        rows[row] |= bit;
-        columns[column] |= bit;
-        boxes[box] |= bit;
-        filledRows |= 1u << row;
-        filledColumns |= 1u << column;
+    for (std::size_t row = 0; row < 9; ++row) {
+        unsigned inRow = 0;
+        for (std::size_t column = 0; column < 9; ++column) {
+            const int d = cells[9 * row + column];
+            if (d < 1 || d > 9) continue;
+            const unsigned bit = DigitBit(d);
+            unsigned& box = boxes[row / 3 * 3 + column / 3];
+            repeated = repeated || ((inRow | columns[column] | box) & bit) != 0;
+            inRow |= bit;
+            columns[column] |= bit;
+            box |= bit;
+            filledColumns |= 1u << column;
+        }
+        filledRows |= static_cast<unsigned>(inRow != 0) << row;
     }
     bool sparse = false;
     for (int first = 0; first < 9; first += 3) {
