@@ -5,6 +5,9 @@
 namespace kz {
 namespace {
 
+// The banner's text is placed in the 8-pixel half-width cells of a fixed-pitch face.
+constexpr int BannerCellWidth = 8;
+
 bool EveryUnitComplete(const Tables& t) {
     std::array<unsigned, 10> column{}, row{}, box{};
     for (int x = 1; x <= 9; ++x) {
@@ -40,8 +43,9 @@ void ShowAnswerBanner(Workbench& w, int code) {
     w.canvas.FillRect(left, top, left + 180, top + 40);
     w.canvas.SetBrush({clMenu, BrushStyle::Solid});
     w.canvas.FillRect(left + 5, top + 3, left + 180 - 5, top + 40 - 3);
-    w.canvas.SetFont({"MS 明朝", 20, colour, false});
-    w.canvas.TextOut((8 * p + DigitColumnBase - 5) * 8, (4 * p + BannerRowBase + h) * 16,
+    w.canvas.SetFont({"MS 明朝", 20, colour, false, BannerCellWidth});
+    w.canvas.TextOut((8 * p + DigitColumnBase - 5) * BannerCellWidth,
+                     (4 * p + BannerRowBase + h) * 16,
                      code == 0 ? "Congratulations!!" : "Error Detected !!");
 }
 

@@ -13,6 +13,8 @@ constexpr int CellRow = 368;
 constexpr int TitleRow = 384;
 constexpr int Line2Row = 400;
 constexpr int Line3Row = 416;
+// The lines fit the panel in a fixed-pitch face of 6-pixel half-width cells.
+constexpr int LineCellWidth = 6;
 // The question's place relative to the main window.
 constexpr int QuestionLeft = -46;
 constexpr int QuestionTop = 220;
@@ -34,7 +36,7 @@ void FillPanel(Canvas& canvas, Rgb colour) {
 bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines) {
     Canvas& c = w.canvas;
     FillPanel(c, clGray);
-    c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false});
+    c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false, LineCellWidth});
     c.TextOut(LineLeft, HeaderRow, "◇分析対象");
     c.TextOut(LineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + Str(d));
     c.SetFontColour(clYellow);

@@ -10,6 +10,9 @@ constexpr int TimeRow = 368;
 constexpr int RankRow = 384;
 constexpr int AverageRow = 400;
 constexpr int GivensRow = 416;
+// The lines are laid out for a fixed-pitch face of 6-pixel half-width cells:
+// the longest, 20 cells from LineLeft, ends inside the panel.
+constexpr int LineCellWidth = 6;
 
 void FillPanel(Canvas& canvas, Rgb colour) {
     canvas.SetPen({colour, 1, PenStyle::Solid});
@@ -31,7 +34,7 @@ void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
 
 void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines) {
     FillPanel(canvas, clGray);
-    canvas.SetFont({"MS ゴシック", 14, clWhite, false});
+    canvas.SetFont({"MS ゴシック", 14, clWhite, false, LineCellWidth});
     canvas.TextOut(LineLeft, GivensRow, "設問数    ： " + std::to_string(lines.givens));
     if (lines.showLevel) {
         canvas.TextOut(LineLeft, LevelRow, "難易度    ：  " + std::to_string(lines.level));

@@ -42,6 +42,11 @@ struct Font {
     int height = 12;
     Rgb colour = clBlack;
     bool bold = false;
+    // Width of a half-width character cell, in pixels, where the text's layout
+    // assumes a fixed-pitch face (full-width characters take two cells); the
+    // substitute face is made small enough to keep to it. 0: the height alone
+    // sets the size.
+    int cellWidth = 0;
 
     friend bool operator==(const Font&, const Font&) = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/FontMap.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <array>
 #include <string_view>
@@ -36,11 +37,18 @@ const FaceSubstitute* SubstituteFor(const std::string& face) {
     return nullptr;
 }
 
-// The largest pixel size whose line height does not exceed `height`.
-int PixelSizeForHeight(QFont font, int height) {
+// Whether the font's line height stays within `height` and, where a cell width
+// is given, a half-width character's advance within `cellWidth`.
+bool FitsCell(const QFont& font, int height, int cellWidth) {
+    if (QFontMetrics(font).height() > height) return false;
+    return cellWidth <= 0 || QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) <= cellWidth;
+}
+
+// The largest pixel size that fits the cell.
+int PixelSizeForCell(QFont font, int height, int cellWidth) {
     int pixelSize = height;
     font.setPixelSize(pixelSize);
-    while (pixelSize > 1 && QFontMetrics(font).height() > height) {
+    while (pixelSize > 1 && !FitsCell(font, height, cellWidth)) {
         font.setPixelSize(--pixelSize);
     }
     return pixelSize;
@@ -60,7 +68,7 @@ QFont QtFontFor(const Font& font) {
         QStringList{InstalledFamilyFor(font.face), QString::fromLatin1(DefaultFamily)});
     qfont.setStyleHint(substitute ? substitute->hint : QFont::SansSerif, QFont::NoAntialias);
     qfont.setBold(font.bold);
-    qfont.setPixelSize(PixelSizeForHeight(qfont, font.height > 0 ? font.height : 1));
+    qfont.setPixelSize(PixelSizeForCell(qfont, font.height > 0 ? font.height : 1, font.cellWidth));
     return qfont;
 }
 

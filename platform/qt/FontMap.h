@@ -14,7 +14,8 @@ namespace kz::qt {
 QString InstalledFamilyFor(const std::string& face);
 
 // A Qt font for the face, bold flag and pixel height (ascent plus descent),
-// drawn without antialiasing. Building one measures the face several times:
+// drawn without antialiasing; with a cell width, also no wider than that for
+// a half-width character. Building one measures the face several times:
 // callers that draw often keep the fonts they made.
 QFont QtFontFor(const Font& font);
 

@@ -173,7 +173,7 @@ void QtCanvas::DrawThinLine(Point from, Point to) {
 
 const QtCanvas::PreparedFont& QtCanvas::CurrentQtFont() {
     const Font& font = CurrentFont();
-    const auto key = std::make_tuple(font.face, font.height, font.bold);
+    const auto key = std::make_tuple(font.face, font.height, font.bold, font.cellWidth);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         QFont qfont = QtFontFor(font);

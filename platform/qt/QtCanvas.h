@@ -44,7 +44,7 @@ class QtCanvas final : public Canvas {
     // A one-pixel line pixel by pixel: the end point left out whatever the
     // direction, the dash pattern counted in pixels from the start.
     void DrawThinLine(Point from, Point to);
-    // A font with its measurements, made once for each face, height and weight.
+    // A font with its measurements, made once for each face, height, weight and cell width.
     struct PreparedFont {
         QFont font;
         QFontMetrics metrics;
@@ -53,7 +53,7 @@ class QtCanvas final : public Canvas {
 
     QImage image_;
     std::function<void()> presenter_;
-    std::map<std::tuple<std::string, int, bool>, PreparedFont> fonts_;
+    std::map<std::tuple<std::string, int, bool, int>, PreparedFont> fonts_;
 };
 
 }  // namespace kz::qt

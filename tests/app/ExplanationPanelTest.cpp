@@ -78,7 +78,7 @@ TEST_F(ExplanationPanel, DrawsTheItemUnderTheAnalysedCellAndAsks) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].from, expected[i].at);
         EXPECT_EQ(texts[i].text, expected[i].text);
-        EXPECT_EQ(texts[i].font, (Font{"ＭＳ　ゴシック", 14, expected[i].colour, false}));
+        EXPECT_EQ(texts[i].font, (Font{"ＭＳ　ゴシック", 14, expected[i].colour, false, 6}));
     }
     EXPECT_EQ(canvas.CurrentFont().colour, clWhite);
     EXPECT_EQ(host.Messages(),

@@ -98,7 +98,7 @@ TEST_F(RatingWindowTest, PanelColoursAndFont) {
     EXPECT_EQ(canvas.FilledRects(clGray), std::vector<Rect>{RatingPanel});
     for (const DrawOp& op : canvas.OpsOfKind(DrawKind::Text)) {
         if (op.from.y < RatingPanel.top) continue;
-        EXPECT_EQ(op.font, (Font{"MS ゴシック", 14, clWhite, false})) << op.text;
+        EXPECT_EQ(op.font, (Font{"MS ゴシック", 14, clWhite, false, 6})) << op.text;
         EXPECT_EQ(op.brush, (Brush{clGray, BrushStyle::Solid})) << op.text;
     }
     const DrawOp last = canvas.OpsOfKind(DrawKind::FillRect).back();

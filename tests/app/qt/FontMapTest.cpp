@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include "platform/qt/FontMap.h"
 
@@ -30,6 +31,24 @@ TEST(FontMap, LineHeightIsThePixelHeightAsked) {
             EXPECT_GE(line, height - 1) << face << " " << height;
         }
     }
+}
+
+TEST(FontMap, ACellWidthSizesTheFixedPitchFaceToIt) {
+    struct Case {
+        const char* face;
+        int height;
+        int cellWidth;
+    };
+    for (const Case c :
+         {Case{"MS ゴシック", 14, 6}, Case{"ＭＳ　ゴシック", 14, 6}, Case{"MS 明朝", 20, 8}}) {
+        const QFontMetricsF metrics(QtFontFor(Font{c.face, c.height, clBlack, false, c.cellWidth}));
+        EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("0")), c.cellWidth) << c.face;
+        EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("技")), 2 * c.cellWidth) << c.face;
+        EXPECT_LE(metrics.height(), c.height) << c.face;
+    }
+    EXPECT_EQ(QtFontFor(Font{"MS ゴシック", 14, clBlack, false, 9}),
+              QtFontFor(Font{"MS ゴシック", 14, clBlack, false}))
+        << "a cell wider than the face's own leaves the size to the height";
 }
 
 TEST(FontMap, TextIsDrawnWithoutAntialiasing) {
