@@ -221,7 +221,39 @@ Step CheckBand(Board& b, int d, int band) {
     return Step::Stuck;
 }
 
+// Confines digit index d within each stack: a box whose cells for it lie in
+// one column takes it from that column's other boxes, and a column whose
+// cells lie in one box takes it from that box's other columns. The table of
+// the bands serves, a stack's columns standing for a band's rows and its
+// boxes for the band's boxes (minicolumn bit 3·column + band).
+Step ConfineInStacks(Board& b, int d) {
+    for (int stack = 0; stack < 3; ++stack) {
+        Minirows m = 0;
+        for (int band = 0; band < 3; ++band) {
+            const Band cells = b.places[band][d];
+            const Band columns = (cells | cells >> 9 | cells >> 18) >> (3 * stack) & 7u;
+            m |= ((columns & 1u) | (columns & 2u) << 2 | (columns & 4u) << 4) << band;
+        }
+        const Minirows kept = Confined[m];
+        if (kept == 0) return Step::Contradiction;
+        if (kept == m) continue;
+        for (int band = 0; band < 3; ++band) {
+            const Minirows inBand = kept >> band;
+            const Band columns = (inBand & 1u) | (inBand >> 2 & 2u) | (inBand >> 4 & 4u);
+            const Band dropped = ((7u & ~columns) << (3 * stack)) * ColumnBits;
+            if ((b.places[band][d] & dropped) == 0) continue;
+            b.places[band][d] &= ~dropped;
+            b.unchecked |= 1u << (9 * band + d);
+            b.narrowed |= 1u << band;
+            b.columnsUnchecked |= 1u << d;
+        }
+    }
+    return Step::Stuck;
+}
+
 // The columns of digit index d: each band's three rows folded onto one word.
+// With ConfineStacks, the digit is confined within each stack as well.
+template <bool ConfineStacks>
 Step CheckColumns(Board& b, int d) {
     Band once = 0;
     Band twice = 0;
@@ -238,6 +270,7 @@ Step CheckColumns(Board& b, int d) {
         once |= inBand;
     }
     if (once != RowBits) return Step::Contradiction;
+    if (ConfineStacks && ConfineInStacks(b, d) == Step::Contradiction) return Step::Contradiction;
     for (Band single = once & ~twice & ~placed; single != 0; single &= single - 1) {
         const int column = std::countr_zero(single);
         int band = 0;
@@ -250,6 +283,7 @@ Step CheckColumns(Board& b, int d) {
 }
 
 // Singles and confinements until none is left; false on a contradiction.
+template <bool ConfineStacks>
 bool Propagate(Board& b) {
     for (;;) {
         const Step naked = NakedSingles(b);
@@ -263,7 +297,7 @@ bool Propagate(Board& b) {
         } else if (b.columnsUnchecked != 0) {
             const int d = std::countr_zero(b.columnsUnchecked);
             b.columnsUnchecked &= b.columnsUnchecked - 1;
-            step = CheckColumns(b, d);
+            step = CheckColumns<ConfineStacks>(b, d);
         } else {
             return true;
         }
@@ -334,8 +368,9 @@ void Record(const Board& b, Counting& c) {
 
 // Depth first over copies of the board: each guess works on its own copy, so
 // nothing needs undoing.
+template <bool ConfineStacks>
 void Search(Board& b, Counting& c) {
-    if (!Propagate(b)) return;
+    if (!Propagate<ConfineStacks>(b)) return;
     if (Solved(b)) {
         Record(b, c);
         return;
@@ -344,21 +379,32 @@ void Search(Board& b, Counting& c) {
     for (int d = 0; d < 9 && c.result.count < c.limit; ++d) {
         if ((b.places[BandOf(cell)][d] & BitOf(cell)) == 0) continue;
         Board guess = b;
-        if (Place(guess, cell, d)) Search(guess, c);
+        if (Place(guess, cell, d)) Search<ConfineStacks>(guess, c);
     }
 }
 
-}  // namespace
-
-SolutionCount CountSolutions(const CellDigits& cells, int limit) {
+template <bool ConfineStacks>
+SolutionCount Count(const CellDigits& cells, int limit) {
     Counting c{std::max(limit, 1), {}};
     Board b;
     for (int cell = 0; cell < 81; ++cell) {
         const int digit = cells[static_cast<std::size_t>(cell)];
         if (digit >= 1 && digit <= 9 && !Place(b, cell, digit - 1)) return c.result;
     }
-    Search(b, c);
+    Search<ConfineStacks>(b, c);
     return c.result;
+}
+
+}  // namespace
+
+// Confining digits within the stacks too finds the same count with far fewer
+// guesses on hard boards, but may meet the solutions in another order. Below
+// the limit the count is exact and the solutions (none or the only one) do
+// not depend on the order; at the limit the count is made again without it,
+// so that the solutions come in the order they always came.
+SolutionCount CountSolutions(const CellDigits& cells, int limit) {
+    const SolutionCount count = Count<true>(cells, limit);
+    return count.count < std::max(limit, 1) ? count : Count<false>(cells, limit);
 }
 
 CellDigits ReadCellDigits(const Tables& t) {

@@ -1,10 +1,10 @@
 // A fast exact solution counter for places where only the answer matters:
 // how many solutions a board has (up to a limit) and which they are. It keeps
 // for each digit a bitboard of the cells it may take, fills naked and hidden
-// singles (and confines digits to one row of a box, or one box of a row) until
-// nothing changes, and guesses only at a cell with the fewest digits left. All
-// its state lives on the caller's stack: no globals, no allocation, so several
-// threads may count at once.
+// singles (and confines digits to one row or column of a box, or one box of a
+// row or column) until nothing changes, and guesses only at a cell with the
+// fewest digits left. All its state lives on the caller's stack: no globals,
+// no allocation, so several threads may count at once.
 #pragma once
 
 #include <array>

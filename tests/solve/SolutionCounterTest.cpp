@@ -108,6 +108,27 @@ TEST(SolutionCounter, MatchesPublishedCountsExactly) {
     EXPECT_GT(checked, 200);
 }
 
+// At the limit the solutions are those the plain search meets first, in its
+// order, whatever shortcut found the count: `solve --fast` prints them.
+TEST(SolutionCounter, GivesTheFirstTwoSolutionsInTheSearchOrder) {
+    const struct {
+        std::string puzzle, first, second;
+    } cases[] = {
+        {"8.........95.......76.........426987...571243...893516.....4765....3.498...6..132",
+         "814265379395718624276349851531426987968571243742893516123984765657132498489657132",
+         "841265379395718624276349851513426987968571243724893516132984765657132498489657132"},
+        {"8.........95.......76.........672498...451237...893516......745....2.983....3.162",
+         "814265379395748621276319854153672498689451237427893516932186745761524983548937162",
+         "814265379395748621276319854531672498689451237742893516923186745167524983458937162"},
+    };
+    for (const auto& c : cases) {
+        const SolutionCount got = CountSolutions(Cells(c.puzzle));
+        ASSERT_EQ(got.count, 2) << c.puzzle;
+        EXPECT_EQ(Text(got.solutions[0]), c.first) << c.puzzle;
+        EXPECT_EQ(Text(got.solutions[1]), c.second) << c.puzzle;
+    }
+}
+
 TEST(SolutionCounter, SolvesHardPuzzlesUniquely) {
     for (const char* file : {"hard/magictour_top95.txt", "hard/forum_hardest_1106.txt"}) {
         for (const auto& r : testing::ReadPuzzles(file, 100)) {
