@@ -3,16 +3,12 @@
 #include "app/WireDrawing.h"
 #include "chains/Wires.h"
 #include "platform/RecordingCanvas.h"
+#include "support/WireSlots.h"
 
 namespace kz {
 namespace {
 
-void PutWire(Tables& t, int slot, int digit, WireRecord rec) {
-    t.WireUsed[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(digit);
-    t.WireRec[static_cast<std::size_t>(slot)] = rec;
-    t.CurrentWire = slot;
-    ComputeWireGeometry(t);
-}
+using testing::PutWire;
 
 TEST(DrawWires, DrawsUsedSlotsWithSolidEndsAndStyledLine) {
     Tables t;
