@@ -121,6 +121,23 @@ struct Board {
     unsigned narrowed = 7u;
 };
 
+// Takes digit index `d` from the peers of an open cell that has no other digit
+// left, and fills the cell.
+void Fill(Board& b, int cell, int d) {
+    const int band = BandOf(cell);
+    b.unchecked |= 1u << (9 * band + d);
+    b.columnsUnchecked |= 1u << d;
+    for (int k = 0; k < 3; ++k) {
+        const Band kept = b.places[k][d] & ~Peers[cell][k];
+        if (kept != b.places[k][d]) {
+            b.unchecked |= 1u << (9 * k + d);
+            b.narrowed |= 1u << k;
+        }
+        b.places[k][d] = kept;
+    }
+    b.open[band] &= ~BitOf(cell);
+}
+
 // Writes digit index `d` into an open cell; false when the digit can no longer
 // go there.
 bool Place(Board& b, int cell, int d) {
@@ -133,33 +150,31 @@ bool Place(Board& b, int cell, int d) {
         had |= (b.places[band][e] >> pos & 1u) << e;
         b.places[band][e] &= ~bit;
     }
+    b.places[band][d] |= bit;
     b.unchecked |= had << (9 * band);
     b.columnsUnchecked |= had;
-    for (int k = 0; k < 3; ++k) {
-        const Band kept = b.places[k][d] & ~Peers[cell][k];
-        if (kept != b.places[k][d]) {
-            b.unchecked |= 1u << (9 * k + d);
-            b.narrowed |= 1u << k;
-        }
-        b.places[k][d] = kept;
-    }
+    Fill(b, cell, d);
+    return true;
+}
+
+// Writes a given into an open cell; false when the digit can no longer go
+// there. A fresh board counts every band and digit as changed, so a given
+// needs no marks.
+bool PlaceGiven(Board& b, int cell, int d) {
+    const int band = BandOf(cell);
+    const Band bit = BitOf(cell);
+    if ((b.places[band][d] & bit) == 0) return false;
+    for (Band& v : b.places[band]) v &= ~bit;
+    for (int k = 0; k < 3; ++k) b.places[k][d] &= ~Peers[cell][k];
     b.places[band][d] |= bit;
     b.open[band] &= ~bit;
     return true;
 }
 
-// The digit index standing in (or last possible for) a cell, -1 when none.
-int DigitAt(const Board& b, int cell) {
-    for (int d = 0; d < 9; ++d) {
-        if ((b.places[BandOf(cell)][d] & BitOf(cell)) != 0) return d;
-    }
-    return -1;
-}
-
 enum class Step { Stuck, Progress, Contradiction };
 
-// Places every open cell that has one digit left; a cell with none is a
-// contradiction.
+// Places every open cell that has one digit left, digit by digit; a cell with
+// none is a contradiction, also when a single placed before took its digit.
 Step NakedSingles(Board& b) {
     Step step = Step::Stuck;
     const unsigned narrowed = b.narrowed;
@@ -173,11 +188,15 @@ Step NakedSingles(Board& b) {
             once |= v;
         }
         if ((b.open[band] & ~once) != 0) return Step::Contradiction;
-        for (Band singles = b.open[band] & ~twice; singles != 0; singles &= singles - 1) {
-            const int cell = 27 * band + std::countr_zero(singles);
-            const int d = DigitAt(b, cell);
-            if (d < 0 || !Place(b, cell, d)) return Step::Contradiction;
-            step = Step::Progress;
+        const Band singles = b.open[band] & ~twice;
+        if (singles == 0) continue;
+        step = Step::Progress;
+        for (int d = 0; d < 9; ++d) {
+            for (Band mine = singles & b.places[band][d]; mine != 0; mine &= mine - 1) {
+                const Band bit = mine & (0u - mine);
+                if ((b.places[band][d] & bit) == 0) return Step::Contradiction;
+                Fill(b, 27 * band + std::countr_zero(bit), d);
+            }
         }
     }
     return step;
@@ -194,8 +213,8 @@ Step PlaceIfOpen(Board& b, int cell, int d) {
     return Place(b, cell, d) ? Step::Progress : Step::Contradiction;
 }
 
-// Confines digit index d within one band, then places it where a row or box
-// of the band has one cell left for it.
+// Confines digit index d within one band, then places it wherever a row or
+// box of the band has one cell left for it.
 Step CheckBand(Board& b, int d, int band) {
     if ((b.places[band][d] & b.open[band]) == 0) return Step::Stuck;
     const Minirows kept = Confined[MinirowsOf(b.places[band][d])];
@@ -206,41 +225,52 @@ Step CheckBand(Board& b, int d, int band) {
         b.narrowed |= 1u << band;
         b.columnsUnchecked |= 1u << d;
     }
+    Band singles = 0;
     for (int k = 0; k < 3; ++k) {
         const Band row = cells & (RowBits << (9 * k));
-        if (IsSingleBit(row)) {
-            const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(row), d);
-            if (s != Step::Stuck) return s;
-        }
         const Band box = cells & (BoxBits << (3 * k));
-        if (IsSingleBit(box)) {
-            const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(box), d);
-            if (s != Step::Stuck) return s;
+        if (IsSingleBit(row)) singles |= row;
+        if (IsSingleBit(box)) singles |= box;
+    }
+    singles &= b.open[band];
+    if (singles == 0) return Step::Stuck;
+    for (; singles != 0; singles &= singles - 1) {
+        if (!Place(b, 27 * band + std::countr_zero(singles), d)) return Step::Contradiction;
+    }
+    return Step::Progress;
+}
+
+// The minicolumns of one band, from the columns (bit c: column c) where a
+// digit has cells in it: minicolumn bit 9·stack + 3·(column within the stack),
+// so that the three bands, shifted by the band, make each stack's set.
+constexpr std::array<Minirows, 512> StackMinicolumns = [] {
+    std::array<Minirows, 512> table{};
+    for (unsigned columns = 0; columns < 512; ++columns) {
+        for (int c = 0; c < 9; ++c) {
+            if ((columns >> c & 1u) != 0) table[columns] |= 1u << (9 * (c / 3) + 3 * (c % 3));
         }
     }
-    return Step::Stuck;
-}
+    return table;
+}();
 
 // Confines digit index d within each stack: a box whose cells for it lie in
 // one column takes it from that column's other boxes, and a column whose
 // cells lie in one box takes it from that box's other columns. The table of
 // the bands serves, a stack's columns standing for a band's rows and its
-// boxes for the band's boxes (minicolumn bit 3·column + band).
-Step ConfineInStacks(Board& b, int d) {
+// boxes for the band's boxes (minicolumn bit 3·column + band). `columns`
+// holds, band by band, the columns where the digit has cells.
+Step ConfineInStacks(Board& b, int d, const std::array<Band, 3>& columns) {
+    const unsigned all = StackMinicolumns[columns[0]] | StackMinicolumns[columns[1]] << 1 |
+                         StackMinicolumns[columns[2]] << 2;
     for (int stack = 0; stack < 3; ++stack) {
-        Minirows m = 0;
-        for (int band = 0; band < 3; ++band) {
-            const Band cells = b.places[band][d];
-            const Band columns = (cells | cells >> 9 | cells >> 18) >> (3 * stack) & 7u;
-            m |= ((columns & 1u) | (columns & 2u) << 2 | (columns & 4u) << 4) << band;
-        }
+        const Minirows m = all >> (9 * stack) & 0x1FFu;
         const Minirows kept = Confined[m];
         if (kept == 0) return Step::Contradiction;
         if (kept == m) continue;
         for (int band = 0; band < 3; ++band) {
             const Minirows inBand = kept >> band;
-            const Band columns = (inBand & 1u) | (inBand >> 2 & 2u) | (inBand >> 4 & 4u);
-            const Band dropped = ((7u & ~columns) << (3 * stack)) * ColumnBits;
+            const Band keptColumns = (inBand & 1u) | (inBand >> 2 & 2u) | (inBand >> 4 & 4u);
+            const Band dropped = ((7u & ~keptColumns) << (3 * stack)) * ColumnBits;
             if ((b.places[band][d] & dropped) == 0) continue;
             b.places[band][d] &= ~dropped;
             b.unchecked |= 1u << (9 * band + d);
@@ -258,6 +288,7 @@ Step CheckColumns(Board& b, int d) {
     Band once = 0;
     Band twice = 0;
     Band placed = 0;
+    std::array<Band, 3> columns{};
     for (int band = 0; band < 3; ++band) {
         const Band cells = b.places[band][d];
         const Band filled = cells & ~b.open[band];
@@ -268,9 +299,12 @@ Step CheckColumns(Board& b, int d) {
         const Band inBand = r0 | r1 | r2;
         twice |= (once & inBand) | (r0 & r1) | (r0 & r2) | (r1 & r2);
         once |= inBand;
+        columns[static_cast<std::size_t>(band)] = inBand;
     }
     if (once != RowBits) return Step::Contradiction;
-    if (ConfineStacks && ConfineInStacks(b, d) == Step::Contradiction) return Step::Contradiction;
+    if (ConfineStacks && ConfineInStacks(b, d, columns) == Step::Contradiction) {
+        return Step::Contradiction;
+    }
     for (Band single = once & ~twice & ~placed; single != 0; single &= single - 1) {
         const int column = std::countr_zero(single);
         int band = 0;
@@ -291,9 +325,11 @@ bool Propagate(Board& b) {
         if (naked == Step::Progress) continue;
         Step step = Step::Stuck;
         if (b.unchecked != 0) {
-            const int next = std::countr_zero(b.unchecked);
-            b.unchecked &= b.unchecked - 1;
-            step = CheckBand(b, next % 9, next / 9);
+            while (b.unchecked != 0) {
+                const int next = std::countr_zero(b.unchecked);
+                b.unchecked &= b.unchecked - 1;
+                if (CheckBand(b, next % 9, next / 9) == Step::Contradiction) return false;
+            }
         } else if (b.columnsUnchecked != 0) {
             const int d = std::countr_zero(b.columnsUnchecked);
             b.columnsUnchecked &= b.columnsUnchecked - 1;
@@ -389,7 +425,7 @@ SolutionCount Count(const CellDigits& cells, int limit) {
     Board b;
     for (int cell = 0; cell < 81; ++cell) {
         const int digit = cells[static_cast<std::size_t>(cell)];
-        if (digit >= 1 && digit <= 9 && !Place(b, cell, digit - 1)) return c.result;
+        if (digit >= 1 && digit <= 9 && !PlaceGiven(b, cell, digit - 1)) return c.result;
     }
     Search<ConfineStacks>(b, c);
     return c.result;
