@@ -1,5 +1,6 @@
 #include "cli/InputLines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ios>
 #include <istream>
@@ -13,24 +14,56 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// A file buffer reports a failed read by throwing; the error code of what it
+// throws carries the system's reason.
+int ErrorNumber(const std::ios_base::failure& e) {
+    const auto& category = e.code().category();
+    const bool errnoCode =
+        category == std::generic_category() || category == std::system_category();
+    return errnoCode && e.code().value() != 0 ? e.code().value() : EIO;
+}
+
 }  // namespace
 
 InputLines::InputLines(std::istream& in) : buf_(in.rdbuf()) {}
 
-// A file buffer reports a failed read by throwing; the error code of what it
-// throws carries the system's reason.
-int InputLines::Get() {
-    if (readError_ != 0 || buf_ == nullptr) return -1;
+// Takes what the stream already holds in its own buffer (at least one byte
+// when any is left), so that a read can fail only once every byte before it
+// was handed out.
+bool InputLines::Refill() {
+    if (readError_ != 0 || buf_ == nullptr) return false;
     try {
-        const auto c = buf_->sbumpc();
-        if (c == std::char_traits<char>::eof()) return -1;
-        return static_cast<unsigned char>(std::char_traits<char>::to_char_type(c));
+        if (buf_->sgetc() == std::char_traits<char>::eof()) return false;
+        const std::streamsize held = buf_->in_avail();
+        const std::streamsize size = static_cast<std::streamsize>(block_.size());
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(
+            buf_->sgetn(block_.data(), held > 0 ? std::min(held, size) : 1));
+        return end_ > 0;
     } catch (const std::ios_base::failure& e) {
-        const auto& category = e.code().category();
-        const bool errnoCode =
-            category == std::generic_category() || category == std::system_category();
-        readError_ = errnoCode && e.code().value() != 0 ? e.code().value() : EIO;
-        return -1;
+        readError_ = ErrorNumber(e);
+        return false;
+    }
+}
+
+int InputLines::Get() {
+    if (pos_ == end_ && !Refill()) return -1;
+    return static_cast<unsigned char>(block_[pos_++]);
+}
+
+// Adds the bytes up to the line end (which it leaves unread) to the line,
+// keeping no more than MaxTextFileBytes.
+void InputLines::TakeRestOfLine(InputLine& line) {
+    while (pos_ < end_ || Refill()) {
+        const char* from = block_.data() + pos_;
+        const char* to = block_.data() + end_;
+        const char* stop = std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
+        const auto length = static_cast<std::size_t>(stop - from);
+        const std::size_t room = MaxTextFileBytes - line.text.size();
+        line.text.append(from, std::min(length, room));
+        line.tooLong = line.tooLong || length > room;
+        pos_ += length;
+        if (stop != to) return;
     }
 }
 
@@ -51,12 +84,10 @@ bool InputLines::Next(InputLine& line) {
         line.text.assign(ByteOrderMark.substr(0, matched < ByteOrderMark.size() ? matched : 0));
     }
     if (c < 0 && line.text.empty()) return false;
-    for (; c >= 0 && c != '\r' && c != '\n'; c = Get()) {
-        if (line.text.size() < MaxTextFileBytes) {
-            line.text.push_back(static_cast<char>(c));
-        } else {
-            line.tooLong = true;
-        }
+    if (c >= 0 && c != '\r' && c != '\n') {
+        --pos_;  // the byte just taken, back into the line
+        TakeRestOfLine(line);
+        c = Get();
     }
     if (readError_ != 0) return false;
     afterCr_ = c == '\r';

@@ -4,6 +4,8 @@
 // is told apart from the end of the input.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -26,9 +28,15 @@ class InputLines {
     int ReadError() const { return readError_; }
 
   private:
-    int Get();  // the next byte as unsigned char, or -1
+    int Get();      // the next byte as unsigned char, or -1
+    bool Refill();  // false at the end of the input or after a failed read
+    void TakeRestOfLine(InputLine& line);
 
     std::streambuf* buf_;
+    // Bytes taken from the stream and not yet handed out: block_[pos_, end_).
+    std::array<char, 4096> block_{};
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
     int lineNumber_ = 0;
     int readError_ = 0;
     bool atStart_ = true;
