@@ -5,14 +5,17 @@
 # Usage: bench/check-fast-solve.sh [CLI] [FILE...]
 #   CLI   kazumado-cli to run (default build/release/cli/kazumado-cli)
 #   FILE  puzzle files (default: every file of hard/, graded/, solutions/ and
-#         invalid/ under ../shared/puzzles)
+#         invalid/ under PUZZLES)
+#   PUZZLES  (environment) a folder of puzzle lists laid out as tests/data, e.g.
+#         the full lists (default tests/data)
 # The exhaustive search takes long on the hardest lists: hours for all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=${1:-build/release/cli/kazumado-cli}
 shift || true
 if [ $# -eq 0 ]; then
-    set -- ../shared/puzzles/{hard,graded,solutions,invalid}/*.txt
+    puzzles=${PUZZLES:-tests/data}
+    set -- "$puzzles"/{hard,graded,solutions,invalid}/*.txt
 fi
 # Drops what may differ: the placements, and the grids of code 8.
 comparable() {

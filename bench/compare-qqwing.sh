@@ -6,11 +6,14 @@
 #   CLI         kazumado-cli to measure (default build/release/cli/kazumado-cli)
 #   CLI-BEFORE  an older kazumado-cli to compare `rate` with (optional)
 #   RUNS        (environment) runs of each command, taken in turn (default 5)
+#   PUZZLES     (environment) a folder of puzzle lists laid out as tests/data,
+#               e.g. the full lists (default tests/data, whose large lists are
+#               samples)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=${1:-build/release/cli/kazumado-cli}
 before=${2:-}
-puzzles=../shared/puzzles
+puzzles=${PUZZLES:-tests/data}
 
 if ! command -v qqwing > /dev/null; then
     sudo=""

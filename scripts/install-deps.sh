@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need.
+# Installs the Debian packages the build, the tests and the program need
+# (fuzzing with libFuzzer needs more: scripts/install-fuzz-deps.sh).
 # Only missing packages are installed; runs apt-get as root or through sudo.
 set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev
     nlohmann-json3-dev
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     xvfb xdotool imagemagick
     desktop-file-utils
-    clang libclang-rt-14-dev clang-format
+    clang-format-14
 )
 
 missing=()

@@ -24,8 +24,8 @@ struct Sample {
 };
 
 const Sample Samples[] = {
-    {"graded/sudoku_exchange_diabolical.txt", 97, 2},
-    {"graded/kaggle3m_curated_5000.txt", 997, 3},
+    {"graded/sudoku_exchange_diabolical.txt", 67, 2},
+    {"graded/kaggle3m_curated_5000.txt", 101, 3},
     {"hard/magictour_top1465.txt", 61, 5},
     {"hard/forum_hardest_1106.txt", 101, 2},
 };

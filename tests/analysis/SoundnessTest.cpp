@@ -24,8 +24,8 @@ struct Sample {
 };
 
 const Sample Samples[] = {
-    {"solutions/sudoku_exchange_with_solutions.txt", 134, 20, true},
-    {"graded/kaggle3m_curated_5000.txt", 400, 12, true},
+    {"solutions/sudoku_exchange_with_solutions.txt", 67, 20, true},
+    {"graded/kaggle3m_curated_5000.txt", 80, 12, true},
     {"hard/magictour_top1465.txt", 13, 8, false},
     {"hard/forum_hardest_1106.txt", 1, 2, false},
 };

@@ -49,13 +49,15 @@ bool HalfTurnSymmetric(const std::string& puzzle) {
     return true;
 }
 
+// The seeds are ones whose questions come after few tries, so that the tests
+// stay quick under the sanitizers.
 TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
     struct Case {
         std::vector<std::string> args;
         int lowestRank, highestRank;
     };
     const Case cases[] = {
-        {{"--mode", "basic", "--count", "3", "--seed", "5"}, 1, 2},
+        {{"--mode", "basic", "--count", "3", "--seed", "7"}, 1, 2},
         {{"--mode", "L", "--waza-l", "2", "--seed", "5"}, 3, 8},
         {{"--mode", "H", "--rank7", "--givens", "28-35", "--seed", "5"}, 3, 8},
         {{"--mode", "elimination", "--count", "2", "--seed", "5"}, 1, 8},
@@ -78,7 +80,7 @@ TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
             }
         }
     }
-    EXPECT_EQ(Generate({"--count", "3", "--seed", "5"}).objects.size(), 3u);
+    EXPECT_EQ(Generate({"--count", "3", "--seed", "7"}).objects.size(), 3u);
 }
 
 TEST(GenerateCommand, AFixedSeedReproducesTheOutput) {
@@ -86,7 +88,7 @@ TEST(GenerateCommand, AFixedSeedReproducesTheOutput) {
     const Result first = Generate(args);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, Generate(args).out);
-    EXPECT_NE(first.out, Generate({"--pattern", "90", "--count", "2", "--seed", "11"}).out);
+    EXPECT_NE(first.out, Generate({"--pattern", "90", "--count", "2", "--seed", "12"}).out);
 }
 
 TEST(GenerateCommand, APatternFromAFile) {

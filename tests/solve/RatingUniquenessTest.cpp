@@ -43,41 +43,46 @@ int ExpectSameRating(const std::string& puzzle) {
     return search.rating.level == 0 ? SearchSeveral : SearchUnique;
 }
 
-// Spread samples of every collection: unique questions of every grade, the
-// hardest lists (where the sweeps stop early and the check searches most),
-// and questions with several solutions or none.
-TEST(RatingUniqueness, FastCheckChangesNoRatingOutput) {
-    const struct {
-        const char* file;
-        std::size_t count;
-    } samples[] = {
-        {"graded/sudoku_exchange_easy.txt", 100},
-        {"graded/sudoku_exchange_medium.txt", 100},
-        {"graded/sudoku_exchange_hard.txt", 300},
-        {"graded/sudoku_exchange_diabolical.txt", 300},
-        {"graded/kaggle3m_curated_5000.txt", 300},
-        {"solutions/sudoku_exchange_with_solutions.txt", 200},
-        {"hard/magictour_top1465.txt", 20},
-        {"hard/forum_hardest_1106.txt", 5},
-        {"hard/royle_17clue_49158.txt", 20},
-        {"invalid/serg_benchmark_10000.txt", 150},
-        {"invalid/tdoku_test_puzzles.txt", 8},
-        {"invalid/sudopedia_invalid_test_cases.txt", 15},
-    };
-    int rated = 0;
-    int withoutUniqueSolution = 0;
-    for (const auto& s : samples) {
-        const auto records = testing::ReadPuzzles(s.file);
-        ASSERT_GE(records.size(), s.count) << s.file;
-        const std::size_t step = records.size() / s.count;
-        for (std::size_t i = 0; i < s.count; ++i) {
-            withoutUniqueSolution += ExpectSameRating(records[i * step].puzzle) != SearchUnique;
-            ++rated;
-        }
+// A spread sample of one collection: `count` puzzles, and how many of them at
+// least have no unique solution.
+struct Sample {
+    const char* file;
+    std::size_t count;
+    std::size_t withoutUniqueSolution;
+};
+
+class RatingUniqueness : public ::testing::TestWithParam<Sample> {};
+
+// Unique questions of every grade, the hardest lists (where the sweeps stop
+// early and the check searches most), and questions with several solutions or
+// none, one collection per test so that each stays short.
+TEST_P(RatingUniqueness, FastCheckChangesNoRatingOutput) {
+    const Sample& s = GetParam();
+    const auto records = testing::ReadPuzzles(s.file);
+    ASSERT_GE(records.size(), s.count) << s.file;
+    const std::size_t step = records.size() / s.count;
+    std::size_t withoutUniqueSolution = 0;
+    for (std::size_t i = 0; i < s.count; ++i) {
+        withoutUniqueSolution += ExpectSameRating(records[i * step].puzzle) != SearchUnique;
     }
-    EXPECT_GT(rated, 1500);
-    EXPECT_GT(withoutUniqueSolution, 150);
+    EXPECT_GE(withoutUniqueSolution, s.withoutUniqueSolution);
+    if (s.withoutUniqueSolution == 0) EXPECT_EQ(withoutUniqueSolution, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Collections, RatingUniqueness,
+    ::testing::Values(Sample{"graded/sudoku_exchange_easy.txt", 100, 0},
+                      Sample{"graded/sudoku_exchange_medium.txt", 100, 0},
+                      Sample{"graded/sudoku_exchange_hard.txt", 300, 0},
+                      Sample{"graded/sudoku_exchange_diabolical.txt", 300, 0},
+                      Sample{"graded/kaggle3m_curated_5000.txt", 300, 0},
+                      Sample{"solutions/sudoku_exchange_with_solutions.txt", 200, 0},
+                      Sample{"hard/magictour_top1465.txt", 20, 0},
+                      Sample{"hard/forum_hardest_1106.txt", 5, 0},
+                      Sample{"hard/royle_17clue_49158.txt", 20, 0},
+                      Sample{"invalid/serg_benchmark_10000.txt", 150, 150},
+                      Sample{"invalid/tdoku_test_puzzles.txt", 8, 1},
+                      Sample{"invalid/sudopedia_invalid_test_cases.txt", 15, 1}));
 
 }  // namespace
 }  // namespace kz

@@ -48,10 +48,10 @@ bool Any(const PuzzleRecord&) {
 
 TEST(SearchAgainstReference, SamePlacementsCodesAndBoards) {
     const Sample samples[] = {
-        {"invalid/serg_benchmark_10000.txt", 100, Any, 3000},
-        {"graded/kaggle3m_curated_5000.txt", 5,
+        {"invalid/serg_benchmark_10000.txt", 10, Any, 3000},
+        {"graded/kaggle3m_curated_5000.txt", 1,
          [](const PuzzleRecord& r) { return r.columns.at(2) == "Easy"; }, 3000},
-        {"solutions/sudoku_exchange_with_solutions.txt", 5,
+        {"solutions/sudoku_exchange_with_solutions.txt", 3,
          [](const PuzzleRecord& r) {
              return r.columns.at(2) == "easy" || r.columns.at(2) == "medium";
          },

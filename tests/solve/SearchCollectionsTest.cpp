@@ -47,8 +47,8 @@ TEST(SearchCollections, PublishedSolutionsAreFoundUnique) {
         return level == "Beginner" || level == "Easy" || level == "Medium";
     };
     const std::vector<PuzzleRecord> samples[] = {
-        Sample("solutions/sudoku_exchange_with_solutions.txt", 20, Any),
-        Sample("graded/kaggle3m_curated_5000.txt", 20, easyToMedium),
+        Sample("solutions/sudoku_exchange_with_solutions.txt", 10, Any),
+        Sample("graded/kaggle3m_curated_5000.txt", 4, easyToMedium),
     };
     for (const auto& sample : samples) {
         ASSERT_GE(sample.size(), 100u);
@@ -64,7 +64,7 @@ TEST(SearchCollections, PublishedSolutionsAreFoundUnique) {
 TEST(SearchCollections, PuzzlesWithSeveralSolutionsGiveEight) {
     auto several = [](const PuzzleRecord& r) { return std::stoi(r.columns.at(0)) > 1; };
     const std::vector<PuzzleRecord> samples[] = {
-        Sample("invalid/serg_benchmark_10000.txt", 50, Any),
+        Sample("invalid/serg_benchmark_10000.txt", 5, Any),
         Sample("invalid/tdoku_test_puzzles.txt", 1, several),
     };
     for (const auto& sample : samples) {

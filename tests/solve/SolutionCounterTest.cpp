@@ -91,7 +91,7 @@ TEST(SolutionCounter, CountsSmallCasesUpToTheLimit) {
 TEST(SolutionCounter, MatchesPublishedCountsExactly) {
     int checked = 0;
     const auto serg = testing::ReadPuzzles("invalid/serg_benchmark_10000.txt");
-    for (std::size_t i = 0; i < serg.size(); i += 50) {
+    for (std::size_t i = 0; i < serg.size(); i += 5) {
         const int expected = std::stoi(serg[i].columns.at(0));
         EXPECT_EQ(CountSolutions(Cells(serg[i].puzzle), 5000).count, expected) << serg[i].puzzle;
         ++checked;
