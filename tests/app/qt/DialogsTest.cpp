@@ -190,7 +190,7 @@ TEST_F(DialogsTest, DoubleClickOpensTheLinkDialogThatJoinsTheTwoCells) {
     QString caption;
     bool defaults = false;
     std::array<bool, 6> enabled{};
-    AnswerNextModal([&](QWidget& d) {
+    const ModalAnswer linkDialog([&](QWidget& d) {
         caption = d.windowTitle();
         defaults = ItemChosen(d, "RadioGroup1", "１") && ItemChosen(d, "RadioGroup2", "赤色") &&
                    ItemChosen(d, "RadioGroup3", "実線") && ItemChosen(d, "RadioGroup4", "中") &&

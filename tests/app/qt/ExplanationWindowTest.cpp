@@ -31,7 +31,7 @@ TEST_F(ExplanationWindowTest, TheTrialReplayIsShownWhileTheQuestionIsAsked) {
     const QPoint triedCell(CellLeft(t(), 7) + 3, CellTop(t(), 3) + 60);
     const QPoint panel(8, 430);
     QColor cellWhileAsked, panelWhileAsked;
-    AnswerNextModal([&](QWidget& question) {
+    const ModalAnswer answered([&](QWidget& question) {
         cellWhileAsked = QColor(image.pixel(triedCell));
         panelWhileAsked = QColor(image.pixel(panel));
         question.close();

@@ -1,13 +1,13 @@
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QScreen>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FileDialogAnswer.h"
 #include "StartedWindow.h"
 #include "app/BoardWindow.h"
 #include "model/BoardText.h"
@@ -70,10 +70,15 @@ QImage ClientOnScreen(MainWindow& window) {
 TEST_F(MainMenuTest, TheSecondSolutionIsOnTheScreenWhileTheNextQuestionIsAsked) {
     LoadGivens(t(), testing::TwoSolutionPuzzle);
     window.RunCommand([](Workbench& w) { RedrawBoard(w); });
-    QTest::qWait(50);
+    const auto onScreen = [&] {
+        return ClientOnScreen(window) ==
+               window.ClientCanvas().Image().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(onScreen)) << "the puzzle is on the screen";
     QImage shown, drawn;
+    std::optional<ModalAnswer> anotherAnswered;
     ChooseAnswering("FindAnswer0", [&](QWidget& several) {
-        AnswerNextModal([&](QWidget& another) {
+        anotherAnswered.emplace([&](QWidget& another) {
             shown = ClientOnScreen(window);
             drawn = window.ClientCanvas().Image().convertToFormat(QImage::Format_RGB32);
             another.close();
@@ -203,10 +208,7 @@ TEST_F(MainMenuTest, RadioMarksFollowTheChosenModes) {
 
 TEST_F(MainMenuTest, SavedBoardOpensAgainWithTheModesReset) {
     const QString path = folder.filePath("q.dat");
-    auto chooseFile = [&](QWidget& dialog) {
-        static_cast<QFileDialog&>(dialog).selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
-    };
+    auto chooseFile = [&](QWidget& dialog) { ChooseInFileDialog(dialog, path); };
     t().CellValue[2][7] = 4;
     ChooseAnswering("SaveAs1", chooseFile);
     ASSERT_TRUE(QFile::exists(path));
@@ -242,7 +244,7 @@ TEST_F(MainMenuTest, ContinueAndEndByKeyboardWritesTheSettingsTheNextStartReads)
     settings.close();
 
     MainWindow next;
-    Start(next);
+    StartWindow(next);
     EXPECT_EQ(next.BoardTables().CellValue[3][4], 9);
     PressInFileMenu(next, Qt::Key_S);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !next.isVisible(); }));

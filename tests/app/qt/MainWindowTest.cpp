@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "ModalAnswer.h"
+#include "QueuedCalls.h"
+#include "StartedWindow.h"
 #include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
 #include "app/qt/MainWindow.h"
@@ -14,21 +16,12 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
   protected:
-    // Shows and activates the window and waits for its start-up, closing any
-    // start-up message.
-    void Start() {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window.Started(); }));
-        QTest::qWait(50);
-    }
     Tables& t() { return window.BoardTables(); }
     QPoint CellPoint(int x, int y) {
         return {BoardLeft + 64 * (x - 1) + 10, BoardTop + 64 * (y - 1) + 10};
     }
 
-    ModalCloser closer;
+    CurrentTemporaryFolder folder;
     MainWindow window;
 };
 
@@ -47,20 +40,24 @@ TEST_F(MainWindowTest, IsTheCaptionedFixedSizeMainWindow) {
 }
 
 TEST_F(MainWindowTest, StartsOnceOnTheFirstActivation) {
-    Start();
+    StartWindow(window);
     EXPECT_EQ(window.Client().size(), QSize(768, 608));
     EXPECT_EQ(window.DesktopHost().WindowPosition(), (Point{0, 0}));
     EXPECT_EQ(t().CursorX, 5);
 
     t().CursorX = 2;
-    window.DesktopHost().ShowPlainMessage("閉じると元の窓に戻ります");
+    {
+        const ModalAnswer answered([](QWidget& message) { message.close(); });
+        window.DesktopHost().ShowPlainMessage("閉じると元の窓に戻ります");
+    }
     window.activateWindow();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(RunQueuedCalls());
     EXPECT_EQ(t().CursorX, 2);
 }
 
 TEST_F(MainWindowTest, KeysAndClicksReachTheBoard) {
-    Start();
+    StartWindow(window);
     QTest::keyClick(&window, Qt::Key_5);
     EXPECT_EQ(t().CellValue[5][5], 5);
     QTest::keyClick(&window, Qt::Key_Right);
@@ -76,7 +73,7 @@ TEST_F(MainWindowTest, KeysAndClicksReachTheBoard) {
 }
 
 TEST_F(MainWindowTest, TechniqueModePicture) {
-    Start();
+    StartWindow(window);
     // Box 1 holds 1..8, so (3, 3) must be 9: a determined move.
     window.RunCommand([](Workbench& w) {
         LoadGivens(w.t, "123......456......78......." + std::string(54, '.'));
@@ -99,7 +96,7 @@ TEST_F(MainWindowTest, TechniqueModePicture) {
 }
 
 TEST_F(MainWindowTest, TypedDigitsAreTracedAndCtrlCCopiesTheBoard) {
-    Start();
+    StartWindow(window);
     QTest::keyClick(&window, Qt::Key_4);
     QTest::keyClick(&window, Qt::Key_Delete);
     EXPECT_EQ(t().TraceLen, 2);
@@ -113,7 +110,7 @@ TEST_F(MainWindowTest, TypedDigitsAreTracedAndCtrlCCopiesTheBoard) {
 }
 
 TEST_F(MainWindowTest, CtrlKeysWorkAtOnceAfterAButtonWasReleasedOverAnotherWindow) {
-    Start();
+    StartWindow(window);
     // A dialog that closes on a double click's second press: its release never
     // comes, and Qt counts the button as still held.
     QWidget dialog;
@@ -131,12 +128,12 @@ TEST_F(MainWindowTest, CtrlKeysWorkAtOnceAfterAButtonWasReleasedOverAnotherWindo
 }
 
 TEST_F(MainWindowTest, AWindowShownAgainIsRepaintedButUpdatesOnlyShowTheImage) {
-    Start();
+    StartWindow(window);
     auto marked = [&] { return window.ClientCanvas().Image().pixel(100, 300) == qRgb(255, 0, 0); };
     window.ClientCanvas().SetBrush({clRed});
     window.ClientCanvas().FillRect(100, 300, 101, 301);
     window.Client().repaint();
-    QTest::qWait(50);
+    ASSERT_TRUE(RunQueuedCalls());
     EXPECT_TRUE(marked());
 
     window.hide();

@@ -1,37 +1,69 @@
 // Answers a modal dialog from inside its own event loop, as a user would.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <source_location>
+#include <string>
 
 namespace kz::qt {
 
-// Runs `answer` on the next modal dialog once it shows; gives up after about
-// three seconds so that a dialog that never comes cannot answer a later one.
-inline void AnswerNextModal(std::function<void(QWidget&)> answer, int triesLeft = 300) {
-    QTimer::singleShot(10, [answer = std::move(answer), triesLeft]() mutable {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            answer(*modal);
-        } else if (triesLeft > 0) {
-            AnswerNextModal(std::move(answer), triesLeft - 1);
-        }
-    });
-}
-
-// Closes every modal dialog that shows while it exists.
-class ModalCloser {
+// Runs `answer` on the next modal dialog that shows while this object exists.
+// The test fails when no dialog showed by the end of its life, or when the
+// answer leaves the dialog open; such a dialog is hidden, which ends its exec(),
+// so that the test goes on instead of waiting forever.
+class [[nodiscard]] ModalAnswer {
   public:
-    ModalCloser() {
-        timer_.callOnTimeout([] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-        });
-        timer_.start(20);
+    explicit ModalAnswer(std::function<void(QWidget&)> answer,
+                         std::source_location where = std::source_location::current())
+        : answer_(std::move(answer)),
+          where_(where),
+          alreadyShown_(QApplication::activeModalWidget()) {
+        timer_.callOnTimeout([this] { AnswerOnceShown(); });
+        timer_.start(10);
     }
+    ~ModalAnswer() {
+        if (!answered_) Fail("no modal dialog showed to be answered");
+    }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
 
   private:
+    void AnswerOnceShown() {
+        QWidget* modal = QApplication::activeModalWidget();
+        // The dialog that was asking when this answer was prepared is not the next one.
+        if (modal == nullptr || modal == alreadyShown_) return;
+        timer_.stop();
+        answered_ = true;
+        const QPointer<QWidget> dialog(modal);
+        answer_(*modal);
+        if (dialog && dialog->isVisible()) {
+            Fail("the answer left the dialog \"" + dialog->windowTitle().toStdString() + "\" open");
+            dialog->hide();
+        }
+    }
+    void Fail(const std::string& what) const {
+        ADD_FAILURE_AT(where_.file_name(), static_cast<int>(where_.line())) << what;
+    }
+
+    std::function<void(QWidget&)> answer_;
+    std::source_location where_;
+    QPointer<QWidget> alreadyShown_;
     QTimer timer_;
+    bool answered_ = false;
 };
+
+// What `show` returns, the modal dialog it shows answered by `answer`.
+template <typename Show>
+auto Answering(std::function<void(QWidget&)> answer, Show show,
+               std::source_location where = std::source_location::current()) {
+    const ModalAnswer answered(std::move(answer), where);
+    return show();
+}
 
 }  // namespace kz::qt

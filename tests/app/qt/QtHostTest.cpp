@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "FileDialogAnswer.h"
 #include "ModalAnswer.h"
 #include "app/qt/FileDialogs.h"
 #include "app/qt/MainWindow.h"
@@ -45,7 +48,7 @@ TEST_F(QtHostTest, YesNoMessageAnswersYesOnlyForYes) {
         {"close box", [](QWidget& d) { d.close(); }, MessageNo},
     };
     for (const Case& c : cases) {
-        AnswerNextModal(c.answer);
+        const ModalAnswer answered(c.answer);
         EXPECT_EQ(host().ShowPositionedMessage(MessageKindYesNo, 30, 40, "続けますか"), c.expected)
             << c.how;
     }
@@ -57,7 +60,7 @@ TEST_F(QtHostTest, PositionedMessageHasNoCaptionAndYesComesFirst) {
     int yesX = -1;
     int noX = -1;
     QString text;
-    AnswerNextModal([&](QWidget& d) {
+    const ModalAnswer answered([&](QWidget& d) {
         caption = d.windowTitle();
         position = d.pos();
         yesX = Button(d, "はい(&Y)")->mapTo(&d, QPoint(0, 0)).x();
@@ -79,19 +82,19 @@ TEST_F(QtHostTest, OkMessagesCarryTheirCaptionAndPlace) {
         int buttons = 0;
     };
     auto watch = [](Seen& seen) {
-        AnswerNextModal([&seen](QWidget& d) {
+        return [&seen](QWidget& d) {
             seen = {d.windowTitle(), d.pos(),
                     static_cast<int>(d.findChildren<QPushButton*>().size())};
             Button(d, "OK")->click();
-        });
+        };
     };
     Seen positioned, captioned, plain;
-    watch(positioned);
-    EXPECT_EQ(host().ShowPositionedMessage(MessageKindOk, 7, 9, "完了"), 0);
-    watch(captioned);
-    host().ShowCaptionedMessage(60, 70, "適正なファイルでは ありません！");
-    watch(plain);
-    host().ShowPlainMessage("Init file オープンに失敗");
+    EXPECT_EQ(Answering(watch(positioned),
+                        [&] { return host().ShowPositionedMessage(MessageKindOk, 7, 9, "完了"); }),
+              0);
+    Answering(watch(captioned),
+              [&] { host().ShowCaptionedMessage(60, 70, "適正なファイルでは ありません！"); });
+    Answering(watch(plain), [&] { host().ShowPlainMessage("Init file オープンに失敗"); });
 
     EXPECT_EQ(positioned.position, QPoint(7, 9));
     EXPECT_EQ(positioned.buttons, 1);
@@ -123,18 +126,20 @@ TEST_F(QtHostTest, MessagesStayWhollyOnTheScreenMovedTheLeastDistance) {
     for (const Case& c : cases) {
         QPoint position;
         QSize size;
-        AnswerNextModal([&](QWidget& d) {
+        const auto seePlace = [&](QWidget& d) {
             position = d.pos();
             size = d.size();
             d.close();
+        };
+        Answering(seePlace, [&] {
+            if (c.captioned) {
+                host().ShowCaptionedMessage(c.wanted.x(), c.wanted.y(),
+                                            "適正なファイルでは ありません！");
+            } else {
+                host().ShowPositionedMessage(MessageKindYesNo, c.wanted.x(), c.wanted.y(),
+                                             "２個以上の解が存在します\r解を表示しますか？");
+            }
         });
-        if (c.captioned) {
-            host().ShowCaptionedMessage(c.wanted.x(), c.wanted.y(),
-                                        "適正なファイルでは ありません！");
-        } else {
-            host().ShowPositionedMessage(MessageKindYesNo, c.wanted.x(), c.wanted.y(),
-                                         "２個以上の解が存在します\r解を表示しますか？");
-        }
         EXPECT_EQ(position, c.expected(size)) << c.wanted.x() << "," << c.wanted.y();
     }
 }
@@ -153,26 +158,32 @@ TEST_F(QtHostTest, FileDialogsReturnTheChosenPathOrNothing) {
     const QString existing = folder.filePath("q1.dat");
     QFile(existing).open(QIODevice::WriteOnly);
     const FileDialogSetup setup{"数独データ|*.dat", folder.path().toStdString(), "dat"};
-
-    QStringList filtersShown;
-    AnswerNextModal([&](QWidget& d) {
-        auto& dialog = static_cast<QFileDialog&>(d);
-        filtersShown = dialog.nameFilters();
-        dialog.selectFile(existing);
-        static_cast<QDialog&>(dialog).accept();
-    });
-    EXPECT_EQ(host().ChooseFileToOpen(setup), existing.toStdString());
-    EXPECT_EQ(filtersShown, QStringList{"数独データ (*.dat)"});
-
-    AnswerNextModal([](QWidget& d) { static_cast<QDialog&>(d).reject(); });
-    EXPECT_EQ(host().ChooseFileToOpen(setup), std::nullopt);
-
-    AnswerNextModal([&](QWidget& d) {
-        auto& dialog = static_cast<QFileDialog&>(d);
-        dialog.selectFile(folder.filePath("new"));
-        static_cast<QDialog&>(dialog).accept();
-    });
-    EXPECT_EQ(host().ChooseFileToSave(setup), folder.filePath("new.dat").toStdString());
+    struct Case {
+        const char* how;
+        std::function<std::optional<std::string>()> choose;
+        std::function<void(QWidget&)> answer;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"open a file", [&] { return host().ChooseFileToOpen(setup); },
+         [&](QWidget& d) { ChooseInFileDialog(d, existing); }, existing.toStdString()},
+        {"cancel opening", [&] { return host().ChooseFileToOpen(setup); },
+         [](QWidget& d) { static_cast<QDialog&>(d).reject(); }, std::nullopt},
+        {"save under a new name", [&] { return host().ChooseFileToSave(setup); },
+         [&](QWidget& d) { ChooseInFileDialog(d, folder.filePath("new")); },
+         folder.filePath("new.dat").toStdString()},
+        {"cancel saving", [&] { return host().ChooseFileToSave(setup); },
+         [](QWidget& d) { static_cast<QDialog&>(d).reject(); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QStringList filtersShown;
+        const auto answer = [&](QWidget& d) {
+            filtersShown = static_cast<QFileDialog&>(d).nameFilters();
+            c.answer(d);
+        };
+        EXPECT_EQ(Answering(answer, c.choose), c.expected) << c.how;
+        EXPECT_EQ(filtersShown, QStringList{"数独データ (*.dat)"}) << c.how;
+    }
 }
 
 TEST_F(QtHostTest, ClipboardKeepsTextExactly) {

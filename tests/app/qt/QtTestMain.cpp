@@ -1,12 +1,34 @@
 // GoogleTest main for the Qt tests: one application object for all cases,
 // not needed when ctest only lists them.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QApplication>
+#include <QStandardPaths>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+// What Qt and the program keep for the user (the file dialog's history, font
+// caches, the per-user data folder) goes to a home folder of this run's own,
+// never to the real one.
+void UseTemporaryHome(const kz::TempFolder& home) {
+    ::setenv("HOME", home.Path().c_str(), 1);
+    for (const char* variable :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        ::unsetenv(variable);
+    }
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    const kz::TempFolder home;
+    UseTemporaryHome(home);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
