@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "model/BoardSection.h"
+#include "model/ModeFromNumber.h"
 
 namespace kz {
 namespace {
@@ -157,17 +158,17 @@ bool TakeWindow(const Tables& t, FieldReader& r, Size screen, WindowPlacement& w
     return true;
 }
 
-// The modes only ever take part in comparisons, so any number is taken; the
-// View menu's marks follow them, and a value outside the menu's choices leaves
-// its group without a mark.
+// A number that no mode has reads as None, the mode every new board starts
+// with, so the program never holds a mode it has no display for. The View
+// menu's marks follow the modes; ShownAsIs leaves the block group without one.
 bool TakeModes(Tables& t, FieldReader& r) {
     const std::optional<int> block = r.Number(BlockModeLine);
     if (!block) return false;
-    t.BlockMode = static_cast<BlockMode>(*block);
+    t.BlockMode = ModeFromNumber(*block, BlockModes).value_or(BlockMode::None);
     MarkModes(t);
     const std::optional<int> answer = r.Number(AnswerModeLine);
     if (!answer) return false;
-    t.AnswerMode = static_cast<AnswerMode>(*answer);
+    t.AnswerMode = ModeFromNumber(*answer, AnswerModes).value_or(AnswerMode::None);
     MarkModes(t);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -17,8 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What mkstemp puts in place of the Xs: six letters or digits.
+// The new file's name is the target's with this suffix, its Xs replaced by
+// letters or digits as mkstemp replaces them.
 constexpr std::string_view TemporarySuffix = ".XXXXXX";
+constexpr std::string_view NameCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Names tried before giving up when every one is taken.
+constexpr int CreateAttempts = 100;
 
 bool IsTemporaryFor(std::string_view name, const std::vector<std::string>& endings) {
     if (name.size() <= TemporarySuffix.size()) return false;
@@ -69,14 +75,35 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The permission bits a newly created file gets: those of the file it replaces,
-// or the usual ones under the process's umask.
-mode_t PermissionsFor(const std::string& path) {
+// A name beside `path` for its new file: `path` and TemporarySuffix with the Xs
+// replaced by random letters and digits.
+std::string TemporaryNameFor(const std::string& path, std::random_device& random) {
+    std::uniform_int_distribution<std::size_t> pick(0, NameCharacters.size() - 1);
+    std::string name = path + '.';
+    for (std::size_t i = 1; i < TemporarySuffix.size(); ++i) name += NameCharacters[pick(random)];
+    return name;
+}
+
+// Creates the new file beside `path` under a name no file has yet, and stores
+// that name in `name`. The file gets the permissions of any new file: open
+// applies the umask (or the folder's default ACL) to 0666 itself, so the
+// process's umask is never changed. -1 with errno set when no file was made.
+int CreateTemporary(const std::string& path, std::string& name) {
+    std::random_device random;
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        name = TemporaryNameFor(path, random);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Gives the new file the permission bits of the file it replaces; with no file
+// at `path` it keeps those it was created with.
+bool KeepPermissionsOf(const std::string& path, int fd) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    if (::stat(path.c_str(), &old) != 0) return true;
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -95,10 +122,10 @@ TextFile ReadTextFile(const std::string& path, std::size_t maxLines) {
 }
 
 WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
-    std::string temporary = path + std::string(TemporarySuffix);
-    FileDescriptor fd(::mkstemp(temporary.data()));
+    std::string temporary;
+    FileDescriptor fd(CreateTemporary(path, temporary));
     if (fd.Get() < 0) return SystemReason(errno);
-    const bool written = ::fchmod(fd.Get(), PermissionsFor(path)) == 0 &&
+    const bool written = KeepPermissionsOf(path, fd.Get()) &&
                          WriteAll(fd.Get(), TextFileBytes(lines)) && ::fsync(fd.Get()) == 0 &&
                          fd.Close() && ::rename(temporary.c_str(), path.c_str()) == 0;
     if (written) return {};

@@ -41,13 +41,15 @@ std::size_t Utf8CharacterLength(std::string_view text) {
 
 // Converts `in`, replacing every input sequence the converter rejects by
 // UnconvertibleMark; `skip` gives how many input bytes such a sequence spans.
-// Without a converter every non-ASCII byte is unconvertible.
+// Without a converter every non-ASCII byte is unconvertible. The converter
+// starts in its initial shift state, whatever an earlier conversion left.
 template <class Skip>
 std::string Convert(const Converter& cd, std::string_view in, Skip skip) {
     std::string out;
     out.reserve(in.size() * 2);
     std::array<char, 256> buffer{};
     auto* cdHandle = static_cast<iconv_t>(cd.get());
+    if (cdHandle != nullptr) iconv(cdHandle, nullptr, nullptr, nullptr, nullptr);
     while (!in.empty()) {
         if (cdHandle == nullptr) {
             const auto byte = static_cast<unsigned char>(in.front());
@@ -74,13 +76,16 @@ std::string Convert(const Converter& cd, std::string_view in, Skip skip) {
 
 }  // namespace
 
+// Each direction has one converter per thread, opened on the thread's first
+// conversion and closed when the thread ends: iconv keeps its conversion state
+// in the handle, so no two threads may share one.
 std::string EncodeShiftJis(std::string_view utf8) {
-    static const Converter cd = OpenConverter(ShiftJisName, "UTF-8");
+    thread_local const Converter cd = OpenConverter(ShiftJisName, "UTF-8");
     return Convert(cd, utf8, Utf8CharacterLength);
 }
 
 std::string DecodeShiftJis(std::string_view shiftJis) {
-    static const Converter cd = OpenConverter("UTF-8", ShiftJisName);
+    thread_local const Converter cd = OpenConverter("UTF-8", ShiftJisName);
     return Convert(cd, shiftJis, [](std::string_view) { return std::size_t{1}; });
 }
 

@@ -1,7 +1,8 @@
 // Conversion between the program's UTF-8 strings and the Shift_JIS bytes of its
 // files. Shift_JIS here is Windows code page 932, the code page the files were
 // first written in: its headings have the same bytes as plain Shift_JIS, and it
-// also holds the vendor characters (①, 髙, ～) that such files carry.
+// also holds the vendor characters (①, 髙, ～) that such files carry. Both
+// conversions may run on any number of threads at once.
 #pragma once
 
 #include <string>

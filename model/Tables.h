@@ -74,6 +74,11 @@ enum class BlockMode : std::int32_t {
     ShownAsIs = 6,
 };
 
+// Every BlockMode, for reading its number with ModeFromNumber.
+inline constexpr std::array<BlockMode, 5> BlockModes{BlockMode::None, BlockMode::Basic,
+                                                     BlockMode::Technique, BlockMode::Manual,
+                                                     BlockMode::ShownAsIs};
+
 // The display of determined moves chosen in the View menu; the settings file
 // stores the number.
 enum class AnswerMode : std::int32_t {
@@ -81,6 +86,10 @@ enum class AnswerMode : std::int32_t {
     FirstMove = 1,
     AllMoves = 2,
 };
+
+// Every AnswerMode, for reading its number with ModeFromNumber.
+inline constexpr std::array<AnswerMode, 3> AnswerModes{AnswerMode::None, AnswerMode::FirstMove,
+                                                       AnswerMode::AllMoves};
 
 // What the current full redraw repaints: the board only, or the whole window
 // frame first (which also removes the answer banner).

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <array>
+#include <tuple>
 
 #include "app/BoardWindow.h"
 #include "app/ChainCommands.h"
@@ -36,6 +38,12 @@ QIcon RadioCircle(bool selected) {
     }
     return QIcon(image);
 }
+
+// The modes of the View menu's radio items, in the menu's order.
+constexpr std::array<BlockMode, 4> BlockMenuModes{BlockMode::None, BlockMode::Basic,
+                                                  BlockMode::Technique, BlockMode::Manual};
+constexpr std::array<AnswerMode, 3> AnswerMenuModes{AnswerMode::None, AnswerMode::FirstMove,
+                                                    AnswerMode::AllMoves};
 
 // Gives the menu its font's resolved face by name instead of a generic family.
 // Under a generic family the leading spaces of "    マニュアル(&M)" take the
@@ -165,13 +173,12 @@ QAction& MainMenu::ActionNamed(const char* component) {
 }
 
 void MainMenu::ShowModeMarks(const Tables& t) {
-    for (std::size_t i = 0; i < blockItems_.size(); ++i) {
-        blockItems_[i]->setIcon(RadioImage(t.BlockModeMark == static_cast<BlockMode>(i) ? 1 : 0));
-    }
-    for (std::size_t i = 0; i < answerItems_.size(); ++i) {
-        answerItems_[i]->setIcon(
-            RadioImage(t.AnswerModeMark == static_cast<AnswerMode>(i) ? 1 : 0));
-    }
+    static_assert(BlockMenuModes.size() == std::tuple_size_v<decltype(blockItems_)>);
+    static_assert(AnswerMenuModes.size() == std::tuple_size_v<decltype(answerItems_)>);
+    for (std::size_t i = 0; i < blockItems_.size(); ++i)
+        blockItems_[i]->setIcon(RadioImage(t.BlockModeMark == BlockMenuModes[i] ? 1 : 0));
+    for (std::size_t i = 0; i < answerItems_.size(); ++i)
+        answerItems_[i]->setIcon(RadioImage(t.AnswerModeMark == AnswerMenuModes[i] ? 1 : 0));
 }
 
 void MainMenu::ColoringClick() {

@@ -319,7 +319,7 @@ TEST(ContinuationFile, ViewMenuMarksFollowTheModes) {
         std::optional<AnswerMode> answerMark;
     } cases[] = {{"3", "2", BlockMode::Manual, AnswerMode::AllMoves},
                  {"6", "1", std::nullopt, AnswerMode::FirstMove},
-                 {"0", "-4", BlockMode::None, std::nullopt}};
+                 {"0", "-4", BlockMode::None, AnswerMode::None}};
     for (const auto& c : cases) {
         Lines lines = ContinuationLines(StartupTables(), {});
         lines[48] = c.block;
@@ -329,6 +329,33 @@ TEST(ContinuationFile, ViewMenuMarksFollowTheModes) {
         EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
                   std::pair(c.blockMark, c.answerMark))
             << c.block << " " << c.answer;
+    }
+}
+
+TEST(ContinuationFile, AModeNumberNoModeHasReadsAsNone) {
+    const Lines saved = ContinuationLines(RichState(), {30, 40});
+    const struct {
+        int line;
+        const char* number;
+        const char* written;
+    } cases[] = {
+        {48, "0", "0"}, {48, "1", "1"},  {48, "2", "2"},  {48, "3", "3"},  {48, "6", "6"},
+        {48, "4", "0"}, {48, "5", "0"},  {48, "7", "0"},  {48, "-1", "0"}, {48, "99", "0"},
+        {49, "0", "0"}, {49, "1", "1"},  {49, "2", "2"},  {49, "3", "0"},  {49, "4", "0"},
+        {49, "6", "0"}, {49, "-1", "0"}, {49, "99", "0"},
+    };
+    for (const auto& c : cases) {
+        Lines lines = saved;
+        lines[c.line] = c.number;
+        Tables t = StartupTables();
+        t.BlockMode = BlockMode::Technique;
+        t.AnswerMode = AnswerMode::FirstMove;
+        const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+        EXPECT_EQ(taken.result.status, TakeOverStatus::Done) << c.line << ": " << c.number;
+        Lines expected = saved;
+        expected[c.line] = c.written;
+        EXPECT_EQ(ContinuationLines(t, {30, 40}), expected)
+            << c.line << ": " << c.number << ", and every other line as it was";
     }
 }
 

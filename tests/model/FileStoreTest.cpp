@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "model/FileStore.h"
 #include "support/TempFolder.h"
@@ -24,6 +25,46 @@ TEST(WriteTextFile, ReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(folder.Names(), Lines{"state.daw"}) << "no temporary file is left";
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Sets the process's umask for the life of the object.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+    ~Umask() { ::umask(old_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+  private:
+    mode_t old_;
+};
+
+TEST(WriteTextFile, ANewFileGetsTheUmaskAndAReplacedOneKeepsItsMode) {
+    const struct {
+        mode_t umask;
+        std::optional<mode_t> oldMode;
+        mode_t mode;
+    } cases[] = {
+        {022, {}, 0644},   {077, {}, 0600}, {0, {}, 0666},
+        {077, 0666, 0666}, {0, 0600, 0600}, {027, 0751, 0751},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.PathOf("KazumadoWK.INI");
+        if (c.oldMode) {
+            folder.Write("KazumadoWK.INI", "old");
+            ASSERT_EQ(::chmod(path.c_str(), *c.oldMode), 0);
+        }
+        {
+            const Umask mask(c.umask);
+            EXPECT_EQ(WriteTextFile(path, {"new"}), "");
+            EXPECT_EQ(::umask(c.umask), c.umask) << "the umask is left as it was";
+        }
+        struct stat written {};
+        ASSERT_EQ(::stat(path.c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 07777, c.mode) << std::oct << c.umask;
+        EXPECT_EQ(folder.Names(), Lines{"KazumadoWK.INI"});
+    }
 }
 
 // Makes every write beyond a few bytes fail, as a full disk would.

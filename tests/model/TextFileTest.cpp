@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <latch>
+#include <thread>
+
 #include "model/FieldReader.h"
 #include "model/ShiftJis.h"
 #include "model/TextLines.h"
@@ -46,6 +50,36 @@ TEST(ShiftJis, WhatCannotBeConvertedBecomesAQuestionMark) {
                              "A\x81 \xa0"),
               "?A? ?");
     EXPECT_EQ(DecodeShiftJis("ab\x81"), "ab?") << "a lead byte at the end";
+}
+
+TEST(ShiftJis, ThreadsConvertAtTheSameTime) {
+    constexpr int Threads = 4;
+    constexpr int Rounds = 500;
+    std::array<std::string, Threads> texts;
+    std::array<std::string, Threads> bytes;
+    for (int i = 0; i < Threads; ++i) {
+        // Longer than one conversion buffer, so that each conversion calls iconv
+        // several times.
+        for (int part = 0; part < 20; ++part)
+            texts[i] += "問題～" + std::to_string(i) + "髙①オプションデータ";
+        bytes[i] = EncodeShiftJis(texts[i]);
+    }
+    std::array<int, Threads> failures{};
+    std::latch start(Threads);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < Threads; ++i) {
+        workers.emplace_back([&, i] {
+            start.arrive_and_wait();
+            for (int round = 0; round < Rounds; ++round) {
+                const bool same =
+                    EncodeShiftJis(texts[i]) == bytes[i] && DecodeShiftJis(bytes[i]) == texts[i] &&
+                    DecodeShiftJis("\x81 " + bytes[i] + "\x81") == "? " + texts[i] + "?";
+                if (!same) ++failures[i];
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_EQ(failures, (std::array<int, Threads>{}));
 }
 
 TEST(TextFileFromBytes, AcceptsEveryKindOfLineEnd) {
