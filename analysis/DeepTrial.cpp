@@ -7,10 +7,6 @@
 namespace kz {
 namespace {
 
-bool MovesFound(const Tables& t) {
-    return t.FixedMoveValue[1] != 0;
-}
-
 // The blocks every trial starts from, with their open digits.
 struct TrialStart {
     DigitMap<std::int32_t> blocks{};

@@ -17,6 +17,11 @@ void FindDeterminedMoves(Tables& t);
 // for callers that keep those masks already.
 void FindDeterminedMoves(Tables& t, const Grid<unsigned>& open);
 
+// Whether the last FindDeterminedMoves listed any move.
+inline bool MovesFound(const Tables& t) {
+    return t.FixedMoveValue[1] != 0;
+}
+
 // How TidyDeterminedMoves tidies the list. Merge: merges the entries of one
 // cell and puts the easiest move first. EasyOnly: the same after dropping
 // every move of kind above 300.

@@ -12,10 +12,6 @@ namespace {
 constexpr int LastLevel = 3;
 constexpr int EngineRank = 4;
 
-bool MovesFound(const Tables& t) {
-    return t.FixedMoveValue[1] != 0;
-}
-
 // The blocks found so far (W) and their open digits; every trial starts here.
 struct TrialStart {
     DigitMap<std::int32_t> blocks{};

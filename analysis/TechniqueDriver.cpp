@@ -10,17 +10,13 @@
 namespace kz {
 namespace {
 
-bool MovesExist(const Tables& t) {
-    return t.FixedMoveValue[1] != 0;
-}
-
 void RaiseMaxRank(Tables& t, int rank) {
     if (t.MaxWazaRank < rank) t.MaxWazaRank = rank;
 }
 
 // Ends a rank: true (and the rank recorded) when its blocks revealed a move.
 bool StopsAt(Tables& t, int rank) {
-    if (!MovesExist(t)) return false;
+    if (!MovesFound(t)) return false;
     t.WazaRank = rank;
     RaiseMaxRank(t, rank);
     return true;
@@ -40,12 +36,12 @@ bool BasicRank(Tables& t) {
     t.WazaRank = 1;
     ComputeBaseBlocks(t);
     FindDeterminedMoves(t);
-    if (MovesExist(t)) RaiseMaxRank(t, 1);
+    if (MovesFound(t)) RaiseMaxRank(t, 1);
     if (t.BlockMode == BlockMode::Basic && t.AnswerMode == AnswerMode::FirstMove) {
         TidyDeterminedMoves(t, TidyMode::Merge);
     }
     if (t.BlockMode == BlockMode::Technique) TidyDeterminedMoves(t, TidyMode::EasyOnly);
-    return !MovesExist(t) && t.BlockMode == BlockMode::Technique;
+    return !MovesFound(t) && t.BlockMode == BlockMode::Technique;
 }
 
 // Rank 2 reports every single it finds, hard ones included.

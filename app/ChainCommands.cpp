@@ -1,6 +1,7 @@
 #include "app/ChainCommands.h"
 
 #include "app/BoardWindow.h"
+#include "app/WindowMessages.h"
 #include "chains/BBPlot.h"
 #include "chains/ChainSearch.h"
 
@@ -28,16 +29,10 @@ void RunChainSearch(Workbench& w, ChainMode mode, const ChainOptions& options) {
     const auto ask = [&w, mode](const LoopFound& loop) {
         ApplyPanelSize(w);
         RedrawBoard(w);
-        const Point pos = w.host.WindowPosition();
-        return w.host.ShowPositionedMessage(MessageKindYesNo, pos.x - 46, pos.y + 185,
-                                            LoopFoundText(mode, loop.kind, loop.links)) ==
-               MessageYes;
+        return AskQuestion(w.host, LoopFoundText(mode, loop.kind, loop.links));
     };
     const ChainSearchEnd end = ChainSearch(w.t, mode, options, ask);
-    if (end.ranToEnd) {
-        const Point pos = w.host.WindowPosition();
-        w.host.ShowPositionedMessage(MessageKindOk, pos.x + 15, pos.y + 185, SearchEndText(mode));
-    }
+    if (end.ranToEnd) TellAt(w.host, {15, MessageRow}, SearchEndText(mode));
     if (end.blocksRestored) RedrawBoard(w);
 }
 

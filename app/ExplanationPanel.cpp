@@ -3,6 +3,7 @@
 #include "analysis/ReasonCodes.h"
 #include "app/BoardWindow.h"
 #include "app/RatingDisplay.h"
+#include "app/WindowMessages.h"
 
 namespace kz {
 namespace {
@@ -15,8 +16,7 @@ constexpr int Line2Row = 400;
 constexpr int Line3Row = 416;
 // The lines fit the panel in a fixed-pitch face of 6-pixel half-width cells.
 constexpr int LineCellWidth = 6;
-// The question's place relative to the main window.
-constexpr int QuestionLeft = -46;
+// The question stands below the usual row, clear of the panel's lines.
 constexpr int QuestionTop = 220;
 
 std::string Str(int n) {

@@ -8,6 +8,7 @@
 #include "app/MenuCommands.h"
 #include "app/RatingDisplay.h"
 #include "app/RatingWindow.h"
+#include "app/WindowMessages.h"
 #include "model/Givens.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/QuestionGenerator.h"
@@ -88,15 +89,8 @@ int RateShown(Workbench& w) {
     return level;
 }
 
-bool AskYesNo(Workbench& w, int left, int top, const std::string& text) {
-    const Point corner = w.host.WindowPosition();
-    return w.host.ShowPositionedMessage(MessageKindYesNo, corner.x + left, corner.y + top, text) ==
-           MessageYes;
-}
-
 void Tell(Workbench& w, const std::string& text) {
-    const Point corner = w.host.WindowPosition();
-    w.host.ShowPositionedMessage(MessageKindOk, corner.x + 13, corner.y + 190, text);
+    TellAt(w.host, {13, 190}, text);
 }
 
 // The end of one round of the question generator: the board, the messages
@@ -112,12 +106,13 @@ bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
             Tell(w, "初期設定数は\r17セル以上必要です");
             return false;
         case GenerationResult::BudgetUsedUp:
-            return AskYesNo(w, 12, 175, "設問を生成できませんでした\r\r生成を継続しますか？");
+            return AskAt(w.host, {12, 175}, "設問を生成できませんでした\r\r生成を継続しますか？");
         case GenerationResult::Question:
             break;
     }
     const int level = RateShown(w);
-    const bool more = level != 0 && AskYesNo(w, -73, 185, GeneratedLevelMessage(level, false));
+    const bool more =
+        level != 0 && AskAt(w.host, {-73, MessageRow}, GeneratedLevelMessage(level, false));
     EraseRatingPanel(w.canvas);
     return more;
 }
@@ -148,7 +143,8 @@ bool FinishEliminated(Workbench& w) {
     ClearNonGivens(w.t);
     w.t.CurrentFileName.clear();
     RedrawBoard(w);
-    const bool more = level != 0 && AskYesNo(w, -74, 185, GeneratedLevelMessage(level, true));
+    const bool more =
+        level != 0 && AskAt(w.host, {-74, MessageRow}, GeneratedLevelMessage(level, true));
     MarkModes(w.t);
     RedrawBoard(w);
     EraseRatingPanel(w.canvas);

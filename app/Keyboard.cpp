@@ -10,6 +10,7 @@
 #include "app/ExplanationPanel.h"
 #include "app/FileCommands.h"
 #include "app/PuzzleCommands.h"
+#include "app/WindowMessages.h"
 #include "chains/Wires.h"
 #include "model/DigitBits.h"
 #include "model/Trace.h"
@@ -67,13 +68,9 @@ void ApplyAllSingles(Tables& t) {
 }
 
 void AskRankCorrection(Workbench& w, int n) {
-    const Point pos = w.host.WindowPosition();
     const std::string text = "ブロック上位ランク修正数を\r                " + std::to_string(n) +
                              "\r" + "         に変更します";
-    if (w.host.ShowPositionedMessage(MessageKindYesNo, pos.x - 46, pos.y + 185, text) ==
-        MessageYes) {
-        w.t.RankCorrection = n;
-    }
+    if (AskQuestion(w.host, text)) w.t.RankCorrection = n;
 }
 
 void HandleCtrlKey(Workbench& w, int key) {

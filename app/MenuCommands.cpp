@@ -10,6 +10,7 @@
 #include "app/RatingWindow.h"
 #include "app/SearchWindow.h"
 #include "chains/Wires.h"
+#include "model/Givens.h"
 #include "model/Trace.h"
 
 namespace kz {
@@ -76,11 +77,7 @@ void AllResetClick(Workbench& w) {
 void Reset1Click(Workbench& w) {
     Tables& t = w.t;
     t.CheckMark = {};
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
-        }
-    }
+    ClearNonGivens(t);
     RebuildTrace(t);
     ClearAnalysisRanks(t);
     ClearAllWires(t);
@@ -208,11 +205,7 @@ void CheckDiff(Workbench& w) {
     const auto blocks = t.BaseBlockMap;
     t.BlockMode = BlockMode::Technique;
     t.MaxWazaRank = 1;
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;
-        }
-    }
+    ClearNonGivens(t);
     SearchWindow window = WindowOf(w);
     RateDifficulty(t, window, RatingMode::Interactive);
     t.BlockMode = blockMode;

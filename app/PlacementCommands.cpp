@@ -1,6 +1,7 @@
 #include "app/PlacementCommands.h"
 
 #include "app/BoardWindow.h"
+#include "app/WindowMessages.h"
 #include "solve/Patterns.h"
 
 namespace kz {
@@ -10,9 +11,7 @@ namespace {
 PatternShown AskForAnother(Workbench& w) {
     return [&w](int cells) {
         RedrawBoard(w);
-        const Point pos = w.host.WindowPosition();
-        return w.host.ShowPositionedMessage(MessageKindYesNo, pos.x - 46, pos.y + 185,
-                                            PatternQuestionText(cells)) == MessageYes;
+        return AskQuestion(w.host, PatternQuestionText(cells));
     };
 }
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/WindowMessages.h"
+
 namespace kz {
 namespace {
 
 // Offsets from the main window's top-left corner to the messages.
 constexpr int MessageLeft = 13;
-constexpr int MessageTop = 185;
+constexpr int MessageTop = MessageRow;
 // Questions sit further left than plain notices.
 constexpr int QuestionShift = 59;
 constexpr int SecondQuestionShift = 46;

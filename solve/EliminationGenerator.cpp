@@ -29,10 +29,6 @@ int Y(int c) {
     return (c - 1) / 9 + 1;
 }
 
-bool MovesFound(const Tables& t) {
-    return t.FixedMoveValue[1] != 0;
-}
-
 void WriteMoves(Tables& t) {
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] = t.FixedMoveValue[i];

@@ -36,7 +36,7 @@ int PlayMoves(Tables& t) {
 bool PlaySingles(Tables& t) {
     for (;;) {
         bool found = false;
-        for (FindDeterminedMoves(t); t.FixedMoveValue[1] != 0; FindDeterminedMoves(t)) {
+        for (FindDeterminedMoves(t); MovesFound(t); FindDeterminedMoves(t)) {
             if (PlayMoves(t) < 0) return false;
             found = true;
         }
@@ -116,7 +116,7 @@ int PlayLogic(Tables& t, GenerationMode mode, const TripleStart& start, bool& te
         if (t.ReasonCode > 0) return -1;
         if (mode == GenerationMode::Basic) break;
         RunTechniqueStep(t, mode);
-        if (t.FixedMoveValue[1] == 0) break;
+        if (!MovesFound(t)) break;
         if (PlayMoves(t) < 0) return -1;
         techniqueMoves = true;
     }

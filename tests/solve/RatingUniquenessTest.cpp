@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/BoardText.h"
@@ -53,6 +55,15 @@ struct Sample {
 
 class RatingUniqueness : public ::testing::TestWithParam<Sample> {};
 
+// A test name from a list's path: the letters and digits of its file name.
+std::string ListName(std::string_view path) {
+    std::string name;
+    for (char c : path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
+
 // Unique questions of every grade, the hardest lists (where the sweeps stop
 // early and the check searches most), and questions with several solutions or
 // none, one collection per test so that each stays short.
@@ -66,7 +77,9 @@ TEST_P(RatingUniqueness, FastCheckChangesNoRatingOutput) {
         withoutUniqueSolution += ExpectSameRating(records[i * step].puzzle) != SearchUnique;
     }
     EXPECT_GE(withoutUniqueSolution, s.withoutUniqueSolution);
-    if (s.withoutUniqueSolution == 0) EXPECT_EQ(withoutUniqueSolution, 0u);
+    if (s.withoutUniqueSolution == 0) {
+        EXPECT_EQ(withoutUniqueSolution, 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Sample{"hard/royle_17clue_49158.txt", 20, 0},
                       Sample{"invalid/serg_benchmark_10000.txt", 150, 150},
                       Sample{"invalid/tdoku_test_puzzles.txt", 8, 1},
-                      Sample{"invalid/sudopedia_invalid_test_cases.txt", 15, 1}));
+                      Sample{"invalid/sudopedia_invalid_test_cases.txt", 15, 1}),
+    [](const ::testing::TestParamInfo<Sample>& info) { return ListName(info.param.file); });
 
 }  // namespace
 }  // namespace kz
