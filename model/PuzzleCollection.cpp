@@ -12,9 +12,10 @@ namespace {
 
 constexpr std::size_t RowsPerPuzzle = 9;
 
-// Calls `line` with the offset and text of each line (CR, LF or CR LF ended)
-// until it returns false. A line is cut at MaxPuzzleLineBytes. False when the
-// file holds a NUL byte.
+// Calls `line` with the offset and the non-blank characters of each line (CR,
+// LF or CR LF ended) until it returns false; no reader of a puzzle line looks
+// at blanks. A line is cut at MaxPuzzleLineBytes of them. False when the file
+// holds a NUL byte.
 bool ForEachLine(std::istream& in, std::uint32_t start,
                  const std::function<bool(std::uint32_t, const std::string&)>& line) {
     std::array<char, 64 * 1024> buffer{};
@@ -37,7 +38,7 @@ bool ForEachLine(std::istream& in, std::uint32_t start,
                 if (!line(lineStart, text)) return true;
                 text.clear();
                 lineStart = offset + 1;
-            } else if (text.size() < MaxPuzzleLineBytes) {
+            } else if (text.size() < MaxPuzzleLineBytes && !IsPuzzleBlank(c)) {
                 text.push_back(c);
             }
         }

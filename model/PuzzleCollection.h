@@ -16,7 +16,8 @@ namespace kz {
 
 // Files beyond this size are refused (about three million puzzle lines).
 inline constexpr std::uintmax_t MaxCollectionBytes = 256u * 1024u * 1024u;
-// A line this long is no puzzle; it is skipped without being kept whole.
+// Only this many non-blank characters of a line are kept: enough to tell a
+// puzzle line, a row or a comment as surely as the whole line would.
 inline constexpr std::size_t MaxPuzzleLineBytes = 4096;
 
 struct PuzzleCollection {

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int RowCells = 9;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 bool IsGiven(char c) {
     return c >= '1' && c <= '9';
 }
@@ -37,7 +33,7 @@ std::vector<std::string_view> NonBlankLines(std::string_view text, bool keepTabs
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
         const std::string_view line = text.substr(start, i - start);
-        const bool blank = std::all_of(line.begin(), line.end(), IsBlank);
+        const bool blank = std::all_of(line.begin(), line.end(), IsPuzzleBlank);
         if (!blank || (keepTabs && line.find('\t') != std::string_view::npos)) {
             lines.push_back(line);
         }
@@ -56,7 +52,7 @@ bool IsRule(std::string_view line) {
             ++dashes;
         } else if (IsCrossing(c)) {
             crossing = true;
-        } else if (!IsBlank(c) && !IsColumnSeparator(c)) {
+        } else if (!IsPuzzleBlank(c) && !IsColumnSeparator(c)) {
             return false;
         }
     }
@@ -72,7 +68,7 @@ std::optional<std::string> DrawnRowCells(std::string_view line) {
             cells.push_back(c);
         } else if (IsEmptyMark(c) || c == '-') {
             cells.push_back('.');
-        } else if (!IsBlank(c) && !IsColumnSeparator(c) && !IsCrossing(c)) {
+        } else if (!IsPuzzleBlank(c) && !IsColumnSeparator(c) && !IsCrossing(c)) {
             return std::nullopt;
         }
     }
@@ -109,8 +105,8 @@ std::optional<std::string> ParseTabbed(const std::vector<std::string_view>& line
         for (std::size_t i = 0; i <= line.size(); ++i) {
             if (i < line.size() && line[i] != '\t') continue;
             std::string_view field = line.substr(start, i - start);
-            while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
-            while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+            while (!field.empty() && IsPuzzleBlank(field.front())) field.remove_prefix(1);
+            while (!field.empty() && IsPuzzleBlank(field.back())) field.remove_suffix(1);
             if (field.size() > 1) return std::nullopt;
             if (field.empty() || IsEmptyMark(field[0])) {
                 puzzle.push_back('.');
@@ -133,7 +129,7 @@ std::optional<std::string> LeadingCells(std::string_view line, std::size_t count
     std::string cells;
     for (char c : line) {
         if (cells.size() == count) break;
-        if (IsBlank(c)) continue;
+        if (IsPuzzleBlank(c)) continue;
         if (IsGiven(c)) {
             cells.push_back(c);
         } else if (c == '.' || c == '0') {
@@ -158,17 +154,22 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line) {
 }
 
 std::optional<std::string> ParsePuzzleRow(std::string_view line) {
-    const auto filled = std::count_if(line.begin(), line.end(), [](char c) { return !IsBlank(c); });
+    const auto filled =
+        std::count_if(line.begin(), line.end(), [](char c) { return !IsPuzzleBlank(c); });
     if (filled != RowCells) return std::nullopt;
     return LeadingCells(line, RowCells);
 }
 
 bool IsSkippedPuzzleLine(std::string_view line) {
     for (char c : line) {
-        if (IsBlank(c)) continue;
+        if (IsPuzzleBlank(c)) continue;
         return c == '#';
     }
     return true;
+}
+
+bool IsPuzzleBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
 }  // namespace kz

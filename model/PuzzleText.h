@@ -31,4 +31,7 @@ std::optional<std::string> ParsePuzzleRow(std::string_view line);
 // Lines that carry no puzzle: blank ones and '#' comments.
 bool IsSkippedPuzzleLine(std::string_view line);
 
+// The blanks every reader passes over: space, tab, CR, LF, VT and FF.
+bool IsPuzzleBlank(char c);
+
 }  // namespace kz

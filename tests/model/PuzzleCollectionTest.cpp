@@ -57,6 +57,16 @@ TEST(PuzzleCollection, LinesAndNineRowPuzzlesWithAnyLineEnd) {
          std::string(100000, 'z') + "\n" + testing::ClassicPuzzle + "\n",
          {testing::ClassicPuzzle},
          1},
+        {"blanks before the line limit do not hide a row's extra cells",
+         std::string(4087, ' ') + "53..7....123\n" + Rows(testing::ClassicPuzzle, "\n").substr(10) +
+             testing::HardPuzzle + "\n",
+         {testing::HardPuzzle},
+         9},
+        {"a line blank up to the line limit is no blank line",
+         Rows(testing::ClassicPuzzle, "\n").substr(0, 40) + std::string(5000, ' ') + "x\n" +
+             Rows(testing::ClassicPuzzle, "\n").substr(40) + testing::HardPuzzle + "\n",
+         {testing::HardPuzzle},
+         10},
     };
     for (const Case& c : cases) {
         folder.Write("c.txt", c.bytes);
