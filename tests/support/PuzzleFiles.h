@@ -20,7 +20,9 @@ struct PuzzleRecord {
 // list passes having tested nothing.
 inline std::vector<PuzzleRecord> ReadPuzzles(const std::string& relativePath,
                                              std::size_t limit = 0) {
-    const std::string path = std::string(KZ_PUZZLE_DIR) + "/" + relativePath;
+    std::string path = KZ_PUZZLE_DIR;
+    path += '/';
+    path += relativePath;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("test data missing: " + path);
     std::vector<PuzzleRecord> records;
