@@ -1,25 +1,5 @@
 #!/usr/bin/env bash
 # Installs the Debian packages fuzzing with libFuzzer needs: clang and its
-# runtime libraries (see fuzz/README.md).
-# Only missing packages are installed; runs apt-get as root or through sudo.
+# runtime libraries (see fuzz/README.md). Only missing packages are installed.
 set -euo pipefail
-
-packages=(clang libclang-rt-14-dev)
-
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
-else
-    echo "install-fuzz-deps: need root or sudo to install: ${missing[*]}" >&2
-    exit 1
-fi
-echo "install-fuzz-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+exec "$(dirname "$0")/install-packages.sh" clang libclang-rt-14-dev
