@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "model/PuzzleCollection.h"
 #include "model/PuzzleText.h"
 
@@ -23,9 +24,7 @@ using Puzzle = std::optional<std::string>;
 constexpr std::size_t PuzzleCells = kz::PuzzleCells;
 constexpr std::size_t RowsPerPuzzle = 9;
 
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using kz::fuzz::Check;
 
 // The input as a file under the temporary folder, removed when the run ends.
 class InputFile {

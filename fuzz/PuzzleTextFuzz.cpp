@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "model/PuzzleText.h"
 
 namespace {
@@ -17,9 +18,7 @@ using Puzzle = std::optional<std::string>;
 constexpr std::size_t PuzzleCells = kz::PuzzleCells;
 constexpr std::size_t RowCells = 9;
 
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using kz::fuzz::Check;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
