@@ -1,8 +1,7 @@
-// The program-wide state of the workbench: every board table, mode, option and
-// constant lives in one Tables record that each procedure receives explicitly.
-// All tables are 1-based; index 0 exists only so that the 1-based indices of the
-// procedures can be used unchanged. 9x9 tables are [x][y] (column first), 9x9x9
-// maps are [d][x][y] (digit first).
+// The program-wide state of the workbench: the board (model/Board.h) and the
+// session around it (trace, cursor, display modes, options, files, the random
+// generator), in one Tables record that each procedure receives explicitly.
+// Tables are 1-based and indexed as the board's are.
 #pragma once
 
 #include <array>
@@ -11,23 +10,11 @@
 #include <random>
 #include <string>
 
+#include "model/Board.h"
 #include "model/PuzzleCollection.h"
 
 namespace kz {
 
-// A 9x9 table indexed [x][y], x and y 1..9.
-template <class T>
-using Grid = std::array<std::array<T, 10>, 10>;
-
-// A 9x9x9 map indexed [d][x][y], d, x and y 1..9.
-template <class T>
-using DigitMap = std::array<Grid<T>, 10>;
-
-// Digit flags indexed 1..9: 1 = present, 0 = absent.
-using DigitFlags = std::array<int, 10>;
-
-inline constexpr int FixedMoveCapacity = 200;
-inline constexpr int WireSlots = 150;
 inline constexpr int TraceSlots = 300;
 inline constexpr int TraceCapacity = 299;
 inline constexpr int CellUnit = 16;
@@ -37,18 +24,6 @@ inline constexpr int DigitColumnBase = 22;
 inline constexpr int BannerRowBase = 1;
 inline constexpr int NoEstimate = 999;
 inline constexpr int OptionCopyCount = 15;
-
-// One link: the cells it joins and how it is drawn; every field is one digit.
-struct WireRecord {
-    std::int8_t FromX = 0;
-    std::int8_t FromY = 0;
-    std::int8_t ToX = 0;
-    std::int8_t ToY = 0;
-    std::int8_t Colour = 0;
-    std::int8_t LineStyle = 0;
-    std::int8_t LineWidth = 0;
-    std::int8_t Shape = 0;
-};
 
 // Pixel geometry of one link in the main window's client area.
 struct WireGeometry {
@@ -99,26 +74,9 @@ enum class RedrawRequest {
     RedrawAll,
 };
 
-struct Tables {
-    // Board.
-    Grid<std::int32_t> CellValue{};
-    Grid<std::int32_t> InitialSet{};
-    Grid<std::int32_t> CheckMark{};
-    DigitMap<std::int32_t> BaseBlockMap{};
-    DigitMap<std::int32_t> WazaBlockMap{};
-
-    // Determined-move list, entries 1..FixedMoveCapacity.
-    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveValue{};
-    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveX{};
-    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveY{};
-    std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveKind{};
-    int FixedMoveCount = 0;
-
-    // Link store, slots 1..WireSlots.
-    std::array<std::int8_t, WireSlots + 1> WireUsed{};
-    std::array<WireRecord, WireSlots + 1> WireRec{};
+struct Tables : Board {
+    // Pixel geometry of the links, slots 1..WireSlots.
     std::array<WireGeometry, WireSlots + 1> WireGeom{};
-    int CurrentWire = 0;
 
     // Move trace: entries 1..TraceCapacity are used, slot 300 is never written.
     std::array<std::int8_t, TraceSlots + 1> TraceX{};
@@ -144,13 +102,9 @@ struct Tables {
     std::optional<kz::BlockMode> BlockModeMark = kz::BlockMode::None;
     std::optional<kz::AnswerMode> AnswerModeMark = kz::AnswerMode::None;
 
-    // Technique and rating state.
-    int WazaRank = 0;
-    int MaxWazaRank = 0;
-    int PlacementCount = 0;
+    // Rating state.
     int EstimatedMinutes = NoEstimate;
     std::string RatingCode;
-    int ReasonCode = 0;
     int RankCorrection = 1;
 
     // Geometry.
