@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "analysis/TechniqueExplanation.h"
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -28,29 +28,27 @@ struct ExplanationItem {
     friend bool operator==(const ExplanationItem&, const ExplanationItem&) = default;
 };
 
-// Shows one item; true when the user wants to see the next one.
-using ShowExplanationItem = std::function<bool(const ExplanationItem&)>;
+// Shows one item, with the board the explanation works on as it stands when
+// the item is found; true when the user wants to see the next one.
+using ShowExplanationItem = std::function<bool(const ExplanationItem&, const Board& working)>;
 
-// Shows the board as it stands, without analysing it again.
-using ShowTrialBoard = std::function<void()>;
+// Shows a board as it stands, without analysing it again.
+using ShowTrialBoard = std::function<void(const Board&)>;
 
 // A block of value 2..5 of digit d in the empty cell (x, y): the blocks are
 // rebuilt as they stood below that rank, the subset and fish queries of the
 // rank are asked, then d is placed and the units without a place, cells
-// without candidates and clashing determined moves are listed. Afterwards
-// CellValue and BaseBlockMap are as before; ReasonCode, WazaBlockMap,
-// WazaRank and the move list hold what the explanation computed. Other
-// values and filled cells are left alone.
-void ExplainTechniqueBlock(Tables& t, int x, int y, int d, const ShowExplanationItem& show);
+// without candidates and clashing determined moves are listed. Works on a
+// copy of the board.
+void ExplainTechniqueBlock(const Board& board, int x, int y, int d,
+                           const ShowExplanationItem& show);
 
 // A block of rank 6 or 7 (`rank`, the value of d in the empty cell (x, y)):
-// the deep trial that made it is replayed on the board with colour marks (1
-// the tried cell, 2 the first pass, 3 the second), shown once through
-// `showBoard` with BlockMode in its passing state and AnswerMode None, and its
-// contradictions are listed. CellValue, CheckMark and BaseBlockMap are put
-// back afterwards; AnswerMode is as before and BlockMode as `showBoard` left
-// it.
-void ExplainTrialBlock(Tables& t, int x, int y, int d, int rank, const ShowTrialBoard& showBoard,
-                       const ShowExplanationItem& show);
+// the deep trial that made it (with the driver's high sensitivity) is replayed
+// on a copy of the board with colour marks (1 the tried cell, 2 the first pass,
+// 3 the second), the replayed board is shown once through `showBoard`, and its
+// contradictions are listed.
+void ExplainTrialBlock(const Board& board, int x, int y, int d, int rank, bool highSensitivity,
+                       const ShowTrialBoard& showBoard, const ShowExplanationItem& show);
 
 }  // namespace kz

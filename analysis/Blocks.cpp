@@ -5,15 +5,15 @@
 namespace kz {
 namespace {
 
-void BlockRow(Tables& t, int d, int y) {
+void BlockRow(Board& t, int d, int y) {
     for (int x = 1; x <= 9; ++x) t.BaseBlockMap[d][x][y] = 1;
 }
 
-void BlockColumn(Tables& t, int d, int x) {
+void BlockColumn(Board& t, int d, int x) {
     for (int y = 1; y <= 9; ++y) t.BaseBlockMap[d][x][y] = 1;
 }
 
-void BlockBox(Tables& t, int d, BoxCoords box) {
+void BlockBox(Board& t, int d, BoxCoords box) {
     for (int y = 3 * box.by - 2; y <= 3 * box.by; ++y) {
         for (int x = 3 * box.bx - 2; x <= 3 * box.bx; ++x) t.BaseBlockMap[d][x][y] = 1;
     }
@@ -21,7 +21,7 @@ void BlockBox(Tables& t, int d, BoxCoords box) {
 
 }  // namespace
 
-void ComputeBaseBlocks(Tables& t) {
+void ComputeBaseBlocks(Board& t) {
     // Digit masks of every unit first, then one write per entry: the same map
     // as blocking unit by unit, without touching any entry twice.
     std::array<unsigned, 10> column{}, row{}, box{};
@@ -50,14 +50,14 @@ void ComputeBaseBlocks(Tables& t) {
     }
 }
 
-void MarkPlacement(Tables& t, int x, int y, int d) {
+void MarkPlacement(Board& t, int x, int y, int d) {
     BlockRow(t, d, y);
     BlockColumn(t, d, x);
     BlockBox(t, d, BoxOfCell(x, y));
     for (int k = 1; k <= 9; ++k) t.BaseBlockMap[k][x][y] = 1;
 }
 
-DigitFlags SeenDigits(const Tables& t, int x, int y) {
+DigitFlags SeenDigits(const Board& t, int x, int y) {
     DigitFlags seen{};
     auto see = [&](int v) {
         if (v > 0 && v <= 9) seen[v] = 1;
@@ -78,7 +78,7 @@ BoxCoords BoxOfCell(int x, int y) {
     return {band(x), band(y)};
 }
 
-void MergeTechniqueBlocks(Tables& t, int r) {
+void MergeTechniqueBlocks(Board& t, int r) {
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {

@@ -2,8 +2,8 @@
 // A digit not blocked in an empty cell is a candidate of that cell.
 #pragma once
 
+#include "model/Board.h"
 #include "model/DigitBits.h"
-#include "model/Tables.h"
 
 namespace kz {
 
@@ -14,17 +14,17 @@ struct BoxCoords {
 };
 
 // Rebuilds BaseBlockMap from CellValue by the basic rule (value 1 only).
-void ComputeBaseBlocks(Tables& t);
+void ComputeBaseBlocks(Board& t);
 
 // Adds the blocks caused by digit d just written into (x, y); never clears one.
-void MarkPlacement(Tables& t, int x, int y, int d);
+void MarkPlacement(Board& t, int x, int y, int d);
 
 // Flags of the digits standing in the column, row or box of (x, y).
-DigitFlags SeenDigits(const Tables& t, int x, int y);
+DigitFlags SeenDigits(const Board& t, int x, int y);
 
 BoxCoords BoxOfCell(int x, int y);
 
 // Copies technique blocks of ranks 2..r from WazaBlockMap into BaseBlockMap.
-void MergeTechniqueBlocks(Tables& t, int r);
+void MergeTechniqueBlocks(Board& t, int r);
 
 }  // namespace kz

@@ -21,7 +21,7 @@ struct UnblockedLines {
     }
 };
 
-UnblockedLines Unblocked(const Tables& t) {
+UnblockedLines Unblocked(const Board& t) {
     UnblockedLines u;
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
@@ -45,7 +45,7 @@ constexpr int BandOf(int lineOrPosition) {
 }
 
 // Writes `mark` at every position of `positions` on the line; 1 if any.
-int Block(Tables& t, LineKind kind, int d, int line, unsigned positions, int mark) {
+int Block(Board& t, LineKind kind, int d, int line, unsigned positions, int mark) {
     for (int p = 1; p <= 9; ++p) {
         if ((positions >> (p - 1) & 1u) == 0) continue;
         if (kind == LineKind::Column) {
@@ -60,7 +60,7 @@ int Block(Tables& t, LineKind kind, int d, int line, unsigned positions, int mar
 // Pointing along lines of one kind: in each box, when only one of the box's
 // lines still has the digit open inside the box, the digit is blocked on that
 // line outside the box.
-int Point(Tables& t, const UnblockedLines& u, LineKind kind) {
+int Point(Board& t, const UnblockedLines& u, LineKind kind) {
     int changed = 0;
     for (int d = 1; d <= 9; ++d) {
         const LineMasks& open = u.Of(kind, d);
@@ -83,7 +83,7 @@ int Point(Tables& t, const UnblockedLines& u, LineKind kind) {
 
 // Claiming along lines of one kind: when a line has the digit open in only one
 // of its three box segments, the digit is blocked in the rest of that box.
-int Claim(Tables& t, const UnblockedLines& u, LineKind kind, int mark) {
+int Claim(Board& t, const UnblockedLines& u, LineKind kind, int mark) {
     int changed = 0;
     for (int d = 1; d <= 9; ++d) {
         const LineMasks& open = u.Of(kind, d);
@@ -109,14 +109,14 @@ int Claim(Tables& t, const UnblockedLines& u, LineKind kind, int mark) {
 
 // The masks are taken before anything is written, so every test sees the map as
 // it was when the call began; a write only ever turns a 0 into the mark.
-int ApplyPointing(Tables& t) {
+int ApplyPointing(Board& t) {
     const UnblockedLines u = Unblocked(t);
     const int columns = Point(t, u, LineKind::Column);
     const int rows = Point(t, u, LineKind::Row);
     return columns | rows;
 }
 
-int ApplyClaiming(Tables& t, int mark) {
+int ApplyClaiming(Board& t, int mark) {
     const UnblockedLines u = Unblocked(t);
     const int columns = Claim(t, u, LineKind::Column, mark);
     const int rows = Claim(t, u, LineKind::Row, mark);

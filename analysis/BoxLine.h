@@ -6,14 +6,14 @@
 // it, and both write straight into BaseBlockMap.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 // Adds pointing blocks of value 2; returns 1 if it added any, else 0.
-int ApplyPointing(Tables& t);
+int ApplyPointing(Board& t);
 
 // Adds claiming blocks of value `mark`; returns 1 if it added any, else 0.
-int ApplyClaiming(Tables& t, int mark);
+int ApplyClaiming(Board& t, int mark);
 
 }  // namespace kz

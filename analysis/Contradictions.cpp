@@ -18,7 +18,7 @@ struct BoardScan {
 };
 
 // Each column top to bottom, box by box, so that no cell needs its box number.
-BoardScan Scan(const Tables& t, const OpenDigits& open) {
+BoardScan Scan(const Board& t, const OpenDigits& open) {
     BoardScan scan;
     for (int x = 1; x <= 9; ++x) {
         for (int by = 0; by < 3; ++by) {
@@ -46,7 +46,7 @@ unsigned Missing(const std::array<unsigned, 10>& units) {
 }
 
 // Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a unit.
-void CheckNoPlace(Tables& t, const BoardScan& scan) {
+void CheckNoPlace(Board& t, const BoardScan& scan) {
     const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
                    boxes = Missing(scan.boxes);
     for (int k = 1; k <= 9; ++k) {
@@ -61,12 +61,12 @@ struct MoveEntry {
     int digit, x, y;
 };
 
-MoveEntry Entry(const Tables& t, int i) {
+MoveEntry Entry(const Board& t, int i) {
     return {t.FixedMoveValue[i], t.FixedMoveX[i], t.FixedMoveY[i]};
 }
 
 // Codes 21..24 for every pair of list entries i < j, in pair order.
-void CheckMovePairs(Tables& t, int x0, int y0) {
+void CheckMovePairs(Board& t, int x0, int y0) {
     const bool nearTrialOnly = t.WazaRank == 3;
     const int trialBox = BoxNumber(x0, y0);
     for (int i = 1; i < t.FixedMoveCount; ++i) {
@@ -89,7 +89,7 @@ void CheckMovePairs(Tables& t, int x0, int y0) {
 }
 
 // Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box.
-void CheckStandingTwice(Tables& t) {
+void CheckStandingTwice(Board& t) {
     std::array<unsigned, 10> seenColumn{}, seenRow{}, seenBox{};
     std::array<bool, 10> twiceColumn{}, twiceRow{}, twiceBox{};
     auto see = [](unsigned& seen, bool& twice, unsigned bit) {
@@ -142,7 +142,7 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
     open[x][y] = 0;
 }
 
-void CheckTrialContradiction(Tables& t, int x0, int y0, const OpenDigits& open) {
+void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open) {
     const BoardScan scan = Scan(t, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
     FindDeterminedMoves(t, open);
@@ -150,7 +150,7 @@ void CheckTrialContradiction(Tables& t, int x0, int y0, const OpenDigits& open) 
     CheckNoPlace(t, scan);
 }
 
-void CheckBoardContradiction(Tables& t, const OpenDigits& open) {
+void CheckBoardContradiction(Board& t, const OpenDigits& open) {
     const BoardScan scan = Scan(t, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
@@ -162,11 +162,11 @@ void CheckBoardContradiction(Tables& t, const OpenDigits& open) {
     CheckStandingTwice(t);
 }
 
-void CheckTrialContradiction(Tables& t, int x0, int y0, [[maybe_unused]] int d0) {
+void CheckTrialContradiction(Board& t, int x0, int y0, [[maybe_unused]] int d0) {
     CheckTrialContradiction(t, x0, y0, OpenDigitsOf(t));
 }
 
-void CheckBoardContradiction(Tables& t) {
+void CheckBoardContradiction(Board& t) {
     CheckBoardContradiction(t, OpenDigitsOf(t));
 }
 

@@ -3,7 +3,7 @@
 // neither ever sets it back to 0.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -12,11 +12,11 @@ namespace kz {
 // determined moves, digits without a place in a unit. Rebuilds the
 // determined-move list. At WazaRank 3 a digit determined twice in a unit only
 // counts in the column, row and box of the trial cell.
-void CheckTrialContradiction(Tables& t, int x0, int y0, int d0);
+void CheckTrialContradiction(Board& t, int x0, int y0, int d0);
 
 // Tests a board onto which the moves of the current determined-move list have
 // been played: cells without candidates, moves that disagree with their cell,
 // digits without a place in a unit, digits standing twice in a unit.
-void CheckBoardContradiction(Tables& t);
+void CheckBoardContradiction(Board& t);
 
 }  // namespace kz

@@ -13,16 +13,16 @@ struct TrialStart {
     OpenDigits open{};
 };
 
-// Plays d at (x, y) on the trial board: its blocks live in the Tables, its
+// Plays d at (x, y) on the trial board: its blocks live in the board, its
 // open digits in `open`.
-void Place(Tables& t, OpenDigits& open, int x, int y, int d) {
+void Place(Board& t, OpenDigits& open, int x, int y, int d) {
     MarkPlacement(t, x, y, d);
     MarkPlacementOpen(open, x, y, d);
 }
 
 // First pass: each move goes into its cell if the cell is still empty, so the
 // first move for a cell wins.
-void PlayFirstPass(Tables& t, OpenDigits& open) {
+void PlayFirstPass(Board& t, OpenDigits& open) {
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         const int x = t.FixedMoveX[i], y = t.FixedMoveY[i];
         if (t.CellValue[x][y] != 0) continue;
@@ -33,7 +33,7 @@ void PlayFirstPass(Tables& t, OpenDigits& open) {
 
 // Second pass: every move is written, a later one overwriting an earlier one
 // for the same cell; only the digit left standing blocks.
-void PlaySecondPass(Tables& t, OpenDigits& open) {
+void PlaySecondPass(Board& t, OpenDigits& open) {
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] = t.FixedMoveValue[i];
     }
@@ -46,7 +46,7 @@ void PlaySecondPass(Tables& t, OpenDigits& open) {
 // Records the box-line blocks of `saved` as rank-2 technique entries, then
 // adds every technique entry of a rank below the current one to the trial
 // start map.
-void AddTechniqueBlocks(Tables& t, const DigitMap<std::int32_t>& saved, TrialStart& start) {
+void AddTechniqueBlocks(Board& t, const DigitMap<std::int32_t>& saved, TrialStart& start) {
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -61,7 +61,8 @@ void AddTechniqueBlocks(Tables& t, const DigitMap<std::int32_t>& saved, TrialSta
 
 // Plays the trial of d at (x, y) from `start` and returns whether the
 // resulting board contradicts itself.
-bool TrialContradicts(Tables& t, const TrialStart& start, int r, int x, int y, int d) {
+bool TrialContradicts(Board& t, const TrialStart& start, int r, bool highSensitivity, int x, int y,
+                      int d) {
     t.CellValue[x][y] = d;
     t.BaseBlockMap = start.blocks;
     OpenDigits open = start.open;
@@ -77,7 +78,7 @@ bool TrialContradicts(Tables& t, const TrialStart& start, int r, int x, int y, i
         }
     }
     int changed = 0;
-    if (t.HighSensitivity == 1) {
+    if (highSensitivity) {
         ApplyPointing(t);
         changed = ApplyClaiming(t, 3);
         open = OpenDigitsOf(t);
@@ -98,7 +99,7 @@ bool TrialContradicts(Tables& t, const TrialStart& start, int r, int x, int y, i
 // when nothing is tried); trials only ever add entries of the current rank,
 // so the prepared map stays valid. When the first pass finds no move the
 // board is unchanged and a second pass would find none either.
-void DeepTrial(Tables& t, int r) {
+void DeepTrial(Board& t, int r, bool highSensitivity) {
     const DigitMap<std::int32_t> savedBlocks = t.BaseBlockMap;
     const Grid<std::int32_t> savedCells = t.CellValue;
     ComputeBaseBlocks(t);
@@ -114,7 +115,7 @@ void DeepTrial(Tables& t, int r) {
                     AddTechniqueBlocks(t, savedBlocks, start);
                     techniqueBlocksAdded = true;
                 }
-                if (TrialContradicts(t, start, r, x, y, d)) {
+                if (TrialContradicts(t, start, r, highSensitivity, x, y, d)) {
                     t.WazaBlockMap[d][x][y] = t.WazaRank;
                 }
                 t.CellValue = savedCells;

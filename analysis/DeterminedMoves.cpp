@@ -10,7 +10,7 @@
 namespace kz {
 namespace {
 
-void Append(Tables& t, int d, int x, int y, int kind) {
+void Append(Board& t, int d, int x, int y, int kind) {
     if (t.FixedMoveCount >= FixedMoveCapacity) return;
     const int i = ++t.FixedMoveCount;
     t.FixedMoveValue[i] = d;
@@ -45,7 +45,7 @@ struct UnitScan {
 // Rows and boxes from the minirows (the three cells a row shares with a box),
 // tallied for all rows at once: one lane per row, the columns of a box column
 // walked in turn. Columns one by one, their cells side by side in memory.
-UnitScan ScanUnits(const Tables& t, const OpenDigits& open) {
+UnitScan ScanUnits(const Board& t, const OpenDigits& open) {
     UnitScan scan;
     for (std::size_t bx = 0; bx < 3; ++bx) {
         std::array<unsigned, 10> once{};
@@ -82,7 +82,7 @@ UnitScan ScanUnits(const Tables& t, const OpenDigits& open) {
 
 // Appends, digit by digit, every digit open in exactly one cell of box
 // (bx, by), 0-based; the cell is looked for row by row, left to right.
-void FindInBox(Tables& t, const OpenDigits& open, int bx, int by, unsigned singles, int kind) {
+void FindInBox(Board& t, const OpenDigits& open, int bx, int by, unsigned singles, int kind) {
     for (; singles != 0; singles &= singles - 1) {
         const int d = LowestDigit(singles);
         bool found = false;
@@ -95,7 +95,7 @@ void FindInBox(Tables& t, const OpenDigits& open, int bx, int by, unsigned singl
     }
 }
 
-void FindInColumn(Tables& t, const OpenDigits& open, int x, unsigned singles, int kind) {
+void FindInColumn(Board& t, const OpenDigits& open, int x, unsigned singles, int kind) {
     for (; singles != 0; singles &= singles - 1) {
         const int d = LowestDigit(singles);
         int y = 1;
@@ -104,7 +104,7 @@ void FindInColumn(Tables& t, const OpenDigits& open, int x, unsigned singles, in
     }
 }
 
-void FindInRow(Tables& t, const OpenDigits& open, int y, unsigned singles, int kind) {
+void FindInRow(Board& t, const OpenDigits& open, int y, unsigned singles, int kind) {
     for (; singles != 0; singles &= singles - 1) {
         const int d = LowestDigit(singles);
         int x = 1;
@@ -113,37 +113,37 @@ void FindInRow(Tables& t, const OpenDigits& open, int y, unsigned singles, int k
     }
 }
 
-bool SameCell(const Tables& t, int i, int j) {
+bool SameCell(const Board& t, int i, int j) {
     return t.FixedMoveX[i] == t.FixedMoveX[j] && t.FixedMoveY[i] == t.FixedMoveY[j];
 }
 
-void SwapEntries(Tables& t, int i, int j) {
+void SwapEntries(Board& t, int i, int j) {
     std::swap(t.FixedMoveValue[i], t.FixedMoveValue[j]);
     std::swap(t.FixedMoveX[i], t.FixedMoveX[j]);
     std::swap(t.FixedMoveY[i], t.FixedMoveY[j]);
     std::swap(t.FixedMoveKind[i], t.FixedMoveKind[j]);
 }
 
-void CopyEntry(Tables& t, int from, int to) {
+void CopyEntry(Board& t, int from, int to) {
     t.FixedMoveValue[to] = t.FixedMoveValue[from];
     t.FixedMoveX[to] = t.FixedMoveX[from];
     t.FixedMoveY[to] = t.FixedMoveY[from];
     t.FixedMoveKind[to] = t.FixedMoveKind[from];
 }
 
-void ClearEntry(Tables& t, int i) {
+void ClearEntry(Board& t, int i) {
     t.FixedMoveValue[i] = 0;
     t.FixedMoveX[i] = 0;
     t.FixedMoveY[i] = 0;
     t.FixedMoveKind[i] = 0;
 }
 
-void EmptyList(Tables& t) {
+void EmptyList(Board& t) {
     t.FixedMoveCount = 0;
     t.FixedMoveX[1] = 0;
 }
 
-void MergeSameCells(Tables& t) {
+void MergeSameCells(Board& t) {
     const int count = t.FixedMoveCount;
     for (int i = 1; i <= count - 1; ++i) {
         for (int j = i + 1; j <= count; ++j) {
@@ -155,7 +155,7 @@ void MergeSameCells(Tables& t) {
 }
 
 // Drops every move above kind 300; false when none is left.
-bool DropHardMoves(Tables& t) {
+bool DropHardMoves(Board& t) {
     bool anyLeft = false;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         if (t.FixedMoveKind[i] > 300) {
@@ -168,7 +168,7 @@ bool DropHardMoves(Tables& t) {
     return anyLeft;
 }
 
-void CompactAndLeadWithEasiest(Tables& t) {
+void CompactAndLeadWithEasiest(Board& t) {
     const int oldCount = t.FixedMoveCount;
     int k = 0;
     for (int i = 1; i <= oldCount; ++i) {
@@ -219,11 +219,11 @@ int CellMoveKind(int m) {
     }
 }
 
-void FindDeterminedMoves(Tables& t) {
+void FindDeterminedMoves(Board& t) {
     FindDeterminedMoves(t, OpenDigitsOf(t));
 }
 
-void FindDeterminedMoves(Tables& t, const OpenDigits& open) {
+void FindDeterminedMoves(Board& t, const OpenDigits& open) {
     for (int i = 1; i <= FixedMoveCapacity; ++i) t.FixedMoveValue[i] = 0;
     t.FixedMoveCount = 0;
     const UnitScan scan = ScanUnits(t, open);
@@ -253,7 +253,7 @@ void FindDeterminedMoves(Tables& t, const OpenDigits& open) {
     }
 }
 
-void TidyDeterminedMoves(Tables& t, TidyMode mode) {
+void TidyDeterminedMoves(Board& t, TidyMode mode) {
     if (t.FixedMoveCount == 0) return;
     MergeSameCells(t);
     if (mode == TidyMode::EasyOnly && !DropHardMoves(t)) {

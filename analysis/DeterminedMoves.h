@@ -2,7 +2,7 @@
 // (hidden singles of boxes and lines, naked singles), graded by kind code.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -11,14 +11,14 @@ inline constexpr int DeletedMoveKind = 999;
 
 // Rebuilds the determined-move list from CellValue and BaseBlockMap: boxes,
 // columns, rows, then cells. Stops appending once the list is full.
-void FindDeterminedMoves(Tables& t);
+void FindDeterminedMoves(Board& t);
 
 // The same from the open digits of every cell as OpenDigitsOf(t) gives them,
 // for callers that keep those masks already.
-void FindDeterminedMoves(Tables& t, const Grid<unsigned>& open);
+void FindDeterminedMoves(Board& t, const Grid<unsigned>& open);
 
 // Whether the last FindDeterminedMoves listed any move.
-inline bool MovesFound(const Tables& t) {
+inline bool MovesFound(const Board& t) {
     return t.FixedMoveValue[1] != 0;
 }
 
@@ -30,7 +30,7 @@ enum class TidyMode {
     EasyOnly = 2,
 };
 
-void TidyDeterminedMoves(Tables& t, TidyMode mode);
+void TidyDeterminedMoves(Board& t, TidyMode mode);
 
 // Kind of a hidden single in a column or row with `filled` filled cells.
 int LineMoveKind(int filled);

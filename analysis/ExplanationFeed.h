@@ -12,17 +12,17 @@ namespace kz {
 // answers No; later items are then dropped.
 class ItemFeed {
   public:
-    ItemFeed(Tables& t, const ShowExplanationItem& show) : t_(t), show_(show) {}
+    ItemFeed(Board& t, const ShowExplanationItem& show) : t_(t), show_(show) {}
 
     void Offer(const ExplanationItem& item) {
         if (!open_) return;
         t_.ReasonCode = item.code;
-        open_ = show_(item);
+        open_ = show_(item, t_);
     }
     bool Open() const { return open_; }
 
   private:
-    Tables& t_;
+    Board& t_;
     const ShowExplanationItem& show_;
     bool open_ = true;
 };
@@ -62,7 +62,7 @@ inline ExplanationItem TwiceItem(int code, int x, int y, int x2, int y2, int d1,
 }
 
 // Digit d stands in no cell of the unit and is blocked in all of them.
-inline bool NoPlaceInUnit(const Tables& t, const UnitCells& u, int d) {
+inline bool NoPlaceInUnit(const Board& t, const UnitCells& u, int d) {
     for (int k = 1; k <= 9; ++k) {
         const int x = u.xs[k], y = u.ys[k];
         if (t.CellValue[x][y] == d || t.BaseBlockMap[d][x][y] == 0) return false;
@@ -71,7 +71,7 @@ inline bool NoPlaceInUnit(const Tables& t, const UnitCells& u, int d) {
 }
 
 // An empty cell with every digit blocked.
-inline bool WithoutCandidate(const Tables& t, int x, int y) {
+inline bool WithoutCandidate(const Board& t, int x, int y) {
     if (t.CellValue[x][y] != 0) return false;
     for (int d = 1; d <= 9; ++d) {
         if (t.BaseBlockMap[d][x][y] == 0) return false;

@@ -27,7 +27,7 @@ struct FirstPlaces {
 
 }  // namespace
 
-void OfferCellsWithoutCandidate(const Tables& t, ItemFeed& feed) {
+void OfferCellsWithoutCandidate(const Board& t, ItemFeed& feed) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (WithoutCandidate(t, x, y)) feed.Offer(CellWithoutCandidateItem(x, y));
@@ -35,7 +35,7 @@ void OfferCellsWithoutCandidate(const Tables& t, ItemFeed& feed) {
     }
 }
 
-void OfferClashingMoves(const Tables& t, ItemFeed& feed) {
+void OfferClashingMoves(const Board& t, ItemFeed& feed) {
     for (int i = 1; i < t.FixedMoveCount; ++i) {
         const int xi = t.FixedMoveX[i], yi = t.FixedMoveY[i], di = t.FixedMoveValue[i];
         for (int j = i + 1; j <= t.FixedMoveCount; ++j) {
@@ -58,7 +58,7 @@ void OfferClashingMoves(const Tables& t, ItemFeed& feed) {
     }
 }
 
-void OfferRepeatedDigits(const Tables& t, ItemFeed& feed) {
+void OfferRepeatedDigits(const Board& t, ItemFeed& feed) {
     for (int i = 1; i <= 9; ++i) {
         FirstPlaces column, row, box;
         const UnitCells boxCells = BoxUnit(i);

@@ -28,7 +28,7 @@ Cell CellAt(bool columns, int line, int position) {
     return columns ? Cell{line, position} : Cell{position, line};
 }
 
-FishLines LinesOf(const Tables& t, int d, bool columns) {
+FishLines LinesOf(const Board& t, int d, bool columns) {
     FishLines f;
     f.columns = columns;
     for (int line = 1; line <= 9; ++line) {
@@ -123,7 +123,7 @@ std::optional<Fish> FirstJellyFish(const FishLines& f) {
     return std::nullopt;
 }
 
-void RuleOutCover(Tables& t, int d, const FishLines& f, const Fish& fish) {
+void RuleOutCover(Board& t, int d, const FishLines& f, const Fish& fish) {
     for (int p = 1; p <= 9; ++p) {
         if (!Has(fish.cover, p)) continue;
         for (int line = 1; line <= 9; ++line) {
@@ -179,7 +179,7 @@ bool InFinBox(const FinnedFish& fish, int line) {
     return BandOf(line) == BandOf(fish.l3) && line != fish.l1 && line != fish.l2 && line != fish.l3;
 }
 
-void RuleOutFinned(Tables& t, int d, const FishLines& f, const FinnedFish& fish) {
+void RuleOutFinned(Board& t, int d, const FishLines& f, const FinnedFish& fish) {
     for (int line = 1; line <= 9; ++line) {
         if (!InFinBox(fish, line)) continue;
         for (const int p : {fish.c1, fish.c2}) {
@@ -192,7 +192,7 @@ void RuleOutFinned(Tables& t, int d, const FishLines& f, const FinnedFish& fish)
 
 // Runs `search` for every orientation (columns first) and digit.
 template <class Search>
-void ForEachDigitAndOrientation(Tables& t, Search search) {
+void ForEachDigitAndOrientation(Board& t, Search search) {
     for (const bool columns : {true, false}) {
         for (int d = 1; d <= 9; ++d) search(d, LinesOf(t, d, columns));
     }
@@ -233,19 +233,19 @@ TechniqueExplanation ExplainFish(const std::optional<Fish>& fish, Placement cell
 
 }  // namespace
 
-void SearchSwordFish(Tables& t) {
+void SearchSwordFish(Board& t) {
     ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
         if (const auto fish = FirstSwordFish(f)) RuleOutCover(t, d, f, *fish);
     });
 }
 
-void SearchJellyFish(Tables& t) {
+void SearchJellyFish(Board& t) {
     ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
         if (const auto fish = FirstJellyFish(f)) RuleOutCover(t, d, f, *fish);
     });
 }
 
-void SearchFinSwordFish(Tables& t) {
+void SearchFinSwordFish(Board& t) {
     ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
         ForEachFinnedFish(f, [&](const FinnedFish& fish) {
             RuleOutFinned(t, d, f, fish);
@@ -254,17 +254,17 @@ void SearchFinSwordFish(Tables& t) {
     });
 }
 
-TechniqueExplanation ExplainSwordFish(const Tables& t, int x, int y, int d, int b) {
+TechniqueExplanation ExplainSwordFish(const Board& t, int x, int y, int d, int b) {
     const Placement cell = PlacementOf(x, y, b);
     return ExplainFish(FirstSwordFish(LinesOf(t, d, cell.columns)), cell, "◆SwordFish");
 }
 
-TechniqueExplanation ExplainJellyFish(const Tables& t, int x, int y, int d, int b) {
+TechniqueExplanation ExplainJellyFish(const Board& t, int x, int y, int d, int b) {
     const Placement cell = PlacementOf(x, y, b);
     return ExplainFish(FirstJellyFish(LinesOf(t, d, cell.columns)), cell, "◆JellyFish");
 }
 
-TechniqueExplanation ExplainFinSwordFish(const Tables& t, int x, int y, int d, int b) {
+TechniqueExplanation ExplainFinSwordFish(const Board& t, int x, int y, int d, int b) {
     const Placement cell = PlacementOf(x, y, b);
     TechniqueExplanation result;
     ForEachFinnedFish(LinesOf(t, d, cell.columns), [&](const FinnedFish& fish) {

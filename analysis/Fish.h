@@ -7,7 +7,7 @@
 #pragma once
 
 #include "analysis/TechniqueExplanation.h"
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -16,23 +16,23 @@ inline constexpr int FishRows = 0;
 inline constexpr int FishColumns = 1;
 
 // The first SwordFish of each digit and orientation rules out.
-void SearchSwordFish(Tables& t);
+void SearchSwordFish(Board& t);
 
 // The first four-line candidate of each digit and orientation rules out, if
 // each of its cover positions is open in at least two of its base lines.
-void SearchJellyFish(Tables& t);
+void SearchJellyFish(Board& t);
 
 // Every finned SwordFish rules out.
-void SearchFinSwordFish(Tables& t);
+void SearchFinSwordFish(Board& t);
 
 // Whether the first fish of digit d in orientation b (FishColumns or
 // FishRows) rules d out of (x, y): code 51 (columns), 52 (rows) or 0. They
 // only read the maps.
-TechniqueExplanation ExplainSwordFish(const Tables& t, int x, int y, int d, int b);
-TechniqueExplanation ExplainJellyFish(const Tables& t, int x, int y, int d, int b);
+TechniqueExplanation ExplainSwordFish(const Board& t, int x, int y, int d, int b);
+TechniqueExplanation ExplainJellyFish(const Board& t, int x, int y, int d, int b);
 
 // Whether the first finned combination that concerns (x, y) targets it: code
 // 53 (columns), 54 (rows) or 0.
-TechniqueExplanation ExplainFinSwordFish(const Tables& t, int x, int y, int d, int b);
+TechniqueExplanation ExplainFinSwordFish(const Board& t, int x, int y, int d, int b);
 
 }  // namespace kz

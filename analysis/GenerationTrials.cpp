@@ -21,7 +21,7 @@ struct TrialStart {
 // Plays the trial's determined moves once onto the board and tests it. A move
 // meeting a cell that another move filled with a different digit is a clash.
 // The cells of all moves are emptied again afterwards.
-void TestPlayedMoves(Tables& t, OpenDigits& open) {
+void TestPlayedMoves(Board& t, OpenDigits& open) {
     FindDeterminedMoves(t);
     if (!MovesFound(t)) return;
     bool clash = false;
@@ -41,7 +41,7 @@ void TestPlayedMoves(Tables& t, OpenDigits& open) {
 }
 
 // Whether the trial of d at (x, y) contradicts itself at `level`.
-bool TrialContradicts(Tables& t, const TrialStart& start, int level, int x, int y, int d) {
+bool TrialContradicts(Board& t, const TrialStart& start, int level, int x, int y, int d) {
     t.CellValue[x][y] = d;
     MarkPlacement(t, x, y, d);
     OpenDigits open = start.open;
@@ -58,7 +58,7 @@ bool TrialContradicts(Tables& t, const TrialStart& start, int level, int x, int 
 
 // One sweep over every open candidate at `level`; returns whether it ruled
 // anything out. A ruled-out candidate joins the start blocks at once.
-bool RunLevel(Tables& t, TrialStart& start, int level, int offset) {
+bool RunLevel(Board& t, TrialStart& start, int level, int offset) {
     t.WazaRank = EngineRank;
     bool changed = false;
     for (int x = 1; x <= 9; ++x) {
@@ -85,7 +85,7 @@ int NextLevel(int level, bool changed) {
     return level == 1 && changed ? 2 : level + 1;
 }
 
-void RunLevels(Tables& t, int lastLevel, int offset) {
+void RunLevels(Board& t, int lastLevel, int offset) {
     ApplyPointing(t);
     TrialStart start;
     start.blocks = t.BaseBlockMap;
@@ -104,11 +104,11 @@ void RunLevels(Tables& t, int lastLevel, int offset) {
 
 }  // namespace
 
-void EliminationTrial(Tables& t) {
+void EliminationTrial(Board& t) {
     RunLevels(t, LastLevel, 1);
 }
 
-void GenerationTrial(Tables& t, int n) {
+void GenerationTrial(Board& t, int n) {
     if (n >= 2) RunLevels(t, n, 2);
     t.WazaRank = 1;
 }

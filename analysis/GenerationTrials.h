@@ -15,15 +15,15 @@
 // those moves.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 // Levels 1 to 3; records level + 1 (2, 3 or 4) in WazaBlockMap.
-void EliminationTrial(Tables& t);
+void EliminationTrial(Board& t);
 
 // Levels up to n (2 or 3); records level + 2 (3, 4 or 5). n = 1 only sets
 // WazaRank to 1.
-void GenerationTrial(Tables& t, int n);
+void GenerationTrial(Board& t, int n);
 
 }  // namespace kz

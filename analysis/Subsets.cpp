@@ -72,13 +72,13 @@ DigitFlags FlagsExcept(unsigned digitBits) {
     return flags;
 }
 
-int EmptyCells(const Tables& t, const UnitCoords& xs, const UnitCoords& ys) {
+int EmptyCells(const Board& t, const UnitCoords& xs, const UnitCoords& ys) {
     int empty = 0;
     for (int k = 1; k <= 9; ++k) empty += t.CellValue[xs[k]][ys[k]] == 0;
     return empty;
 }
 
-TechniqueExplanation Explain(Tables& t, int x, int y, int d, int n, bool hidden) {
+TechniqueExplanation Explain(Board& t, int x, int y, int d, int n, bool hidden) {
     auto find = hidden ? FindHiddenSubset : FindNakedSubset;
     t.WazaBlockMap[d][x][y] = 0;
     const int box = BoxNumber(x, y);
@@ -109,7 +109,7 @@ TechniqueExplanation Explain(Tables& t, int x, int y, int d, int n, bool hidden)
 
 }  // namespace
 
-std::optional<DigitFlags> FindNakedSubset(Tables& t, int n, const UnitCoords& xs,
+std::optional<DigitFlags> FindNakedSubset(Board& t, int n, const UnitCoords& xs,
                                           const UnitCoords& ys) {
     if (EmptyCells(t, xs, ys) < n + 3) return std::nullopt;
     SubsetItems cells;
@@ -128,7 +128,7 @@ std::optional<DigitFlags> FindNakedSubset(Tables& t, int n, const UnitCoords& xs
     return FlagsExcept(found.joined);
 }
 
-std::optional<DigitFlags> FindHiddenSubset(Tables& t, int n, const UnitCoords& xs,
+std::optional<DigitFlags> FindHiddenSubset(Board& t, int n, const UnitCoords& xs,
                                            const UnitCoords& ys) {
     if (EmptyCells(t, xs, ys) < n + 4) return std::nullopt;
     SubsetItems digits;
@@ -151,23 +151,23 @@ std::optional<DigitFlags> FindHiddenSubset(Tables& t, int n, const UnitCoords& x
     return FlagsExcept(found.items);
 }
 
-void SearchNakedSubsets(Tables& t, int n) {
+void SearchNakedSubsets(Board& t, int n) {
     for (int y = 1; y <= 9; ++y) FindNakedSubset(t, n, RowUnit(y).xs, RowUnit(y).ys);
     for (int x = 1; x <= 9; ++x) FindNakedSubset(t, n, ColumnUnit(x).xs, ColumnUnit(x).ys);
     for (int b = 1; b <= 9; ++b) FindNakedSubset(t, n, BoxUnit(b).xs, BoxUnit(b).ys);
 }
 
-void SearchHiddenSubsets(Tables& t, int n) {
+void SearchHiddenSubsets(Board& t, int n) {
     for (int y = 1; y <= 9; ++y) FindHiddenSubset(t, n, RowUnit(y).xs, RowUnit(y).ys);
     for (int x = 1; x <= 9; ++x) FindHiddenSubset(t, n, ColumnUnit(x).xs, ColumnUnit(x).ys);
     for (int b = 1; b <= 9; ++b) FindHiddenSubset(t, n, BoxUnit(b).xs, BoxUnit(b).ys);
 }
 
-TechniqueExplanation ExplainNakedSubset(Tables& t, int x, int y, int d, int n) {
+TechniqueExplanation ExplainNakedSubset(Board& t, int x, int y, int d, int n) {
     return Explain(t, x, y, d, n, false);
 }
 
-TechniqueExplanation ExplainHiddenSubset(Tables& t, int x, int y, int d, int n) {
+TechniqueExplanation ExplainHiddenSubset(Board& t, int x, int y, int d, int n) {
     return Explain(t, x, y, d, n, true);
 }
 

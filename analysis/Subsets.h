@@ -9,25 +9,25 @@
 
 #include "analysis/TechniqueExplanation.h"
 #include "analysis/Units.h"
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 // n is 3 or 4. On a find: flags 0 for the subset's digits, 1 for the others.
-std::optional<DigitFlags> FindNakedSubset(Tables& t, int n, const UnitCoords& xs,
+std::optional<DigitFlags> FindNakedSubset(Board& t, int n, const UnitCoords& xs,
                                           const UnitCoords& ys);
-std::optional<DigitFlags> FindHiddenSubset(Tables& t, int n, const UnitCoords& xs,
+std::optional<DigitFlags> FindHiddenSubset(Board& t, int n, const UnitCoords& xs,
                                            const UnitCoords& ys);
 
 // The unit search on rows 1..9, columns 1..9, then boxes 1..9.
-void SearchNakedSubsets(Tables& t, int n);
-void SearchHiddenSubsets(Tables& t, int n);
+void SearchNakedSubsets(Board& t, int n);
+void SearchHiddenSubsets(Board& t, int n);
 
 // Which subset of the cell's row, column or box (in that order) rules d out of
 // (x, y) at the current WazaRank: code 41, 42, 43 or 0. Clears the cell's own
 // WazaBlockMap entry for d first and, like the searches, records the
 // eliminations of every subset it finds.
-TechniqueExplanation ExplainNakedSubset(Tables& t, int x, int y, int d, int n);
-TechniqueExplanation ExplainHiddenSubset(Tables& t, int x, int y, int d, int n);
+TechniqueExplanation ExplainNakedSubset(Board& t, int x, int y, int d, int n);
+TechniqueExplanation ExplainHiddenSubset(Board& t, int x, int y, int d, int n);
 
 }  // namespace kz

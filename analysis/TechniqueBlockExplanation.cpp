@@ -23,7 +23,7 @@ void Offer(ItemFeed& feed, const TechniqueExplanation& found) {
 }
 
 // The subset and fish queries of rank r, each asked only while the user goes on.
-void OfferTechniques(Tables& t, ItemFeed& feed, Cell c, int r) {
+void OfferTechniques(Board& t, ItemFeed& feed, Cell c, int r) {
     const auto subset = [&](auto query, int n) {
         if (feed.Open()) Offer(feed, query(t, c.x, c.y, c.d, n));
     };
@@ -43,7 +43,7 @@ void OfferTechniques(Tables& t, ItemFeed& feed, Cell c, int r) {
 
 // Units where a digit has lost its last place: boxes (column band outer) at
 // every rank, columns and rows from rank 3 on.
-void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed, int r) {
+void OfferUnitsWithoutPlace(const Board& t, ItemFeed& feed, int r) {
     for (int digit = 1; digit <= 9; ++digit) {
         for (int bx = 0; bx <= 2; ++bx) {
             for (int by = 0; by <= 2; ++by) {
@@ -66,7 +66,7 @@ void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed, int r) {
 }
 
 // The board with d placed: what contradicts itself on it.
-void OfferContradictions(Tables& t, ItemFeed& feed, Cell c, int r) {
+void OfferContradictions(Board& t, ItemFeed& feed, Cell c, int r) {
     t.CellValue[c.x][c.y] = c.d;
     MarkPlacement(t, c.x, c.y, c.d);
     OfferUnitsWithoutPlace(t, feed, r);
@@ -80,19 +80,19 @@ void OfferContradictions(Tables& t, ItemFeed& feed, Cell c, int r) {
 
 }  // namespace
 
-void ExplainTechniqueBlock(Tables& t, int x, int y, int d, const ShowExplanationItem& show) {
-    const int r = t.BaseBlockMap[d][x][y];
-    if (t.CellValue[x][y] != 0 || r < 2 || r > 5) return;
-    const DigitMap<std::int32_t> saved = t.BaseBlockMap;
+void ExplainTechniqueBlock(const Board& board, int x, int y, int d,
+                           const ShowExplanationItem& show) {
+    const int r = board.BaseBlockMap[d][x][y];
+    if (board.CellValue[x][y] != 0 || r < 2 || r > 5) return;
+    Board t = board;
     t.WazaBlockMap = {};
-    RebuildBelowRank(t, r);
+    // Below rank 6 no trial runs, so the sensitivity does not matter.
+    RebuildBelowRank(t, r, false);
     t.WazaRank = r;
     ItemFeed feed(t, show);
     const Cell cell{x, y, d};
     OfferTechniques(t, feed, cell, r);
     if (feed.Open()) OfferContradictions(t, feed, cell, r);
-    t.CellValue[x][y] = 0;
-    t.BaseBlockMap = saved;
 }
 
 }  // namespace kz

@@ -10,12 +10,12 @@
 namespace kz {
 namespace {
 
-void RaiseMaxRank(Tables& t, int rank) {
+void RaiseMaxRank(Board& t, int rank) {
     if (t.MaxWazaRank < rank) t.MaxWazaRank = rank;
 }
 
 // Ends a rank: true (and the rank recorded) when its blocks revealed a move.
-bool StopsAt(Tables& t, int rank) {
+bool StopsAt(Board& t, int rank) {
     if (!MovesFound(t)) return false;
     t.WazaRank = rank;
     RaiseMaxRank(t, rank);
@@ -24,7 +24,7 @@ bool StopsAt(Tables& t, int rank) {
 
 // Enters rank 4 and above: the rank is current (and reached) unless the board
 // is full.
-void EnterRank(Tables& t, bool full, int rank) {
+void EnterRank(Board& t, bool full, int rank) {
     if (full) return;
     t.WazaRank = rank;
     RaiseMaxRank(t, rank);
@@ -32,42 +32,43 @@ void EnterRank(Tables& t, bool full, int rank) {
 
 // Rank 1: the basic blocks and the singles they give. True when the driver
 // goes on to the technique ranks.
-bool BasicRank(Tables& t) {
+bool BasicRank(Board& t, const TechniqueOptions& options) {
     t.WazaRank = 1;
     ComputeBaseBlocks(t);
     FindDeterminedMoves(t);
     if (MovesFound(t)) RaiseMaxRank(t, 1);
-    if (t.BlockMode == BlockMode::Basic && t.AnswerMode == AnswerMode::FirstMove) {
+    const bool technique = options.blockMode == BlockMode::Technique;
+    if (options.blockMode == BlockMode::Basic && options.answerMode == AnswerMode::FirstMove) {
         TidyDeterminedMoves(t, TidyMode::Merge);
     }
-    if (t.BlockMode == BlockMode::Technique) TidyDeterminedMoves(t, TidyMode::EasyOnly);
-    return !MovesFound(t) && t.BlockMode == BlockMode::Technique;
+    if (technique) TidyDeterminedMoves(t, TidyMode::EasyOnly);
+    return !MovesFound(t) && technique;
 }
 
 // Rank 2 reports every single it finds, hard ones included.
-bool BoxLineRank(Tables& t) {
+bool BoxLineRank(Board& t, AnswerMode answerMode) {
     ComputeBaseBlocks(t);
     ApplyPointing(t);
     FindDeterminedMoves(t);
-    if (t.AnswerMode == AnswerMode::FirstMove) TidyDeterminedMoves(t, TidyMode::Merge);
+    if (answerMode == AnswerMode::FirstMove) TidyDeterminedMoves(t, TidyMode::Merge);
     return StopsAt(t, 2);
 }
 
 // Ranks 3 and up end alike: the rank's blocks, then a new move list.
-bool TechniqueRank(Tables& t, bool full, int rank) {
+bool TechniqueRank(Board& t, bool full, int rank, bool highSensitivity) {
     if (rank == 3) {
         if (!full) t.WazaRank = 3;
     } else {
         EnterRank(t, full, rank);
     }
-    ApplyTechniqueRank(t, rank);
+    ApplyTechniqueRank(t, rank, highSensitivity);
     FindDeterminedMoves(t);
     return StopsAt(t, rank);
 }
 
 }  // namespace
 
-void ApplyTechniqueRank(Tables& t, int rank) {
+void ApplyTechniqueRank(Board& t, int rank, bool highSensitivity) {
     switch (rank) {
         case 3:
             t.WazaBlockMap = {};
@@ -86,12 +87,12 @@ void ApplyTechniqueRank(Tables& t, int rank) {
             SearchHiddenSubsets(t, 4);
             break;
         case 6:
-            DeepTrial(t, 6);
+            DeepTrial(t, 6, highSensitivity);
             MergeTechniqueBlocks(t, t.WazaRank);
             return;
         case 7:
             // DeepTrial(7) leaves every technique entry merged already.
-            DeepTrial(t, 7);
+            DeepTrial(t, 7, highSensitivity);
             return;
         default:
             return;
@@ -100,22 +101,22 @@ void ApplyTechniqueRank(Tables& t, int rank) {
     MergeTechniqueBlocks(t, t.WazaRank);
 }
 
-void RebuildBelowRank(Tables& t, int rank) {
+void RebuildBelowRank(Board& t, int rank, bool highSensitivity) {
     ComputeBaseBlocks(t);
     if (rank >= 3) ApplyPointing(t);
     for (int r = 3; r < rank; ++r) {
         t.WazaRank = r;
-        ApplyTechniqueRank(t, r);
+        ApplyTechniqueRank(t, r, highSensitivity);
     }
 }
 
-void RunTechniques(Tables& t) {
-    if (t.BlockMode == BlockMode::Manual) return;
-    if (!BasicRank(t)) return;
+void RunTechniques(Board& t, const TechniqueOptions& options) {
+    if (options.blockMode == BlockMode::Manual) return;
+    if (!BasicRank(t, options)) return;
     const bool full = BoardFull(t.CellValue);
-    if (BoxLineRank(t)) return;
+    if (BoxLineRank(t, options.answerMode)) return;
     for (int rank = 3; rank <= 7; ++rank) {
-        if (TechniqueRank(t, full, rank)) return;
+        if (TechniqueRank(t, full, rank, options.highSensitivity)) return;
     }
     if (full) return;
     t.WazaRank = RankNoProgress;

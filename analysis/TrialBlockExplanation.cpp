@@ -14,7 +14,7 @@ constexpr int TriedCellMark = 1;
 constexpr int FirstPassMark = 2;
 constexpr int SecondPassMark = 3;
 
-void Place(Tables& t, int x, int y, int d, int mark) {
+void Place(Board& t, int x, int y, int d, int mark) {
     t.CellValue[x][y] = d;
     t.CheckMark[x][y] = mark;
     MarkPlacement(t, x, y, d);
@@ -22,7 +22,7 @@ void Place(Tables& t, int x, int y, int d, int mark) {
 
 // The technique entries of the ranks below r join the trial board's blocks,
 // in empty cells only when `emptyOnly`.
-void AddLowerTechniqueBlocks(Tables& t, int r, bool emptyOnly) {
+void AddLowerTechniqueBlocks(Board& t, int r, bool emptyOnly) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (emptyOnly && t.CellValue[x][y] != 0) continue;
@@ -36,7 +36,7 @@ void AddLowerTechniqueBlocks(Tables& t, int r, bool emptyOnly) {
 
 // The box-line blocks are kept as technique entries of value 2, so that every
 // rebuild of the trial board gets them back.
-void KeepBoxLineBlocks(Tables& t) {
+void KeepBoxLineBlocks(Board& t) {
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -47,7 +47,7 @@ void KeepBoxLineBlocks(Tables& t) {
 }
 
 // First pass: the first move for a cell wins.
-void PlayFirstPass(Tables& t) {
+void PlayFirstPass(Board& t) {
     FindDeterminedMoves(t);
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         const int x = t.FixedMoveX[i], y = t.FixedMoveY[i];
@@ -56,7 +56,7 @@ void PlayFirstPass(Tables& t) {
 }
 
 // Second pass, as the deep trial plays it: the last move for a cell wins.
-void PlaySecondPass(Tables& t, int r) {
+void PlaySecondPass(Board& t, int r) {
     ComputeBaseBlocks(t);
     AddLowerTechniqueBlocks(t, r, false);
     FindDeterminedMoves(t);
@@ -74,7 +74,7 @@ void PlaySecondPass(Tables& t, int r) {
 
 // Puts d into (x, y) and plays the passes of determined moves the deep trial
 // of rank r played, leaving the blocks of the resulting board.
-void ReplayTrial(Tables& t, int x, int y, int d, int r) {
+void ReplayTrial(Board& t, int x, int y, int d, int r, bool highSensitivity) {
     Place(t, x, y, d, TriedCellMark);
     KeepBoxLineBlocks(t);
     AddLowerTechniqueBlocks(t, r, false);
@@ -82,22 +82,14 @@ void ReplayTrial(Tables& t, int x, int y, int d, int r) {
     if (r == 7) PlaySecondPass(t, r);
     ComputeBaseBlocks(t);
     AddLowerTechniqueBlocks(t, r, true);
-    if (t.HighSensitivity == 1) {
+    if (highSensitivity) {
         ApplyPointing(t);
         ApplyClaiming(t, 2);
     }
 }
 
-void ShowReplay(Tables& t, const ShowTrialBoard& showBoard) {
-    const AnswerMode answerMode = t.AnswerMode;
-    t.BlockMode = BlockMode::ShownAsIs;
-    if (t.AnswerMode >= AnswerMode::FirstMove) t.AnswerMode = AnswerMode::None;
-    showBoard();
-    t.AnswerMode = answerMode;
-}
-
 // Columns, rows, then boxes (column band outer) where a digit has no place.
-void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed) {
+void OfferUnitsWithoutPlace(const Board& t, ItemFeed& feed) {
     for (int digit = 1; digit <= 9; ++digit) {
         for (int x = 1; x <= 9; ++x) {
             if (NoPlaceInUnit(t, ColumnUnit(x), digit))
@@ -119,25 +111,20 @@ void OfferUnitsWithoutPlace(const Tables& t, ItemFeed& feed) {
 
 }  // namespace
 
-void ExplainTrialBlock(Tables& t, int x, int y, int d, int rank, const ShowTrialBoard& showBoard,
-                       const ShowExplanationItem& show) {
-    const int r = t.BaseBlockMap[d][x][y];
-    if (t.CellValue[x][y] != 0 || r != rank || (r != 6 && r != 7)) return;
-    const Grid<std::int32_t> savedCells = t.CellValue;
-    const Grid<std::int32_t> savedMarks = t.CheckMark;
-    const DigitMap<std::int32_t> savedBlocks = t.BaseBlockMap;
+void ExplainTrialBlock(const Board& board, int x, int y, int d, int rank, bool highSensitivity,
+                       const ShowTrialBoard& showBoard, const ShowExplanationItem& show) {
+    const int r = board.BaseBlockMap[d][x][y];
+    if (board.CellValue[x][y] != 0 || r != rank || (r != 6 && r != 7)) return;
+    Board t = board;
     t.CheckMark = {};
     t.WazaBlockMap = {};
-    RebuildBelowRank(t, r);
-    ReplayTrial(t, x, y, d, r);
-    ShowReplay(t, showBoard);
+    RebuildBelowRank(t, r, highSensitivity);
+    ReplayTrial(t, x, y, d, r, highSensitivity);
+    showBoard(t);
     ItemFeed feed(t, show);
     OfferCellsWithoutCandidate(t, feed);
     OfferUnitsWithoutPlace(t, feed);
     OfferRepeatedDigits(t, feed);
-    t.CellValue = savedCells;
-    t.CheckMark = savedMarks;
-    t.BaseBlockMap = savedBlocks;
 }
 
 }  // namespace kz

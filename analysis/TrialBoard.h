@@ -3,7 +3,7 @@
 // contradiction tests need not re-read the whole map after every trial.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -12,7 +12,7 @@ using OpenDigits = Grid<unsigned>;
 
 OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::int32_t>& cells);
 
-inline OpenDigits OpenDigitsOf(const Tables& t) {
+inline OpenDigits OpenDigitsOf(const Board& t) {
     return OpenDigitsOf(t.BaseBlockMap, t.CellValue);
 }
 
@@ -21,7 +21,7 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d);
 
 // CheckTrialContradiction and CheckBoardContradiction on a board whose open
 // digits are `open`.
-void CheckTrialContradiction(Tables& t, int x0, int y0, const OpenDigits& open);
-void CheckBoardContradiction(Tables& t, const OpenDigits& open);
+void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open);
+void CheckBoardContradiction(Board& t, const OpenDigits& open);
 
 }  // namespace kz

@@ -13,7 +13,7 @@ bool KeptOnTrialBoard(int value, int rank) {
 
 // The blocks every trial starts from: the basic blocks of the board, the
 // box-line blocks of `saved` and the kept technique blocks.
-void PrepareTrialStart(Tables& t, const DigitMap<std::int32_t>& saved) {
+void PrepareTrialStart(Board& t, const DigitMap<std::int32_t>& saved) {
     ComputeBaseBlocks(t);
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
@@ -33,7 +33,7 @@ void PrepareTrialStart(Tables& t, const DigitMap<std::int32_t>& saved) {
 // open digits of one prepared map and adds MarkPlacementOpen instead of
 // rebuilding. The test reads only the open digits and the cells, never the
 // map itself, so the map is not replayed per trial, only restored afterwards.
-void TrialPlacement(Tables& t) {
+void TrialPlacement(Board& t) {
     const DigitMap<std::int32_t> saved = t.BaseBlockMap;
     PrepareTrialStart(t, saved);
     const OpenDigits openAtStart = OpenDigitsOf(t);

@@ -6,20 +6,20 @@
 // was; nothing is allocated per trial.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 // Tests each trial with CheckTrialContradiction. The trial board keeps the
 // box-line blocks and, at WazaRank 4 and 5, the technique blocks of the ranks
 // from 3 up to the one below; BaseBlockMap is restored afterwards.
-void TrialPlacement(Tables& t);
+void TrialPlacement(Board& t);
 
 // r = 6: plays one pass of the trial's determined moves, r = 7 two passes,
-// then (with HighSensitivity) applies pointing and claiming, and tests the
+// then (with the high sensitivity) applies pointing and claiming, and tests the
 // board with CheckBoardContradiction when a move or a claiming block appeared.
 // Leaves BaseBlockMap as it was plus every WazaBlockMap entry, the box-line
 // blocks included.
-void DeepTrial(Tables& t, int r);
+void DeepTrial(Board& t, int r, bool highSensitivity);
 
 }  // namespace kz

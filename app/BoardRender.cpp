@@ -5,6 +5,7 @@
 #include "app/BoardColours.h"
 #include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
+#include "app/EngineOptions.h"
 #include "app/EstimatedTime.h"
 #include "app/TextFit.h"
 #include "app/WireDrawing.h"
@@ -131,7 +132,7 @@ void AnalyseForRedraw(Tables& t) {
     const bool asIs = t.BlockMode == BlockMode::ShownAsIs;
     const bool showsAnalysis =
         t.BlockMode <= BlockMode::Technique || t.AnswerMode >= AnswerMode::FirstMove;
-    if (!asIs && showsAnalysis) RunTechniques(t);
+    if (!asIs && showsAnalysis) RunTechniques(t, ViewTechniqueOptions(t));
     if (asIs) t.BlockMode = BlockMode::Technique;
 }
 

@@ -4,6 +4,7 @@
 #include "app/WindowMessages.h"
 #include "chains/BBPlot.h"
 #include "chains/ChainSearch.h"
+#include "chains/LinkWriting.h"
 
 namespace kz {
 namespace {
@@ -25,15 +26,34 @@ std::string KindText(ChainMode mode, LoopKind kind) {
     }
 }
 
-void RunChainSearch(Workbench& w, ChainMode mode, const ChainOptions& options) {
-    const auto ask = [&w, mode](const LoopFound& loop) {
+// Each loop is shown on the board as the search sees it, the cursor on its
+// start cell. In the technique and manual block modes the search works on the
+// blocks without their highest ranks, shown as they stand in the manual mode;
+// the blocks and the mode come back afterwards.
+void RunChainSearch(Workbench& w, ChainMode mode, ChainOptions options) {
+    Tables& t = w.t;
+    const bool trimmed = t.BlockMode != BlockMode::None && t.BlockMode != BlockMode::Basic;
+    const BlockMode blockMode = t.BlockMode;
+    const DigitMap<std::int32_t> blocks = t.BaseBlockMap;
+    options.startX = t.CursorX;
+    options.startY = t.CursorY;
+    options.rankCorrection = trimmed ? t.RankCorrection : 0;
+    const auto ask = [&](const Board& searched, const LoopFound& loop) {
+        static_cast<Board&>(t) = searched;
+        ComputeWrittenGeometry(t, WireSlots);
+        if (trimmed) t.BlockMode = BlockMode::Manual;
+        t.CursorX = loop.startX;
+        t.CursorY = loop.startY;
         ApplyPanelSize(w);
         RedrawBoard(w);
         return AskQuestion(w.host, LoopFoundText(mode, loop.kind, loop.links));
     };
-    const ChainSearchEnd end = ChainSearch(w.t, mode, options, ask);
+    const ChainSearchEnd end = ChainSearch(t, mode, options, ask);
     if (end.ranToEnd) TellAt(w.host, {15, MessageRow}, SearchEndText(mode));
-    if (end.blocksRestored) RedrawBoard(w);
+    if (!trimmed) return;
+    t.BaseBlockMap = blocks;
+    t.BlockMode = blockMode;
+    RedrawBoard(w);
 }
 
 }  // namespace
@@ -52,13 +72,16 @@ std::string SearchEndText(ChainMode mode) {
 void Xcycle0Click(Workbench& w) {
     const Tables& t = w.t;
     RunChainSearch(w, ChainMode::Xcycle,
-                   {t.XcycleMaxLinks, t.XcycleHideRedundant != 0, t.XcycleGrouping != 0});
+                   {.maxLinks = t.XcycleMaxLinks,
+                    .hide = t.XcycleHideRedundant != 0,
+                    .grouping = t.XcycleGrouping != 0});
 }
 
 void NiceLoopMClick(Workbench& w) {
     const Tables& t = w.t;
-    RunChainSearch(w, ChainMode::NiceLoop,
-                   {t.NiceLoopMaxLinks, t.NiceLoopHideRedundant != 0, false});
+    RunChainSearch(
+        w, ChainMode::NiceLoop,
+        {.maxLinks = t.NiceLoopMaxLinks, .hide = t.NiceLoopHideRedundant != 0, .grouping = false});
 }
 
 void BBplotClick(Workbench& w) {

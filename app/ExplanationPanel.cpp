@@ -53,6 +53,20 @@ bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines)
     return yes;
 }
 
+// The replayed trial drawn as it stands, without the determined moves; the
+// board itself comes back, to be drawn again at the next redraw.
+void ShowReplay(Workbench& w, const Board& replay) {
+    Tables& t = w.t;
+    const Board board = t;
+    const AnswerMode answerMode = t.AnswerMode;
+    static_cast<Board&>(t) = replay;
+    t.BlockMode = BlockMode::ShownAsIs;
+    if (t.AnswerMode >= AnswerMode::FirstMove) t.AnswerMode = AnswerMode::None;
+    RedrawBoard(w);
+    t.AnswerMode = answerMode;
+    static_cast<Board&>(t) = board;
+}
+
 }  // namespace
 
 ExplanationLines TechniqueExplanationLines(const ExplanationItem& i) {
@@ -109,13 +123,16 @@ void ExplainBlockAtCursor(Workbench& w, int d) {
     const int x = t.CursorX, y = t.CursorY;
     const int b = t.BaseBlockMap[d][x][y];
     if (b > 1 && b <= 5) {
-        ExplainTechniqueBlock(t, x, y, d, [&](const ExplanationItem& item) {
+        ExplainTechniqueBlock(t, x, y, d, [&](const ExplanationItem& item, const Board&) {
             return ShowTechniqueExplanation(w, x, y, d, item);
         });
     } else if (b == 6 || b == 7) {
         ExplainTrialBlock(
-            t, x, y, d, b, [&] { RedrawBoard(w); },
-            [&](const ExplanationItem& item) { return ShowTrialExplanation(w, x, y, d, item); });
+            t, x, y, d, b, t.HighSensitivity == 1,
+            [&](const Board& replay) { ShowReplay(w, replay); },
+            [&](const ExplanationItem& item, const Board&) {
+                return ShowTrialExplanation(w, x, y, d, item);
+            });
     } else {
         return;
     }

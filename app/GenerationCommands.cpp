@@ -4,12 +4,12 @@
 
 #include "analysis/TechniqueDriver.h"
 #include "app/BoardWindow.h"
+#include "app/EngineOptions.h"
 #include "app/EstimatedTime.h"
 #include "app/MenuCommands.h"
 #include "app/RatingDisplay.h"
 #include "app/RatingWindow.h"
 #include "app/WindowMessages.h"
-#include "model/Givens.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/QuestionGenerator.h"
 #include "solve/Rating.h"
@@ -78,15 +78,10 @@ SearchWindow WindowOf(Workbench& w) {
     return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
 }
 
-// Rates the question on the board with the panel left on screen; the
-// deductions stay in CellValue for the caller to clear.
+// Rates the question on the board with the panel left on screen.
 int RateShown(Workbench& w) {
-    w.t.BlockMode = BlockMode::Technique;
-    w.t.MaxWazaRank = 1;
     SearchWindow window = WindowOf(w);
-    const int level = RateDifficulty(w.t, window, RatingMode::ShowPanel).level;
-    w.t.BlockMode = BlockMode::None;
-    return level;
+    return RateDifficulty(w.t, window, RatingMode::ShowPanel).level;
 }
 
 void Tell(Workbench& w, const std::string& text) {
@@ -130,7 +125,7 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
     events.finished = [&w](Tables&, const GenerationOutcome& outcome) {
         return FinishQuestion(w, outcome);
     };
-    const GenerationOutcome last = GenerateQuestion(w.t, mode, events);
+    const GenerationOutcome last = GenerateQuestion(w.t, mode, GenerationOptionsOf(w.t), events);
     const bool asked =
         last.result == GenerationResult::Question || last.result == GenerationResult::BudgetUsedUp;
     if (asked) status.Clear();
@@ -139,8 +134,10 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
 // The end of one question of generation by elimination: rating, board,
 // question, then the View menu without blocks and moves.
 bool FinishEliminated(Workbench& w) {
+    w.t.BlockMode = BlockMode::None;
+    w.t.AnswerMode = AnswerMode::None;
+    MarkModes(w.t);
     const int level = RateShown(w);
-    ClearNonGivens(w.t);
     w.t.CurrentFileName.clear();
     RedrawBoard(w);
     const bool more =

@@ -196,24 +196,9 @@ void AnsCheckClick(Workbench& w) {
 }
 
 void CheckDiff(Workbench& w) {
-    Tables& t = w.t;
-    if (t.AnswerCheckShown == 1) BannerOff(w);
-    const BlockMode blockMode = t.BlockMode;
-    const AnswerMode answerMode = t.AnswerMode;
-    const int maxRank = t.MaxWazaRank, rank = t.WazaRank;
-    const auto cells = t.CellValue;
-    const auto blocks = t.BaseBlockMap;
-    t.BlockMode = BlockMode::Technique;
-    t.MaxWazaRank = 1;
-    ClearNonGivens(t);
+    if (w.t.AnswerCheckShown == 1) BannerOff(w);
     SearchWindow window = WindowOf(w);
-    RateDifficulty(t, window, RatingMode::Interactive);
-    t.BlockMode = blockMode;
-    t.AnswerMode = answerMode;
-    t.MaxWazaRank = maxRank;
-    t.WazaRank = rank;
-    t.CellValue = cells;
-    t.BaseBlockMap = blocks;
+    RateDifficulty(w.t, window, RatingMode::Interactive);
 }
 
 void FindAnswer0Click(Workbench& w) {

@@ -3,6 +3,7 @@
 #include "app/EstimatedTime.h"
 #include "app/RatingDisplay.h"
 #include "app/SearchProgressDisplay.h"
+#include "model/Givens.h"
 
 namespace kz {
 namespace {
@@ -22,7 +23,12 @@ void AnnounceLevel(Host& host, int level) {
 Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
     const SearchProgress progress = ProgressOnCanvas(window.canvas);
     const bool silent = mode == RatingMode::Silent;
-    const RatingReport report = RateQuestion(t, mode, silent ? nullptr : &progress);
+    Board question = t;
+    ClearNonGivens(question);
+    const RatingReport report =
+        RateQuestion(question, mode, t.HighSensitivity == 1, silent ? nullptr : &progress);
+    t.EstimatedMinutes = report.rating.estimatedMinutes;
+    t.RatingCode = report.rating.code;
     if (!silent) DrawRatingPanel(window.canvas, report.panel);
     ShowEstimatedTime(t, window.canvas);
     window.canvas.Flush();

@@ -7,8 +7,10 @@
 
 namespace kz {
 
-// Rates the question (RateQuestion), draws on the window's canvas as the mode
-// says, refreshes the estimated-time line and puts RatingCode on the clipboard.
+// Rates the givens of the board (RateQuestion, with the options' sensitivity),
+// draws on the window's canvas as the mode says, keeps the estimated minutes
+// and the rating code, refreshes the estimated-time line and puts the code on
+// the clipboard.
 Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode);
 
 }  // namespace kz

@@ -13,7 +13,7 @@ constexpr const char* MidGame =
     "53.67.9..6..1953..1983..56.8..76.4.34..8.37.17..92.8.696.5..28.2..4196.53..28.179";
 
 void BM_BlocksAndDeterminedMoves(benchmark::State& state) {
-    Tables t;
+    Board t;
     LoadGivens(t, MidGame);
     for (auto _ : state) {
         ComputeBaseBlocks(t);
@@ -24,7 +24,7 @@ void BM_BlocksAndDeterminedMoves(benchmark::State& state) {
 BENCHMARK(BM_BlocksAndDeterminedMoves);
 
 void BM_ComputeBaseBlocks(benchmark::State& state) {
-    Tables t;
+    Board t;
     LoadGivens(t, MidGame);
     for (auto _ : state) {
         ComputeBaseBlocks(t);
@@ -34,7 +34,7 @@ void BM_ComputeBaseBlocks(benchmark::State& state) {
 BENCHMARK(BM_ComputeBaseBlocks);
 
 void BM_FindDeterminedMoves(benchmark::State& state) {
-    Tables t;
+    Board t;
     LoadGivens(t, MidGame);
     ComputeBaseBlocks(t);
     for (auto _ : state) {
@@ -46,7 +46,7 @@ BENCHMARK(BM_FindDeterminedMoves);
 
 // As a trial calls it: the open digits kept beside the map.
 void BM_FindDeterminedMovesFromOpen(benchmark::State& state) {
-    Tables t;
+    Board t;
     LoadGivens(t, MidGame);
     ComputeBaseBlocks(t);
     const OpenDigits open = OpenDigitsOf(t);

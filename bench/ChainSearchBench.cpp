@@ -19,19 +19,16 @@ const std::string Top95First =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
 
 void FullSearch(benchmark::State& state, const std::string& puzzle, ChainMode mode, bool hide) {
-    Tables t;
-    SetStartupOptions(t);
-    ResetAll(t);
+    Board t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockMode::Basic;
-    RunTechniques(t);
-    t.CursorX = t.CursorY = 1;
+    RunTechniques(t, {.blockMode = BlockMode::Basic});
+    const ChainOptions options{
+        .maxLinks = ChainMaxLinks, .hide = hide, .grouping = true, .startX = 1, .startY = 1};
     double loops = 0;
     for (auto _ : state) {
-        const ChainSearchEnd end = ChainSearch(t, mode, {ChainMaxLinks, hide, true},
-                                               [](const LoopFound&) { return true; });
+        const ChainSearchEnd end =
+            ChainSearch(t, mode, options, [](const Board&, const LoopFound&) { return true; });
         loops = end.loopsShown;
-        t.CursorX = t.CursorY = 1;
     }
     state.counters["loops"] = loops;
 }

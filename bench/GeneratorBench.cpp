@@ -31,7 +31,7 @@ void GenerateOnPattern(benchmark::State& state, GenerationMode mode) {
             tries += outcome.tries;
             return false;
         };
-        benchmark::DoNotOptimize(GenerateQuestion(t, mode, events));
+        benchmark::DoNotOptimize(GenerateQuestion(t, mode, {}, events));
     }
     ReportRate(state);
     state.counters["tries/question"] =

@@ -26,11 +26,11 @@ std::vector<std::string> Sample(const char* file, std::size_t count) {
 // does; items per second is puzzles per second.
 void RateSample(benchmark::State& state, const char* file) {
     const std::vector<std::string> puzzles = Sample(file, 50);
-    Tables t;
+    Board t;
     for (auto _ : state) {
         for (const std::string& puzzle : puzzles) {
             LoadGivens(t, puzzle);
-            benchmark::DoNotOptimize(RateDifficultyOffscreen(t, RatingMode::ShowPanel));
+            benchmark::DoNotOptimize(RateDifficultyOffscreen(t, RatingMode::ShowPanel, false));
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * puzzles.size()));

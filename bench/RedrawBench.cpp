@@ -23,8 +23,7 @@ std::vector<std::string> RankEightPuzzles() {
     for (const auto& record : testing::ReadPuzzles("hard/forum_hardest_1106.txt")) {
         Tables t;
         LoadGivens(t, record.puzzle);
-        t.BlockMode = BlockMode::Technique;
-        RunTechniques(t);
+        RunTechniques(t, {.blockMode = BlockMode::Technique});
         if (t.WazaRank == RankNoProgress) found.push_back(record.puzzle);
         if (found.size() == 8) break;
     }

@@ -22,7 +22,7 @@ std::vector<std::string> PuzzlesOf(const std::string& file, std::size_t stride) 
 // the counters give placements and puzzles per second of CPU time.
 void SearchAll(benchmark::State& state, const std::string& file, std::size_t stride) {
     const std::vector<std::string> puzzles = PuzzlesOf(file, stride);
-    Tables t;
+    Board t;
     double placements = 0;
     for (auto _ : state) {
         for (const std::string& puzzle : puzzles) {

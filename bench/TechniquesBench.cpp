@@ -20,12 +20,12 @@ constexpr const char* StopsAtRank8 =
     "4..6..3...1..2..6...8..7..19..8..5...4..5..1......2..75.....6...3..8..4......9..5";
 
 void RunOn(benchmark::State& state, const char* puzzle, int highSensitivity) {
-    Tables t;
+    Board t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockMode::Technique;
-    t.HighSensitivity = highSensitivity;
+    const TechniqueOptions options{.blockMode = BlockMode::Technique,
+                                   .highSensitivity = highSensitivity == 1};
     for (auto _ : state) {
-        RunTechniques(t);
+        RunTechniques(t, options);
         benchmark::DoNotOptimize(t.WazaRank);
     }
 }

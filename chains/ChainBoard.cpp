@@ -21,7 +21,7 @@ int PairCodes::At(int d, int x, int y, int position) const {
     }
 }
 
-PairCodes BuildPairCodes(const Tables& t) {
+PairCodes BuildPairCodes(const Board& t) {
     DigitMap<int> counts{};
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {

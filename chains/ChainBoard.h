@@ -2,8 +2,8 @@
 // the 27 neighbour positions of a cell, pair codes and the start-cell order.
 #pragma once
 
+#include "model/Board.h"
 #include "model/DigitBits.h"
-#include "model/Tables.h"
 
 namespace kz {
 
@@ -11,7 +11,7 @@ inline int CellCode(int x, int y) {
     return 9 * y + x;
 }
 
-inline bool IsChainCandidate(const Tables& t, int d, int x, int y) {
+inline bool IsChainCandidate(const Board& t, int d, int x, int y) {
     return t.CellValue[x][y] == 0 && t.BaseBlockMap[d][x][y] == 0;
 }
 
@@ -54,7 +54,7 @@ struct PairCodes {
     int At(int d, int x, int y, int position) const;
 };
 
-PairCodes BuildPairCodes(const Tables& t);
+PairCodes BuildPairCodes(const Board& t);
 
 // The i-th start cell (i = 0..80) of the scan that begins at (x0, y0) and runs in
 // reading order, wrapping from (9, 9) to (1, 1).

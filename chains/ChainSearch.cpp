@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
-#include "analysis/TechniqueDriver.h"
 #include "chains/NiceLoopSearch.h"
 #include "chains/XcycleSearch.h"
 
 namespace kz {
 namespace {
 
-// Clears the blocks above the highest value minus RankCorrection (at least 1).
-void DropHighestRanks(Tables& t) {
-    if (t.RankCorrection < 1) return;
+// Clears the blocks above the highest value minus `rankCorrection` (at least 1).
+void DropHighestRanks(Board& t, int rankCorrection) {
+    if (rankCorrection < 1) return;
     int highest = 0;
     for (const auto& map : t.BaseBlockMap) {
         for (const auto& column : map)
             highest = std::max(highest, *std::ranges::max_element(column));
     }
-    const int threshold = std::max(highest - t.RankCorrection, 1);
+    const int threshold = std::max(highest - rankCorrection, 1);
     for (auto& map : t.BaseBlockMap) {
         for (auto& column : map) {
             for (auto& block : column) {
@@ -27,27 +26,24 @@ void DropHighestRanks(Tables& t) {
     }
 }
 
-ChainSearchEnd RunSearch(Tables& t, ChainMode mode, const ChainOptions& options,
+ChainSearchEnd RunSearch(Board& t, ChainMode mode, const ChainOptions& options,
                          const LoopShown& shown) {
     if (mode == ChainMode::Xcycle) return XcycleSearch(t, options, shown);
-    return NiceLoopSearch(t, {options.maxLinks, options.hide, false}, shown);
+    ChainOptions niceLoop = options;
+    niceLoop.grouping = false;
+    return NiceLoopSearch(t, niceLoop, shown);
 }
 
 }  // namespace
 
-ChainSearchEnd ChainSearch(Tables& t, ChainMode mode, const ChainOptions& options,
+ChainSearchEnd ChainSearch(Board& board, ChainMode mode, const ChainOptions& options,
                            const LoopShown& shown) {
-    if (t.BlockMode == BlockMode::None || t.BlockMode == BlockMode::Basic) {
-        return RunSearch(t, mode, options, shown);
-    }
-    const BlockMode savedMode = t.BlockMode;
-    const DigitMap<std::int32_t> savedBlocks = t.BaseBlockMap;
-    t.BlockMode = BlockMode::Manual;
-    DropHighestRanks(t);
-    ChainSearchEnd end = RunSearch(t, mode, options, shown);
-    t.BaseBlockMap = savedBlocks;
-    t.BlockMode = savedMode;
-    end.blocksRestored = true;
+    Board searched = board;
+    DropHighestRanks(searched, options.rankCorrection);
+    const ChainSearchEnd end = RunSearch(searched, mode, options, shown);
+    board.WireUsed = searched.WireUsed;
+    board.WireRec = searched.WireRec;
+    board.CurrentWire = searched.CurrentWire;
     return end;
 }
 

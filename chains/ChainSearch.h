@@ -1,23 +1,20 @@
-// The chain-search driver behind "X-cycle検出" and "Nice Loop検出": in the
-// technique and manual block modes it runs the search in manual mode on the
-// block map without its highest ranks (RankCorrection), then puts the block
-// map and the mode back.
+// The chain-search driver behind "X-cycle検出" and "Nice Loop検出": runs the
+// search on a copy of the board, its highest block ranks cleared when the
+// options ask for it, and keeps the links of the last loop shown.
 #pragma once
 
 #include "chains/ChainTypes.h"
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 struct ChainSearchEnd {
     // Every start cell was run (no answer ended the search).
     bool ranToEnd = false;
-    // The block map and mode were put back; the board needs a redraw.
-    bool blocksRestored = false;
     int loopsShown = 0;
 };
 
-ChainSearchEnd ChainSearch(Tables& t, ChainMode mode, const ChainOptions& options,
+ChainSearchEnd ChainSearch(Board& board, ChainMode mode, const ChainOptions& options,
                            const LoopShown& shown);
 
 }  // namespace kz

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "model/Board.h"
+
 namespace kz {
 
 enum class ChainMode { Xcycle = 1, NiceLoop = 2 };
@@ -55,14 +57,20 @@ struct LoopFound {
     std::array<ChainEntry, ChainMaxLinks + 2> entries{};
 };
 
-// Called for each loop shown, with the loop in the link store and the cursor
-// on its start cell; true continues the search, false ends it.
-using LoopShown = std::function<bool(const LoopFound&)>;
+// Called for each loop shown, with the board as the search sees it (the loop
+// in its link store); true continues the search, false ends it.
+using LoopShown = std::function<bool(const Board& searched, const LoopFound&)>;
 
 struct ChainOptions {
     int maxLinks = 8;
     bool hide = true;
     bool grouping = true;
+    // The cell the scan of start cells begins with.
+    int startX = 5;
+    int startY = 5;
+    // Blocks above the highest value minus this (at least 1) are cleared for
+    // the search; below 1 the blocks are searched as they stand.
+    int rankCorrection = 0;
 };
 
 }  // namespace kz

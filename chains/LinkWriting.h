@@ -24,7 +24,10 @@ struct LinkLook {
 };
 
 // Fills slot 1..WireSlots with a link of `digit`; the geometry is left to the caller.
-void PutLink(Tables& t, int slot, int digit, CellRef from, CellRef to, const LinkLook& look);
+void PutLink(Board& t, int slot, int digit, CellRef from, CellRef to, const LinkLook& look);
+
+// Puts CurrentWire on the last used slot among 1..last.
+void SettleCurrentWire(Board& t, int last);
 
 // Computes the geometry of every used slot among 1..last, leaving CurrentWire on
 // the last one computed.

@@ -14,14 +14,14 @@ constexpr int ShortestLoop = 4;
 
 class NiceLoopRun {
   public:
-    NiceLoopRun(Tables& t, const ChainOptions& options, const LoopShown& shown)
+    NiceLoopRun(Board& t, const ChainOptions& options, const LoopShown& shown)
         : t_(t),
           hide_(options.hide),
           maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
           shown_(shown),
           pairs_(BuildPairCodes(t)),
-          firstX_(t.CursorX),
-          firstY_(t.CursorY) {
+          firstX_(options.startX),
+          firstY_(options.startY) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) masks_[x][y] = CandidateMask(t, x, y);
         }
@@ -36,7 +36,7 @@ class NiceLoopRun {
                 for (int p = 1; p <= 2 && !stopped_; ++p) RunOne(d, static_cast<LinkRole>(p));
             }
         }
-        return {!stopped_, false, loopsShown_};
+        return {!stopped_, loopsShown_};
     }
 
   private:
@@ -185,16 +185,14 @@ class NiceLoopRun {
                                 WidthMedium, node.position <= 18 ? ShapeArc : ShapeStraight};
             PutLink(t_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
         }
-        ComputeWrittenGeometry(t_, maxLinks_);
-        t_.CursorX = s_.x;
-        t_.CursorY = s_.y;
+        SettleCurrentWire(t_, maxLinks_);
         LoopFound found{ChainMode::NiceLoop, kind, n, s_.x, s_.y, {}};
         std::copy(path_.begin() + 1, path_.begin() + n + 1, found.entries.begin() + 1);
         ++loopsShown_;
-        if (!shown_(found)) stopped_ = true;
+        if (!shown_(t_, found)) stopped_ = true;
     }
 
-    Tables& t_;
+    Board& t_;
     const bool hide_;
     const int maxLinks_;
     const LoopShown& shown_;
@@ -213,7 +211,7 @@ class NiceLoopRun {
 
 }  // namespace
 
-ChainSearchEnd NiceLoopSearch(Tables& t, const ChainOptions& options, const LoopShown& shown) {
+ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown) {
     return NiceLoopRun(t, options, shown).Run();
 }
 

@@ -11,6 +11,6 @@ namespace kz {
 // Shows each loop it accepts by writing it into the link store (one colour per
 // digit), putting the cursor on its start cell and calling `shown`. Grouping is
 // not used.
-ChainSearchEnd NiceLoopSearch(Tables& t, const ChainOptions& options, const LoopShown& shown);
+ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown);
 
 }  // namespace kz

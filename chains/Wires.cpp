@@ -54,7 +54,7 @@ void RecomputeAllWireGeometry(Tables& t) {
     }
 }
 
-void ClearAllWires(Tables& t) {
+void ClearAllWires(Board& t) {
     t.WireUsed = {};
 }
 

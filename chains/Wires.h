@@ -18,6 +18,6 @@ void ComputeWireGeometry(Tables& t);
 void RecomputeAllWireGeometry(Tables& t);
 
 // Frees all 150 slots.
-void ClearAllWires(Tables& t);
+void ClearAllWires(Board& t);
 
 }  // namespace kz

@@ -40,7 +40,7 @@ int LineGroupCode(const std::array<int, 3>& counts) {
     return filled == 2 ? 1 : 0;
 }
 
-GroupTables BuildGroupTables(const Tables& t, int d) {
+GroupTables BuildGroupTables(const Board& t, int d) {
     GroupTables g;
     // Candidates per row segment [y][box column] and column segment [x][box row].
     int rowSeg[10][3] = {}, colSeg[10][3] = {};
@@ -103,21 +103,21 @@ LoopKind KindOfLoop(LinkRole closing, LinkRole first) {
 
 class XcycleRun {
   public:
-    XcycleRun(Tables& t, const ChainOptions& options, const LoopShown& shown)
+    XcycleRun(Board& t, const ChainOptions& options, const LoopShown& shown)
         : t_(t),
           options_(options),
           maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
           shown_(shown),
           pairs_(BuildPairCodes(t)),
-          firstX_(t.CursorX),
-          firstY_(t.CursorY) {}
+          firstX_(options.startX),
+          firstY_(options.startY) {}
 
     ChainSearchEnd Run() {
         for (int i = 0; i < 81 && !stopped_; ++i) {
             const CellRef s = ScanCell(firstX_, firstY_, i);
             if (t_.CellValue[s.x][s.y] == 0) RunStart(s);
         }
-        return {!stopped_, false, loopsShown_};
+        return {!stopped_, loopsShown_};
     }
 
   private:
@@ -261,13 +261,28 @@ class XcycleRun {
                 return groups_.column[cx];
             }
             default:
-                return BoxLinkCode(cm, k, nx, ny, cx, cy, ru, cu, bu, aRow, aCol, aBox, tm,
-                                   curMark);
+                return BoxLinkCode(
+                    {cm, k, nx, ny, cx, cy, ru, cu, bu, aRow, aCol, aBox, tm, curMark});
         }
     }
 
-    int BoxLinkCode(int cm, int k, int nx, int ny, int cx, int cy, int ru, int cu, int bu, int aRow,
-                    int aCol, int aBox, int tm, int curMark) const {
+    // What the code of a link depends on.
+    struct LinkFacts {
+        // Group kinds (as bits) of the current and the next node.
+        int cm, k;
+        // The next and the current cell.
+        int nx, ny, cx, cy;
+        // The uses of the next cell's row, column and box so far.
+        int ru, cu, bu;
+        // One more use of the row, column or box allowed when the link closes on
+        // the start node along the unit of the first link.
+        int aRow, aCol, aBox;
+        // Group marks of the next and the current cell.
+        int tm, curMark;
+    };
+
+    int BoxLinkCode(const LinkFacts& facts) const {
+        const auto& [cm, k, nx, ny, cx, cy, ru, cu, bu, aRow, aCol, aBox, tm, curMark] = facts;
         const int g = BoxNumber(nx, ny);
         if (cm == 0 && k == 0) {
             return ru <= aRow && cu <= aCol && bu <= aBox + 1 ? pairs_.Box(d_, g) : 0;
@@ -364,13 +379,11 @@ class XcycleRun {
         for (int j = 1; j <= n && slot < WireSlots; ++j) {
             if (path_[j].kind != NodeKind::Cell) PutGroupLine(++slot, path_[j]);
         }
-        ComputeWrittenGeometry(t_, slot);
-        t_.CursorX = s_.x;
-        t_.CursorY = s_.y;
+        SettleCurrentWire(t_, slot);
         LoopFound found{ChainMode::Xcycle, kind, n, s_.x, s_.y, {}};
         std::copy(path_.begin() + 1, path_.begin() + n + 1, found.entries.begin() + 1);
         ++loopsShown_;
-        if (!shown_(found)) stopped_ = true;
+        if (!shown_(t_, found)) stopped_ = true;
     }
 
     // A blue dash-dot line across a group, between its outer cells where they are
@@ -389,7 +402,7 @@ class XcycleRun {
                 {ColourBlue, LineDashDot, WidthMedium, ShapeStraight});
     }
 
-    Tables& t_;
+    Board& t_;
     const ChainOptions options_;
     const int maxLinks_;
     const LoopShown& shown_;
@@ -410,7 +423,7 @@ class XcycleRun {
 
 }  // namespace
 
-ChainSearchEnd XcycleSearch(Tables& t, const ChainOptions& options, const LoopShown& shown) {
+ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown) {
     return XcycleRun(t, options, shown).Run();
 }
 

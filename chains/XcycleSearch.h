@@ -12,6 +12,6 @@ namespace kz {
 // Shows each loop it accepts by writing it into the link store (red links,
 // blue dash-dot lines across groups), putting the cursor on its start cell and
 // calling `shown`.
-ChainSearchEnd XcycleSearch(Tables& t, const ChainOptions& options, const LoopShown& shown);
+ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown);
 
 }  // namespace kz

@@ -56,7 +56,7 @@ std::string CheckChains(const CommandOptions& options) {
 
 // The used slots of the link store in slot order, each as
 // [slot, WireUsed, FromX, FromY, ToX, ToY, Colour, LineStyle, LineWidth, Shape].
-Json SlotsJson(const Tables& t) {
+Json SlotsJson(const Board& t) {
     Json slots = Json::array();
     for (int slot = 1; slot <= WireSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
@@ -69,25 +69,25 @@ Json SlotsJson(const Tables& t) {
 }
 
 void ComputeBasicBlocks(Tables& t) {
-    t.BlockMode = BlockMode::Basic;
-    t.AnswerMode = AnswerMode::None;
-    RunTechniques(t);
+    RunTechniques(t, {.blockMode = BlockMode::Basic, .answerMode = AnswerMode::None});
 }
 
 void RunChains(Tables& t, const CommandOptions& options, Json& out) {
     ComputeBasicBlocks(t);
     const CellRef start = *StartCell(options);
-    t.CursorX = start.x;
-    t.CursorY = start.y;
-    const ChainOptions chain{*NumberIn(options, "--max-links", 4, ChainMaxLinks, DefaultMaxLinks),
-                             !options.Has("--no-hide"), !options.Has("--no-grouping")};
+    const ChainOptions chain{
+        .maxLinks = *NumberIn(options, "--max-links", 4, ChainMaxLinks, DefaultMaxLinks),
+        .hide = !options.Has("--no-hide"),
+        .grouping = !options.Has("--no-grouping"),
+        .startX = start.x,
+        .startY = start.y};
     const int cap = *NumberIn(options, "--cap", 1, 1000000, DefaultCap);
     Json loops = Json::array();
-    const auto record = [&](const LoopFound& loop) {
+    const auto record = [&](const Board& searched, const LoopFound& loop) {
         loops.push_back({{"kind", static_cast<int>(loop.kind)},
                          {"links", loop.links},
                          {"start", {loop.startX, loop.startY}},
-                         {"slots", SlotsJson(t)}});
+                         {"slots", SlotsJson(searched)}});
         return static_cast<int>(loops.size()) < cap;
     };
     const ChainMode mode = options.Has("--xcycle") ? ChainMode::Xcycle : ChainMode::NiceLoop;

@@ -63,8 +63,7 @@ Command ExplainCommand();
 Command ShuffleCommand();
 Command GenerateCommand();
 
-// The fields of `rate` for the question on the board; leaves the rating's
-// deductions on the board.
-void AddRatingFields(Tables& t, Json& out);
+// The fields of `rate` for the question on the board.
+void AddRatingFields(const Board& question, bool highSensitivity, Json& out);
 
 }  // namespace kz::cli

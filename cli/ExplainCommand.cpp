@@ -37,20 +37,20 @@ std::string CheckQuestion(const CommandOptions& options) {
 }
 
 // The panel texts of every item, answering Yes to each question.
-Json ItemsOf(Tables& t, const Question& q, int rank) {
+Json ItemsOf(const Board& t, const Question& q, int rank, bool highSensitivity) {
     Json items = Json::array();
     const auto collect = [&items](const ExplanationLines& lines, int code) {
         items.push_back(Json::array({code, lines.title, lines.line2, lines.line3}));
         return true;
     };
     if (rank > 1 && rank <= 5) {
-        ExplainTechniqueBlock(t, q.x, q.y, q.digit, [&](const ExplanationItem& item) {
+        ExplainTechniqueBlock(t, q.x, q.y, q.digit, [&](const ExplanationItem& item, const Board&) {
             return collect(TechniqueExplanationLines(item), item.code);
         });
     } else if (rank == 6 || rank == 7) {
         ExplainTrialBlock(
-            t, q.x, q.y, q.digit, rank, [] {},
-            [&](const ExplanationItem& item) {
+            t, q.x, q.y, q.digit, rank, highSensitivity, [](const Board&) {},
+            [&](const ExplanationItem& item, const Board&) {
                 return collect(TrialExplanationLines(item), item.code);
             });
     }
@@ -59,16 +59,16 @@ Json ItemsOf(Tables& t, const Question& q, int rank) {
 
 void RunExplain(Tables& t, const CommandOptions& options, Json& out) {
     const Question q = *QuestionOf(options);
-    t.BlockMode = BlockMode::Technique;
-    t.AnswerMode = AnswerMode::None;
-    t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
-    RunTechniques(t);
+    const bool highSensitivity = options.Has("--high-sensitivity");
+    RunTechniques(t, {.blockMode = BlockMode::Technique,
+                      .answerMode = AnswerMode::None,
+                      .highSensitivity = highSensitivity});
     const int rank = t.BaseBlockMap[q.digit][q.x][q.y];
     out["x"] = q.x;
     out["y"] = q.y;
     out["digit"] = q.digit;
     out["rank"] = rank;
-    out["items"] = ItemsOf(t, q, rank);
+    out["items"] = ItemsOf(t, q, rank, highSensitivity);
 }
 
 }  // namespace

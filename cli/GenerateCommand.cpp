@@ -70,10 +70,15 @@ std::string CheckGenerate(const CommandOptions& options) {
     return "";
 }
 
-// The options of the program that the command line sets.
+// The generator's options that the command line sets.
+GenerationOptions GenerationOptionsOf(const Tables& t, const CommandOptions& options) {
+    return {.wazaLChoice = static_cast<int>(WholeNumber(options.Value("--waza-l")).value_or(0)),
+            .hRank7 = options.Has("--rank7"),
+            .highSensitivity = t.HighSensitivity == 1};
+}
+
+// The options of the pattern maker that the command line sets.
 void SetOptions(Tables& t, const CommandOptions& options) {
-    t.WazaLChoice = static_cast<int>(WholeNumber(options.Value("--waza-l")).value_or(0));
-    t.WazaHRank7 = options.Has("--rank7") ? 1 : 0;
     t.InitialCountRange = options.Value("--givens") == "28-35" ? 1 : 0;
     t.UniformInitial = options.Has("--uniform") ? 1 : 0;
 }
@@ -129,11 +134,10 @@ struct Progress {
     }
 };
 
-// The question on the board with the fields of `rate`, rated on a copy.
+// The question on the board with the fields of `rate`.
 Json QuestionJson(const Tables& t, long tries) {
     Json out{{"puzzle", BoardString(t)}};
-    Tables rated = t;
-    AddRatingFields(rated, out);
+    AddRatingFields(t, t.HighSensitivity == 1, out);
     out["tries"] = tries;
     return out;
 }
@@ -143,8 +147,9 @@ enum class PatternRun { Question, NoQuestion, Refused };
 // Generates on the pattern of the board until one question is printed, the
 // pattern is refused, or `windows` budget windows pass without a question.
 // `tries` counts on over every pattern of the question.
-PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, int windows, long& tries,
-                             Progress& progress, std::ostream& out, std::ostream& err) {
+PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, const GenerationOptions& options,
+                             int windows, long& tries, Progress& progress, std::ostream& out,
+                             std::ostream& err) {
     const long before = tries;
     PatternRun run = PatternRun::NoQuestion;
     int emptyWindows = 0;
@@ -169,20 +174,21 @@ PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, int windows, long& 
         run = PatternRun::Refused;
         return false;
     };
-    GenerateQuestion(t, mode, events);
+    GenerateQuestion(t, mode, options, events);
     return run;
 }
 
 // One question: a pattern from the file, or drawn patterns, one after another,
 // until one gives a question within a budget window. False after saying why.
-bool GenerateOne(Tables& t, GenerationMode mode, const std::string& patternName,
-                 const std::string& filePattern, Progress& progress, Streams io) {
+bool GenerateOne(Tables& t, GenerationMode mode, const GenerationOptions& options,
+                 const std::string& patternName, const std::string& filePattern, Progress& progress,
+                 Streams io) {
     const bool drawn = PatternKinds.contains(patternName);
     long tries = 0;
     for (;;) {
         PlacePattern(t, patternName, filePattern);
-        const PatternRun run = GenerateOnPattern(t, mode, drawn ? 1 : MostEmptyWindows, tries,
-                                                 progress, io.out, io.err);
+        const PatternRun run = GenerateOnPattern(t, mode, options, drawn ? 1 : MostEmptyWindows,
+                                                 tries, progress, io.out, io.err);
         if (run == PatternRun::Question) return true;
         if (run == PatternRun::Refused) return false;
         if (!drawn) {
@@ -220,8 +226,9 @@ int RunGenerate(const CommandOptions& options, Streams io) {
         filePattern = *pattern;
     }
     const GenerationMode mode = Modes.at(ModeName(options));
+    const GenerationOptions generation = GenerationOptionsOf(t, options);
     for (std::uint64_t i = 0; i < count && io.out; ++i) {
-        if (!GenerateOne(t, mode, patternName, filePattern, progress, io)) {
+        if (!GenerateOne(t, mode, generation, patternName, filePattern, progress, io)) {
             progress.End();
             return ExitBadLine;
         }

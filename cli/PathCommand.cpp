@@ -9,11 +9,9 @@ namespace {
 // Every step fills at least one cell or ends the walk, so it ends within 81
 // steps even on a board that breaks the rules.
 void RunPath(Tables& t, const CommandOptions&, Json& out) {
-    t.BlockMode = BlockMode::Technique;
-    t.AnswerMode = AnswerMode::None;
     Json ranks = Json::array();
     while (!BoardFull(t.CellValue)) {
-        RunTechniques(t);
+        RunTechniques(t, {.blockMode = BlockMode::Technique, .answerMode = AnswerMode::None});
         ranks.push_back(t.WazaRank);
         if (t.WazaRank == RankNoProgress || PlaceDeterminedMoves(t) == 0) break;
     }

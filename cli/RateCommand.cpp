@@ -6,23 +6,22 @@ namespace kz::cli {
 namespace {
 
 void RunRate(Tables& t, const CommandOptions& options, Json& out) {
-    t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
-    AddRatingFields(t, out);
+    AddRatingFields(t, options.Has("--high-sensitivity"), out);
 }
 
 }  // namespace
 
 // Rates the question without a window and reports what the rating panel would
 // show; "n" and "code" come from the full result, as the panel shows them.
-void AddRatingFields(Tables& t, Json& out) {
-    const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
+void AddRatingFields(const Board& question, bool highSensitivity, Json& out) {
+    const Rating rating = RateDifficultyOffscreen(question, RatingMode::ShowPanel, highSensitivity);
     out["level"] = rating.level;
     out["levelName"] = LevelName(rating.level);
     out["minutes"] = rating.minutes;
-    out["rank"] = t.MaxWazaRank;
+    out["rank"] = rating.maxRank;
     out["techSweeps"] = rating.techSweeps;
-    out["n"] = rating.n;
-    out["code"] = t.RatingCode;
+    out["n"] = rating.averageTimesTen;
+    out["code"] = rating.code;
     out["score"] = rating.score;
 }
 

@@ -19,10 +19,9 @@ std::string BlocksString(const Tables& t) {
 }
 
 void RunStep(Tables& t, const CommandOptions& options, Json& out) {
-    t.BlockMode = BlockMode::Technique;
-    t.AnswerMode = AnswerMode::None;
-    t.HighSensitivity = options.Has("--high-sensitivity") ? 1 : 0;
-    RunTechniques(t);
+    RunTechniques(t, {.blockMode = BlockMode::Technique,
+                      .answerMode = AnswerMode::None,
+                      .highSensitivity = options.Has("--high-sensitivity")});
     out["rank"] = t.WazaRank;
     out["maxRank"] = t.MaxWazaRank;
     out["moves"] = MovesJson(t);

@@ -69,7 +69,8 @@ WireDialog::WireDialog(QWidget& mainWindow, Tables& t)
     connect(&shusei_, &QPushButton::clicked, this, [this] { CloseAfter(ModifyWire); });
     connect(&shoukyo_, &QPushButton::clicked, this, [this] { CloseAfter(EraseWire); });
     connect(&pShoukyo_, &QPushButton::clicked, this, [this] { CloseAfter(ErasePathWires); });
-    connect(&allShoukyo_, &QPushButton::clicked, this, [this] { CloseAfter(ClearAllWires); });
+    connect(&allShoukyo_, &QPushButton::clicked, this,
+            [this] { CloseAfter([](Tables& t) { ClearAllWires(t); }); });
     connect(&modoru_, &QPushButton::clicked, this, [this] { reject(); });
 }
 

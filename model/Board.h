@@ -24,6 +24,8 @@ using DigitFlags = std::array<int, 10>;
 
 inline constexpr int FixedMoveCapacity = 200;
 inline constexpr int WireSlots = 150;
+// The estimated solving time in minutes when there is none.
+inline constexpr int NoEstimate = 999;
 
 // One link: the cells it joins and how it is drawn; every field is one digit.
 struct WireRecord {

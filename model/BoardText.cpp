@@ -2,7 +2,7 @@
 
 namespace kz {
 
-void LoadGivens(Tables& t, std::string_view cells) {
+void LoadGivens(Board& t, std::string_view cells) {
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
             const std::size_t i = static_cast<std::size_t>((y - 1) * 9 + (x - 1));
@@ -14,7 +14,7 @@ void LoadGivens(Tables& t, std::string_view cells) {
     }
 }
 
-std::string BoardString(const Tables& t) {
+std::string BoardString(const Board& t) {
     std::string s;
     s.reserve(81);
     for (int y = 1; y <= 9; ++y) {

@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 // Puts `cells` (81 characters, 1-9 a given, anything else empty) on the board as
 // givens; every other cell is emptied.
-void LoadGivens(Tables& t, std::string_view cells);
+void LoadGivens(Board& t, std::string_view cells);
 
 // The board as 81 characters, '.' for an empty cell.
-std::string BoardString(const Tables& t);
+std::string BoardString(const Board& t);
 
 }  // namespace kz

@@ -10,7 +10,7 @@
 #include <array>
 #include <bit>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -50,7 +50,7 @@ inline constexpr int BoxNumber(int x, int y) {
 
 // The candidates of (x, y) as a digit mask: the digits not blocked in
 // BaseBlockMap; 0 for a filled cell.
-inline unsigned CandidateMask(const Tables& t, int x, int y) {
+inline unsigned CandidateMask(const Board& t, int x, int y) {
     if (t.CellValue[x][y] != 0) return 0;
     unsigned mask = 0;
     for (int d = 1; d <= 9; ++d) mask |= static_cast<unsigned>(t.BaseBlockMap[d][x][y] == 0) << d;
@@ -69,7 +69,7 @@ inline bool BoardFull(const Grid<std::int32_t>& cells) {
 
 // Writes the moves of the determined-move list into their empty cells; when
 // two moves name one cell, the first wins. Returns how many cells were filled.
-inline int PlaceDeterminedMoves(Tables& t) {
+inline int PlaceDeterminedMoves(Board& t) {
     int placed = 0;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         std::int32_t& cell = t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]];

@@ -2,7 +2,7 @@
 
 namespace kz {
 
-void ClearNonGivens(Tables& t) {
+void ClearNonGivens(Board& t) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.InitialSet[x][y] == 0) t.CellValue[x][y] = 0;

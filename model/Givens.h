@@ -1,11 +1,11 @@
 // The question on the board: the givens, InitialSet = 1.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
 // Empties every cell that is not a given.
-void ClearNonGivens(Tables& t);
+void ClearNonGivens(Board& t);
 
 }  // namespace kz

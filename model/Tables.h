@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/Board.h"
+#include "model/Modes.h"
 #include "model/PuzzleCollection.h"
 
 namespace kz {
@@ -22,7 +23,6 @@ inline constexpr int BoardLeft = 175;
 inline constexpr int BoardTop = 15;
 inline constexpr int DigitColumnBase = 22;
 inline constexpr int BannerRowBase = 1;
-inline constexpr int NoEstimate = 999;
 inline constexpr int OptionCopyCount = 15;
 
 // Pixel geometry of one link in the main window's client area.
@@ -36,35 +36,6 @@ struct WireGeometry {
     std::int16_t ArcRight = 0;
     std::int16_t ArcBottom = 0;
 };
-
-// The block display chosen in the View menu; the settings file stores the
-// number. ShownAsIs is a passing state: the maps are to be shown as they
-// stand, so the next full redraw leaves the technique driver out and turns the
-// mode back into Technique.
-enum class BlockMode : std::int32_t {
-    None = 0,
-    Basic = 1,
-    Technique = 2,
-    Manual = 3,
-    ShownAsIs = 6,
-};
-
-// Every BlockMode, for reading its number with ModeFromNumber.
-inline constexpr std::array<BlockMode, 5> BlockModes{BlockMode::None, BlockMode::Basic,
-                                                     BlockMode::Technique, BlockMode::Manual,
-                                                     BlockMode::ShownAsIs};
-
-// The display of determined moves chosen in the View menu; the settings file
-// stores the number.
-enum class AnswerMode : std::int32_t {
-    None = 0,
-    FirstMove = 1,
-    AllMoves = 2,
-};
-
-// Every AnswerMode, for reading its number with ModeFromNumber.
-inline constexpr std::array<AnswerMode, 3> AnswerModes{AnswerMode::None, AnswerMode::FirstMove,
-                                                       AnswerMode::AllMoves};
 
 // What the current full redraw repaints: the board only, or the whole window
 // frame first (which also removes the answer banner).

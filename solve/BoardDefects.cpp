@@ -7,14 +7,14 @@
 namespace kz {
 namespace {
 
-bool RowIsEmpty(const Tables& t, int y) {
+bool RowIsEmpty(const Board& t, int y) {
     for (int x = 1; x <= 9; ++x) {
         if (t.CellValue[x][y] > 0) return false;
     }
     return true;
 }
 
-bool ColumnIsEmpty(const Tables& t, int x) {
+bool ColumnIsEmpty(const Board& t, int x) {
     for (int y = 1; y <= 9; ++y) {
         if (t.CellValue[x][y] > 0) return false;
     }
@@ -23,7 +23,7 @@ bool ColumnIsEmpty(const Tables& t, int x) {
 
 // Whether the digit of the filled cell (x, y) stands in another cell of its
 // column, row or box.
-bool DigitRepeated(const Tables& t, int x, int y) {
+bool DigitRepeated(const Board& t, int x, int y) {
     const int d = t.CellValue[x][y];
     for (int k = 1; k <= 9; ++k) {
         if (k != x && t.CellValue[k][y] == d) return true;
@@ -40,7 +40,7 @@ bool DigitRepeated(const Tables& t, int x, int y) {
 
 }  // namespace
 
-bool HasSparseBandOrStack(const Tables& t) {
+bool HasSparseBandOrStack(const Board& t) {
     for (int first = 1; first <= 7; first += 3) {
         int emptyRows = 0;
         int emptyColumns = 0;
@@ -53,7 +53,7 @@ bool HasSparseBandOrStack(const Tables& t) {
     return false;
 }
 
-int CountRepeatedDigits(const Tables& t, CellAddress& last) {
+int CountRepeatedDigits(const Board& t, CellAddress& last) {
     int count = 0;
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
@@ -66,7 +66,7 @@ int CountRepeatedDigits(const Tables& t, CellAddress& last) {
     return count;
 }
 
-int GivensDefectCode(const Tables& t, CellAddress& repeated) {
+int GivensDefectCode(const Board& t, CellAddress& repeated) {
     int code = HasSparseBandOrStack(t) ? SearchTooFewGivens : SearchUnique;
     if (CountRepeatedDigits(t, repeated) > 0) code += SearchRuleViolation;
     return code;
@@ -102,7 +102,7 @@ int GivensDefectCode(const CellDigits& cells) {
     return (sparse ? SearchTooFewGivens : SearchUnique) + (repeated ? SearchRuleViolation : 0);
 }
 
-bool HasClash(const Tables& t) {
+bool HasClash(const Board& t) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.CellValue[x][y] > 0 && DigitRepeated(t, x, y)) return true;

@@ -85,7 +85,7 @@ struct CellList {
     int size = 0;
 };
 
-CellList ListEmptyCells(const Tables& t) {
+CellList ListEmptyCells(const Board& t) {
     CellList list;
     for (int xg = 0; xg <= 2; ++xg) {
         for (int yg = 0; yg <= 2; ++yg) {
@@ -103,7 +103,7 @@ CellList ListEmptyCells(const Tables& t) {
     return list;
 }
 
-UnitMasks ReadUnits(const Tables& t) {
+UnitMasks ReadUnits(const Board& t) {
     UnitMasks m;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -141,7 +141,7 @@ void WriteDigits(const CellList& list, const std::array<int, 81>& held, Grid<std
 
 }  // namespace
 
-int SearchEmptyCells(Tables& t, const SearchProgress* progress, SearchLimit limit,
+int SearchEmptyCells(Board& t, const SearchProgress* progress, SearchLimit limit,
                      Grid<std::int32_t>& firstSolution) {
     const CellList list = ListEmptyCells(t);
     const int n = list.size;

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 #include "solve/SearchProgress.h"
 #include "solve/SearchResult.h"
 
@@ -24,7 +24,7 @@ inline constexpr std::array<int, 10> SearchOrder{0, 1, 4, 7, 2, 5, 8, 3, 6, 9};
 // SearchSeveral, and the searched cells empty again otherwise. `firstSolution`
 // receives the first complete grid found. Progress goes to `progress` when one is
 // given.
-int SearchEmptyCells(Tables& t, const SearchProgress* progress, SearchLimit limit,
+int SearchEmptyCells(Board& t, const SearchProgress* progress, SearchLimit limit,
                      Grid<std::int32_t>& firstSolution);
 
 }  // namespace kz

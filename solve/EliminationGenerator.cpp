@@ -55,7 +55,6 @@ class Eliminator {
         t_.InitialSet = {};
         t_.CheckMark = {};
         removed_ = {};
-        t_.AnswerMode = AnswerMode::None;
         for (int k = 1; k <= EliminationSteps; ++k) RunStep(k);
         for (int c = 1; c <= 81; ++c) {
             if (removed_[c] == 0) {
@@ -234,9 +233,6 @@ void GenerateByElimination(Tables& t, const EliminationEvents& events) {
         ShuffleBoard(t);
         EliminateFromGrid(t, events.step);
         ThinGivens(t);
-        t.BlockMode = BlockMode::None;
-        t.AnswerMode = AnswerMode::None;
-        MarkModes(t);
         more = events.finished && events.finished(t);
         ClearNonGivens(t);
     }

@@ -50,7 +50,7 @@ struct EliminationEvents {
 };
 
 // Makes questions until `finished` answers false; the last one stays on the
-// board with BlockMode and AnswerMode 0 (and their marks) and CheckMark cleared.
+// board with CheckMark cleared.
 void GenerateByElimination(Tables& t, const EliminationEvents& events);
 
 // The ten steps on the complete grid on the board: leaves its givens

@@ -11,7 +11,7 @@ namespace {
 
 // Fills every cell the determined moves fix, round after round, until a round
 // finds none.
-void PlaceSingles(Tables& t) {
+void PlaceSingles(Board& t) {
     ComputeBaseBlocks(t);
     for (FindDeterminedMoves(t); t.FixedMoveCount > 0; FindDeterminedMoves(t)) {
         for (int r = 1; r <= t.FixedMoveCount; ++r) {
@@ -25,7 +25,7 @@ void PlaceSingles(Tables& t) {
 
 }  // namespace
 
-SearchRun RunExhaustiveSearch(Tables& t, SearchLimit limit, const SearchProgress* progress) {
+SearchRun RunExhaustiveSearch(Board& t, SearchLimit limit, const SearchProgress* progress) {
     SearchRun run;
     run.cellSnapshot = t.CellValue;
     run.blockSnapshot = t.BaseBlockMap;
@@ -45,7 +45,7 @@ SearchRun RunExhaustiveSearch(Tables& t, SearchLimit limit, const SearchProgress
     return run;
 }
 
-void RestoreSnapshots(Tables& t, const SearchRun& run) {
+void RestoreSnapshots(Board& t, const SearchRun& run) {
     t.CellValue = run.cellSnapshot;
     t.BaseBlockMap = run.blockSnapshot;
 }
@@ -65,8 +65,7 @@ Grid<std::int32_t> GridOf(const CellDigits& cells) {
 // would leave the board as the singles left it (its searched cells empty
 // again, or nothing to search). Only two or more solutions need the search
 // itself, for the second grid it leaves behind, which depends on its order.
-int CountAfterSingles(Tables& t, const SearchProgress* progress,
-                      Grid<std::int32_t>& firstSolution) {
+int CountAfterSingles(Board& t, const SearchProgress* progress, Grid<std::int32_t>& firstSolution) {
     const SolutionCount count = CountSolutions(ReadCellDigits(t), 2);
     if (count.count >= 2)
         return SearchEmptyCells(t, progress, SearchLimit::Unlimited, firstSolution);
@@ -77,7 +76,7 @@ int CountAfterSingles(Tables& t, const SearchProgress* progress,
 
 }  // namespace
 
-int CheckUniqueness(Tables& t, const SearchProgress* progress) {
+int CheckUniqueness(Board& t, const SearchProgress* progress) {
     Grid<std::int32_t> firstSolution{};
     t.PlacementCount = 0;
     CellAddress repeated;
@@ -90,7 +89,7 @@ int CheckUniqueness(Tables& t, const SearchProgress* progress) {
     return result;
 }
 
-SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit) {
+SearchOutcome SearchSolutionsOffscreen(Board& t, SearchLimit limit) {
     const SearchRun run = RunExhaustiveSearch(t, limit, nullptr);
     return {run.result, run.firstSolution};
 }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 #include "solve/BoardDefects.h"
 #include "solve/SearchProgress.h"
 #include "solve/SearchResult.h"
@@ -31,10 +31,10 @@ struct SearchRun {
 // left as the singles built it.
 // SearchLimit::Limited: the search gives up with code 9 after PlacementLimit
 // placements, restores CellValue and BaseBlockMap and sets PlacementCount to 0.
-SearchRun RunExhaustiveSearch(Tables& t, SearchLimit limit, const SearchProgress* progress);
+SearchRun RunExhaustiveSearch(Board& t, SearchLimit limit, const SearchProgress* progress);
 
 // Restores CellValue and BaseBlockMap as they were when the search began.
-void RestoreSnapshots(Tables& t, const SearchRun& run);
+void RestoreSnapshots(Board& t, const SearchRun& run);
 
 // What a search without a window returns.
 struct SearchOutcome {
@@ -44,7 +44,7 @@ struct SearchOutcome {
 };
 
 // A silent search that reports nothing, for callers without a window.
-SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit);
+SearchOutcome SearchSolutionsOffscreen(Board& t, SearchLimit limit);
 
 // The silent, unlimited search where only its code and the board it leaves
 // matter (the rating): the same code, CellValue, BaseBlockMap and move list as
@@ -52,6 +52,6 @@ SearchOutcome SearchSolutionsOffscreen(Tables& t, SearchLimit limit);
 // codes 0 and 4. The search itself runs only on two or more solutions, for the
 // second grid it leaves behind; PlacementCount is 0 otherwise. `progress`, when
 // given, hears that search's progress, and its end in every case.
-int CheckUniqueness(Tables& t, const SearchProgress* progress);
+int CheckUniqueness(Board& t, const SearchProgress* progress);
 
 }  // namespace kz

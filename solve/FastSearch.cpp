@@ -4,7 +4,7 @@
 
 namespace kz {
 
-FastSearchOutcome SearchSolutionsFast(const Tables& t) {
+FastSearchOutcome SearchSolutionsFast(const Board& t) {
     return SearchSolutionsFast(ReadCellDigits(t));
 }
 

@@ -3,7 +3,7 @@
 // the search's own checks. For callers that need only the answer.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 #include "solve/SearchResult.h"
 #include "solve/SolutionCounter.h"
 
@@ -19,7 +19,7 @@ struct FastSearchOutcome {
 };
 
 // Leaves the tables as they were.
-FastSearchOutcome SearchSolutionsFast(const Tables& t);
+FastSearchOutcome SearchSolutionsFast(const Board& t);
 
 // The same for the digits in the counter's order, without any Tables.
 FastSearchOutcome SearchSolutionsFast(const CellDigits& cells);

@@ -57,13 +57,15 @@ DigitFlags PresentDigits(const Tables& t) {
 
 class Generator {
   public:
-    Generator(Tables& t, GenerationMode mode, const GeneratorEvents& events)
+    Generator(Tables& t, GenerationMode mode, const GenerationOptions& options,
+              const GeneratorEvents& events)
         : t_(t),
           mode_(mode),
+          options_(options),
           events_(events),
           pattern_(t.InitialSet),
-          n_(CountPatternCells(t)),
-          budget_(TryBudget(mode, t.WazaLChoice)) {}
+          patternCells_(CountPatternCells(t)),
+          budget_(TryBudget(mode, options.wazaLChoice)) {}
 
     // Grid after grid until the caller stops.
     GenerationOutcome Run() {
@@ -71,14 +73,14 @@ class Generator {
         t_.InitialSet = pattern_;
         if (events_.started) events_.started();
         for (;;) {
-            const GenerationOutcome outcome{RunGrid(), q_};
+            const GenerationOutcome outcome{RunGrid(), tries_};
             ClearNonGivens(t_);
             t_.CurrentFileName.clear();
             if (!events_.finished || !events_.finished(t_, outcome)) {
                 ClearNonGivens(t_);
                 return outcome;
             }
-            if (q_ > g_ + budget_) g_ += budget_;
+            if (tries_ > windowStart_ + budget_) windowStart_ += budget_;
             bestScore_ = 0;
             bestFilled_ = 0;
             Count(-1);
@@ -102,7 +104,7 @@ class Generator {
             StartVariant();
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
-            if (end == VariantEnd::PassesDone && q_ >= g_ + budget_) {
+            if (end == VariantEnd::PassesDone && tries_ >= windowStart_ + budget_) {
                 return GenerationResult::BudgetUsedUp;
             }
         }
@@ -123,9 +125,10 @@ class Generator {
 
     // Passes over the triples while a pass improves the best score.
     VariantEnd RunVariant() {
-        const int triples = n_ / 3;
+        const int triples = patternCells_ / 3;
         for (;;) {
-            for (int k = 1; k <= n_; ++k) std::swap(list_[k], list_[RandomBelow(t_, n_) + 1]);
+            for (int k = 1; k <= patternCells_; ++k)
+                std::swap(list_[k], list_[RandomBelow(t_, patternCells_) + 1]);
             for (int i = 1; i <= triples; ++i) {
                 const TripleEnd end = ImproveTriple(i);
                 if (end == TripleEnd::Question) return VariantEnd::Question;
@@ -195,14 +198,14 @@ class Generator {
             for (int b = 1; b <= 9; ++b) {
                 const int absB = AbsentAfter(absA, b);
                 if (seenB[b] == 1 || absB > MostAbsentForB) continue;
-                Count(q_);
+                Count(tries_);
                 Cell(1) = b;
                 const DigitFlags seenC = SeenAt(2);
                 for (int c = 1; c <= 9; ++c) {
                     const int absC = AbsentAfter(absB, c);
                     if (seenC[c] == 1 || absC > MostAbsentForC) continue;
                     Cell(2) = c;
-                    ++q_;
+                    ++tries_;
                     const TripleEnd end = Evaluate(triple, {a, b, c}, absC);
                     if (end != TripleEnd::Done) return end;
                 }
@@ -216,7 +219,7 @@ class Generator {
     // technique), confirms the best one with the rating.
     TripleEnd Evaluate(int triple, std::array<int, 3> digits, int absC) {
         bool techniqueMoves = false;
-        int filled = PlayLogic(t_, mode_, start_, techniqueMoves);
+        int filled = PlayLogic(t_, mode_, options_, start_, techniqueMoves);
         if (filled < 0) return TripleEnd::Done;
         ClearNonGivens(t_);
         const bool techniqueMode = mode_ != GenerationMode::Basic;
@@ -229,7 +232,7 @@ class Generator {
             bestFilled_ = filled;
             best_ = digits;
         }
-        if (bestFilled_ + n_ < 81) return TripleEnd::Done;
+        if (bestFilled_ + patternCells_ < 81) return TripleEnd::Done;
         if (techniqueMode && TooEasy(t_, mode_)) return TripleEnd::Done;
         WriteBest(triple);
         bestFilled_ = 0;
@@ -238,29 +241,30 @@ class Generator {
 
     // Rates the question silently: basic questions must stay at ranks 1 and
     // 2 and be unique; technique questions must need rank 3 or more.
-    bool Confirmed() {
-        t_.BlockMode = BlockMode::Technique;
-        t_.MaxWazaRank = 1;
-        const Rating rating = RateDifficultyOffscreen(t_, RatingMode::Silent);
-        t_.BlockMode = BlockMode::None;
+    bool Confirmed() const {
+        const Rating rating =
+            RateDifficultyOffscreen(t_, RatingMode::Silent, options_.highSensitivity);
         if (mode_ == GenerationMode::Basic) {
-            return (t_.MaxWazaRank == 1 || t_.MaxWazaRank == 2) && rating.n > 0;
+            return (rating.maxRank == 1 || rating.maxRank == 2) && rating.averageTimesTen > 0;
         }
-        return t_.MaxWazaRank >= 3 && rating.techSweeps != 0;
+        return rating.maxRank >= 3 && rating.techSweeps != 0;
     }
 
     Tables& t_;
     const GenerationMode mode_;
+    const GenerationOptions options_;
     const GeneratorEvents& events_;
     const Grid<std::int32_t> pattern_;
-    const int n_;
+    const int patternCells_;
     const int budget_;
     std::array<GivenEntry, 82> list_{};
     TripleStart start_;
     DigitFlags present_{};
     std::array<int, 3> best_{};
-    long q_ = 0;
-    long g_ = 0;
+    // Tries since the command started, and the tries at which the current
+    // budget window began.
+    long tries_ = 0;
+    long windowStart_ = 0;
     int bestScore_ = 0;
     int bestFilled_ = 0;
     int passBest_ = 0;
@@ -288,7 +292,8 @@ int TryBudget(GenerationMode mode, int wazaLChoice) {
     return 0;
 }
 
-GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GeneratorEvents& events) {
+GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
+                                   const GeneratorEvents& events) {
     t.EstimatedMinutes = NoEstimate;
     t.CheckMark = {};
     ClearNonGivens(t);
@@ -296,7 +301,7 @@ GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const Generat
         return Refuse(t, events, GenerationResult::TooFewCells);
     }
     if (HasSparseBandOrStack(t)) return Refuse(t, events, GenerationResult::PatternError);
-    return Generator(t, mode, events).Run();
+    return Generator(t, mode, options, events).Run();
 }
 
 }  // namespace kz

@@ -16,8 +16,19 @@ namespace kz {
 
 enum class GenerationMode {
     Basic = 1,       // singles and box-line pointing only
-    TechniqueL = 2,  // needs a technique of rank 3 or more; families by WazaLChoice
-    TechniqueH = 3,  // every family, stricter test, rank 7 with WazaHRank7
+    TechniqueL = 2,  // needs a technique of rank 3 or more, of the chosen families
+    TechniqueH = 3,  // every family, stricter test, rank 7 trials when chosen
+};
+
+// The options the generator reads.
+struct GenerationOptions {
+    // The families the light technique mode uses: 0 the trials, subsets and
+    // fish; 1 subsets; 2 fish; 3 subsets and fish.
+    int wazaLChoice = 0;
+    // The heavy technique mode also runs the rank 7 trials.
+    bool hRank7 = false;
+    // The trials also apply pointing and claiming.
+    bool highSensitivity = false;
 };
 
 enum class GenerationResult {
@@ -53,6 +64,7 @@ struct GeneratorEvents {
 // false. Leaves the last question (or the pattern without digits, after a
 // used-up budget) on the board, CheckMark cleared and CurrentFileName empty.
 // Returns the last outcome.
-GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GeneratorEvents& events);
+GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
+                                   const GeneratorEvents& events);
 
 }  // namespace kz

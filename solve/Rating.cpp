@@ -17,13 +17,17 @@ struct RatingFacts {
     int givens = 0;
     int level = 0;
     float average = 0.0f;
+    int maxRank = 1;
+    Grid<std::int32_t> endCells{};
 };
 
-// Sweeps, then the uniqueness check, which reports the progress of any search
-// it runs to `progress` when one is given.
-RatingFacts Evaluate(Tables& t, const SearchProgress* progress, UniquenessCheck check) {
+// Sweeps on a copy of the question, then the uniqueness check, which reports
+// the progress of any search it runs to `progress` when one is given.
+RatingFacts Evaluate(const Board& question, bool highSensitivity, const SearchProgress* progress,
+                     UniquenessCheck check) {
+    Board t = question;
     RatingFacts f;
-    f.tally = SweepQuestion(t);
+    f.tally = SweepQuestion(t, highSensitivity);
     f.givens = 81 - f.tally.empties;
     f.search = check == UniquenessCheck::Fast
                    ? CheckUniqueness(t, progress)
@@ -31,6 +35,8 @@ RatingFacts Evaluate(Tables& t, const SearchProgress* progress, UniquenessCheck 
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
+    f.maxRank = t.MaxWazaRank;
+    f.endCells = t.CellValue;
     return f;
 }
 
@@ -39,45 +45,49 @@ bool ProducesFullResult(const RatingFacts& f, RatingMode mode) {
     return f.search == SearchUnique && f.tally.full && mode != RatingMode::Silent;
 }
 
-// Sets RatingCode and EstimatedMinutes and returns the outputs.
-Rating Publish(Tables& t, const RatingFacts& f, RatingMode mode) {
-    t.RatingCode.clear();
-    t.EstimatedMinutes = NoEstimate;
-    Rating r{f.level, TechSweeps(f.tally), f.score.minutes, f.score.score, f.score.score};
+Rating Publish(const RatingFacts& f, RatingMode mode) {
+    Rating r{.level = f.level,
+             .techSweeps = TechSweeps(f.tally),
+             .minutes = f.score.minutes,
+             .averageTimesTen = f.score.score,
+             .score = f.score.score,
+             .maxRank = f.maxRank,
+             .endCells = f.endCells};
     if (ProducesFullResult(f, mode)) {
-        t.EstimatedMinutes = f.score.minutes;
-        r.n = AverageTimesTen(f.average);
-        t.RatingCode = FormatRatingCode(f.level, t.MaxWazaRank, r.n, f.givens);
+        r.estimatedMinutes = f.score.minutes;
+        r.averageTimesTen = AverageTimesTen(f.average);
+        r.code = FormatRatingCode(f.level, f.maxRank, r.averageTimesTen, f.givens);
     }
     if (f.search != SearchUnique) {
         r.techSweeps = 0;
-        r.n = 0;
+        r.averageTimesTen = 0;
     }
     return r;
 }
 
-RatingPanelLines PanelLines(const Tables& t, const RatingFacts& f, RatingMode mode) {
+RatingPanelLines PanelLines(const RatingFacts& f, RatingMode mode) {
     return {.givens = f.givens,
             .showLevel = f.search == SearchUnique,
             .level = f.level,
             .showResult = ProducesFullResult(f, mode),
             .minutes = f.score.minutes,
-            .rank = t.MaxWazaRank,
+            .rank = f.maxRank,
             .techSweeps = TechSweeps(f.tally),
-            .showAverage = t.MaxWazaRank < RankNoProgress,
+            .showAverage = f.maxRank < RankNoProgress,
             .averageText = AverageText(f.average)};
 }
 
 }  // namespace
 
-RatingReport RateQuestion(Tables& t, RatingMode mode, const SearchProgress* progress) {
-    const RatingFacts facts = Evaluate(t, progress, UniquenessCheck::Fast);
-    const Rating rating = Publish(t, facts, mode);
-    return {rating, PanelLines(t, facts, mode)};
+RatingReport RateQuestion(const Board& question, RatingMode mode, bool highSensitivity,
+                          const SearchProgress* progress) {
+    const RatingFacts facts = Evaluate(question, highSensitivity, progress, UniquenessCheck::Fast);
+    return {Publish(facts, mode), PanelLines(facts, mode)};
 }
 
-Rating RateDifficultyOffscreen(Tables& t, RatingMode mode, UniquenessCheck check) {
-    return Publish(t, Evaluate(t, nullptr, check), mode);
+Rating RateDifficultyOffscreen(const Board& question, RatingMode mode, bool highSensitivity,
+                               UniquenessCheck check) {
+    return Publish(Evaluate(question, highSensitivity, nullptr, check), mode);
 }
 
 }  // namespace kz

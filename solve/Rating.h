@@ -1,14 +1,12 @@
-// The difficulty rating: solves the question on the board sweep by sweep as a
-// person would, scores what the sweeps needed, and checks that the solution is
-// unique. The caller leaves only the givens on the board and restores what it
-// needs afterwards: the rating leaves its deductions (or a solution) in
-// CellValue, BlockMode in the technique mode, and WazaRank and MaxWazaRank as
-// reached.
+// The difficulty rating: solves the question sweep by sweep as a person would
+// (the technique driver in its technique mode), scores what the sweeps needed,
+// and checks that the solution is unique. It works on a copy of the question's
+// board, which the caller gives with only the givens filled in.
 #pragma once
 
 #include <string>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 #include "solve/SearchProgress.h"
 
 namespace kz {
@@ -33,9 +31,18 @@ struct Rating {
     // Ten times the cells fixed per sweep when the full result is produced (a
     // unique question solved to the end outside the silent mode), otherwise the
     // raw score; 0 without a unique solution.
-    int n = 0;
+    int averageTimesTen = 0;
     // The raw score, truncated, in every case.
     int score = 0;
+    // The highest technique rank the sweeps reached (at least 1).
+    int maxRank = 1;
+    // The estimated minutes shown under the board and the rating code: only
+    // when the full result is produced, NoEstimate and empty otherwise.
+    int estimatedMinutes = NoEstimate;
+    std::string code;
+    // The cells the rating ended with: its deductions, or the solution the
+    // uniqueness check left.
+    Grid<std::int32_t> endCells{};
 };
 
 // The lines of the rating panel; a line is shown only when its `show` holds.
@@ -57,19 +64,19 @@ struct RatingReport {
     RatingPanelLines panel;
 };
 
-// Rates the question and sets EstimatedMinutes (999 unless the full result is
-// produced) and RatingCode (empty likewise). The uniqueness check reports the
-// progress of any search it runs to `progress` when one is given. Draws nothing.
-RatingReport RateQuestion(Tables& t, RatingMode mode, const SearchProgress* progress);
+// Rates the question, with the trials' high sensitivity when asked. The
+// uniqueness check reports the progress of any search it runs to `progress`
+// when one is given. Draws nothing.
+RatingReport RateQuestion(const Board& question, RatingMode mode, bool highSensitivity,
+                          const SearchProgress* progress);
 
 // How the rating checks uniqueness: with CheckUniqueness, or with the
 // exhaustive search itself. Both give the same outputs and leave the same
 // board; the search is kept as the reference the fast check is held to.
 enum class UniquenessCheck { Fast, Search };
 
-// The same rating for callers without a window: sets the same tables and
-// reports nothing.
-Rating RateDifficultyOffscreen(Tables& t, RatingMode mode,
+// The same rating for callers without a window: reports nothing.
+Rating RateDifficultyOffscreen(const Board& question, RatingMode mode, bool highSensitivity,
                                UniquenessCheck check = UniquenessCheck::Fast);
 
 }  // namespace kz

@@ -31,7 +31,7 @@ struct MoveList {
     int count = 0;
 };
 
-int CountEmpties(const Tables& t) {
+int CountEmpties(const Board& t) {
     int empties = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) empties += t.InitialSet[x][y] == 0 ? 1 : 0;
@@ -41,7 +41,7 @@ int CountEmpties(const Tables& t) {
 
 // The moves the pointing blocks reveal, with their kinds raised; BaseBlockMap
 // is left holding the basic blocks only.
-MoveList FindPointingMoves(Tables& t) {
+MoveList FindPointingMoves(Board& t) {
     ComputeBaseBlocks(t);
     const DigitMap<std::int32_t> basicBlocks = t.BaseBlockMap;
     ApplyPointing(t);
@@ -56,7 +56,7 @@ MoveList FindPointingMoves(Tables& t) {
 }
 
 // Appends behind the current list as far as it has room.
-void AppendMoves(Tables& t, const MoveList& list) {
+void AppendMoves(Board& t, const MoveList& list) {
     for (int i = 0; i < list.count && t.FixedMoveCount < FixedMoveCapacity; ++i) {
         const int slot = ++t.FixedMoveCount;
         t.FixedMoveValue[slot] = list.moves[i].value;
@@ -68,7 +68,7 @@ void AppendMoves(Tables& t, const MoveList& list) {
 
 // The list of this sweep's moves, easiest first; the technique driver's when
 // neither the basic nor the pointing blocks give one.
-void ListSweepMoves(Tables& t) {
+void ListSweepMoves(Board& t, bool highSensitivity) {
     t.WazaRank = 1;
     const MoveList pointing = FindPointingMoves(t);
     FindDeterminedMoves(t);
@@ -81,20 +81,20 @@ void ListSweepMoves(Tables& t) {
     if (t.FixedMoveCount > 0 && t.FixedMoveKind[1] < EasyKindLimit)
         TidyDeterminedMoves(t, TidyMode::EasyOnly);
     if (t.FixedMoveCount > 0) return;
-    RunTechniques(t);
+    RunTechniques(t, {.blockMode = BlockMode::Technique, .highSensitivity = highSensitivity});
     FindDeterminedMoves(t);
     TidyDeterminedMoves(t, TidyMode::Merge);
 }
 
 // A technique sweep keeps only the moves of its first move's kind.
-void KeepFirstKindOnly(Tables& t) {
+void KeepFirstKindOnly(Board& t) {
     for (int i = 2; i <= t.FixedMoveCount; ++i) {
         if (t.FixedMoveKind[i] != t.FixedMoveKind[1]) t.FixedMoveKind[i] = DeletedMoveKind;
     }
     TidyDeterminedMoves(t, TidyMode::Merge);
 }
 
-void PlaceAndCount(Tables& t, RatingTally& tally) {
+void PlaceAndCount(Board& t, RatingTally& tally) {
     if (t.WazaRank >= FirstScoredRank && t.FixedMoveCount >= 2) {
         KeepFirstKindOnly(t);
         if (t.WazaRank >= FirstDeepTrialRank && t.FixedMoveCount >= 2) {
@@ -118,8 +118,8 @@ void PlaceAndCount(Tables& t, RatingTally& tally) {
 }
 
 // One sweep; false when it found no move.
-bool Sweep(Tables& t, RatingTally& tally) {
-    ListSweepMoves(t);
+bool Sweep(Board& t, bool highSensitivity, RatingTally& tally) {
+    ListSweepMoves(t, highSensitivity);
     if (t.FixedMoveCount == 0) return false;
     PlaceAndCount(t, tally);
     return true;
@@ -127,14 +127,13 @@ bool Sweep(Tables& t, RatingTally& tally) {
 
 }  // namespace
 
-RatingTally SweepQuestion(Tables& t) {
-    t.BlockMode = BlockMode::Technique;
+RatingTally SweepQuestion(Board& t, bool highSensitivity) {
     t.MaxWazaRank = 1;
     RatingTally tally;
     tally.empties = CountEmpties(t);
     bool moved = true;
     while (moved && !tally.full) {
-        moved = Sweep(t, tally);
+        moved = Sweep(t, highSensitivity, tally);
         tally.full = BoardFull(t.CellValue);
     }
     return tally;

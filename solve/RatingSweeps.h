@@ -2,7 +2,7 @@
 // each sweep needed.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
 #include "solve/RatingTally.h"
 
 namespace kz {
@@ -11,8 +11,8 @@ namespace kz {
 // singles of the basic blocks, the singles that the pointing blocks reveal
 // (their kinds raised by PointingKindShift), and, when neither gives a move,
 // the moves of the technique driver. Stops when the board is full or a sweep
-// finds nothing. Sets BlockMode to the technique mode and MaxWazaRank to 1 on
-// entry; leaves every deduction in CellValue.
-RatingTally SweepQuestion(Tables& t);
+// finds nothing. Sets MaxWazaRank to 1 on entry; leaves every deduction in
+// CellValue.
+RatingTally SweepQuestion(Board& t, bool highSensitivity);
 
 }  // namespace kz

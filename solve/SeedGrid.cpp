@@ -30,7 +30,7 @@ void DrawSeed(Tables& t, int swapRange) {
 }
 
 // Digit d stands in the unit or is open in one of its empty cells.
-bool HasPlace(const Tables& t, const UnitCells& u, int d) {
+bool HasPlace(const Board& t, const UnitCells& u, int d) {
     for (int k = 1; k <= 9; ++k) {
         const int v = t.CellValue[u.xs[k]][u.ys[k]];
         if (v == d || (v == 0 && t.BaseBlockMap[d][u.xs[k]][u.ys[k]] == 0)) return true;
@@ -38,7 +38,7 @@ bool HasPlace(const Tables& t, const UnitCells& u, int d) {
     return false;
 }
 
-bool AllBlocked(const Tables& t, int x, int y) {
+bool AllBlocked(const Board& t, int x, int y) {
     for (int d = 1; d <= 9; ++d) {
         if (t.BaseBlockMap[d][x][y] == 0) return false;
     }
@@ -55,7 +55,7 @@ void BuildSeedGrid(Tables& t, int swapRange) {
     } while (SearchSolutionsOffscreen(t, SearchLimit::Limited).result != SearchSeveral);
 }
 
-void FindDeadEnd(Tables& t) {
+void FindDeadEnd(Board& t) {
     t.ReasonCode = ReasonNone;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {

@@ -17,6 +17,6 @@ void BuildSeedGrid(Tables& t, int swapRange);
 // BaseBlockMap; 31, 32, 33 a digit that neither stands in some column, row or
 // box nor is open in an empty cell of it. Cells are scanned first, then each
 // digit's columns, rows and boxes.
-void FindDeadEnd(Tables& t);
+void FindDeadEnd(Board& t);
 
 }  // namespace kz

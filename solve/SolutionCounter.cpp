@@ -111,7 +111,7 @@ Minirows MinirowsOf(Band cells) {
 // since their rows and boxes were last looked at; `columnsUnchecked`, bit d,
 // the digits whose columns changed likewise; `narrowed`, bit band, the bands
 // whose cells lost a digit since the last look for naked singles.
-struct Board {
+struct CounterBoard {
     static constexpr std::array<Band, 9> All{AllBand, AllBand, AllBand, AllBand, AllBand,
                                              AllBand, AllBand, AllBand, AllBand};
     std::array<std::array<Band, 9>, 3> places{All, All, All};  // [band][d], d 0: digit 1
@@ -123,7 +123,7 @@ struct Board {
 
 // Takes digit index `d` from the peers of an open cell that has no other digit
 // left, and fills the cell.
-void Fill(Board& b, int cell, int d) {
+void Fill(CounterBoard& b, int cell, int d) {
     const int band = BandOf(cell);
     b.unchecked |= 1u << (9 * band + d);
     b.columnsUnchecked |= 1u << d;
@@ -140,7 +140,7 @@ void Fill(Board& b, int cell, int d) {
 
 // Writes digit index `d` into an open cell; false when the digit can no longer
 // go there.
-bool Place(Board& b, int cell, int d) {
+bool Place(CounterBoard& b, int cell, int d) {
     const int band = BandOf(cell);
     const Band bit = BitOf(cell);
     if ((b.places[band][d] & bit) == 0) return false;
@@ -160,7 +160,7 @@ bool Place(Board& b, int cell, int d) {
 // Writes a given into an open cell; false when the digit can no longer go
 // there. A fresh board counts every band and digit as changed, so a given
 // needs no marks.
-bool PlaceGiven(Board& b, int cell, int d) {
+bool PlaceGiven(CounterBoard& b, int cell, int d) {
     const int band = BandOf(cell);
     const Band bit = BitOf(cell);
     if ((b.places[band][d] & bit) == 0) return false;
@@ -175,7 +175,7 @@ enum class Step { Stuck, Progress, Contradiction };
 
 // Places every open cell that has one digit left, digit by digit; a cell with
 // none is a contradiction, also when a single placed before took its digit.
-Step NakedSingles(Board& b) {
+Step NakedSingles(CounterBoard& b) {
     Step step = Step::Stuck;
     const unsigned narrowed = b.narrowed;
     b.narrowed = 0;
@@ -208,14 +208,14 @@ bool IsSingleBit(Band v) {
 
 // Places `d` at the only cell of a unit left for it, unless the digit already
 // stands there.
-Step PlaceIfOpen(Board& b, int cell, int d) {
+Step PlaceIfOpen(CounterBoard& b, int cell, int d) {
     if ((b.open[BandOf(cell)] & BitOf(cell)) == 0) return Step::Stuck;
     return Place(b, cell, d) ? Step::Progress : Step::Contradiction;
 }
 
 // Confines digit index d within one band, then places it wherever a row or
 // box of the band has one cell left for it.
-Step CheckBand(Board& b, int d, int band) {
+Step CheckBand(CounterBoard& b, int d, int band) {
     if ((b.places[band][d] & b.open[band]) == 0) return Step::Stuck;
     const Minirows kept = Confined[MinirowsOf(b.places[band][d])];
     if (kept == 0) return Step::Contradiction;
@@ -259,7 +259,7 @@ constexpr std::array<Minirows, 512> StackMinicolumns = [] {
 // the bands serves, a stack's columns standing for a band's rows and its
 // boxes for the band's boxes (minicolumn bit 3·column + band). `columns`
 // holds, band by band, the columns where the digit has cells.
-Step ConfineInStacks(Board& b, int d, const std::array<Band, 3>& columns) {
+Step ConfineInStacks(CounterBoard& b, int d, const std::array<Band, 3>& columns) {
     const unsigned all = StackMinicolumns[columns[0]] | StackMinicolumns[columns[1]] << 1 |
                          StackMinicolumns[columns[2]] << 2;
     for (int stack = 0; stack < 3; ++stack) {
@@ -284,7 +284,7 @@ Step ConfineInStacks(Board& b, int d, const std::array<Band, 3>& columns) {
 // The columns of digit index d: each band's three rows folded onto one word.
 // With ConfineStacks, the digit is confined within each stack as well.
 template <bool ConfineStacks>
-Step CheckColumns(Board& b, int d) {
+Step CheckColumns(CounterBoard& b, int d) {
     Band once = 0;
     Band twice = 0;
     Band placed = 0;
@@ -318,7 +318,7 @@ Step CheckColumns(Board& b, int d) {
 
 // Singles and confinements until none is left; false on a contradiction.
 template <bool ConfineStacks>
-bool Propagate(Board& b) {
+bool Propagate(CounterBoard& b) {
     for (;;) {
         const Step naked = NakedSingles(b);
         if (naked == Step::Contradiction) return false;
@@ -341,11 +341,11 @@ bool Propagate(Board& b) {
     }
 }
 
-bool Solved(const Board& b) {
+bool Solved(const CounterBoard& b) {
     return (b.open[0] | b.open[1] | b.open[2]) == 0;
 }
 
-int CandidateCount(const Board& b, int cell) {
+int CandidateCount(const CounterBoard& b, int cell) {
     int count = 0;
     for (const Band v : b.places[BandOf(cell)]) count += (v & BitOf(cell)) != 0;
     return count;
@@ -353,7 +353,7 @@ int CandidateCount(const Board& b, int cell) {
 
 // The open cell with the fewest digits left: a cell with two when there is one
 // (found with bit counters over all digits), else the first with the fewest.
-int BranchCell(const Board& b) {
+int BranchCell(const CounterBoard& b) {
     for (int band = 0; band < 3; ++band) {
         Band once = 0;
         Band twice = 0;
@@ -387,7 +387,7 @@ struct Counting {
 };
 
 // On a solved board each digit's cells are exactly where it stands.
-void Record(const Board& b, Counting& c) {
+void Record(const CounterBoard& b, Counting& c) {
     if (c.result.count < static_cast<int>(c.result.solutions.size())) {
         CellDigits& grid = c.result.solutions[static_cast<std::size_t>(c.result.count)];
         for (int band = 0; band < 3; ++band) {
@@ -405,7 +405,7 @@ void Record(const Board& b, Counting& c) {
 // Depth first over copies of the board: each guess works on its own copy, so
 // nothing needs undoing.
 template <bool ConfineStacks>
-void Search(Board& b, Counting& c) {
+void Search(CounterBoard& b, Counting& c) {
     if (!Propagate<ConfineStacks>(b)) return;
     if (Solved(b)) {
         Record(b, c);
@@ -414,7 +414,7 @@ void Search(Board& b, Counting& c) {
     const int cell = BranchCell(b);
     for (int d = 0; d < 9 && c.result.count < c.limit; ++d) {
         if ((b.places[BandOf(cell)][d] & BitOf(cell)) == 0) continue;
-        Board guess = b;
+        CounterBoard guess = b;
         if (Place(guess, cell, d)) Search<ConfineStacks>(guess, c);
     }
 }
@@ -422,7 +422,7 @@ void Search(Board& b, Counting& c) {
 template <bool ConfineStacks>
 SolutionCount Count(const CellDigits& cells, int limit) {
     Counting c{std::max(limit, 1), {}};
-    Board b;
+    CounterBoard b;
     for (int cell = 0; cell < 81; ++cell) {
         const int digit = cells[static_cast<std::size_t>(cell)];
         if (digit >= 1 && digit <= 9 && !PlaceGiven(b, cell, digit - 1)) return c.result;
@@ -443,7 +443,7 @@ SolutionCount CountSolutions(const CellDigits& cells, int limit) {
     return count.count < std::max(limit, 1) ? count : Count<false>(cells, limit);
 }
 
-CellDigits ReadCellDigits(const Tables& t) {
+CellDigits ReadCellDigits(const Board& t) {
     CellDigits cells{};
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -31,6 +31,6 @@ struct SolutionCount {
 SolutionCount CountSolutions(const CellDigits& cells, int limit = DefaultSolutionLimit);
 
 // The digits of CellValue in the counter's order.
-CellDigits ReadCellDigits(const Tables& t);
+CellDigits ReadCellDigits(const Board& t);
 
 }  // namespace kz

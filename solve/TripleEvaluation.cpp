@@ -18,7 +18,7 @@ constexpr int TechniqueRank = 4;
 
 // Writes every move of the list into its empty cell. Returns the moves'
 // count, or -1 when a move meets a cell holding another digit.
-int PlayMoves(Tables& t) {
+int PlayMoves(Board& t) {
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         const int x = t.FixedMoveX[i], y = t.FixedMoveY[i], d = t.FixedMoveValue[i];
         if (t.CellValue[x][y] == 0) {
@@ -33,7 +33,7 @@ int PlayMoves(Tables& t) {
 
 // Singles until none is left, with pointing after every round that found
 // some; false on a clash.
-bool PlaySingles(Tables& t) {
+bool PlaySingles(Board& t) {
     for (;;) {
         bool found = false;
         for (FindDeterminedMoves(t); MovesFound(t); FindDeterminedMoves(t)) {
@@ -45,7 +45,7 @@ bool PlaySingles(Tables& t) {
     }
 }
 
-void SubsetSearches(Tables& t) {
+void SubsetSearches(Board& t) {
     SearchNakedSubsets(t, 3);
     SearchNakedSubsets(t, 4);
     MergeTechniqueBlocks(t, TechniqueRank);
@@ -54,7 +54,7 @@ void SubsetSearches(Tables& t) {
     MergeTechniqueBlocks(t, TechniqueRank);
 }
 
-void FishSearches(Tables& t) {
+void FishSearches(Board& t) {
     SearchSwordFish(t);
     SearchJellyFish(t);
     SearchFinSwordFish(t);
@@ -64,32 +64,31 @@ void FishSearches(Tables& t) {
 // The techniques of the mode, in their fixed order. The trial engine leaves
 // WazaRank at 1, so what the later searches record after it stays out of
 // BaseBlockMap.
-void RunTechniqueStep(Tables& t, GenerationMode mode) {
+void RunTechniqueStep(Board& t, GenerationMode mode, const GenerationOptions& options) {
     const int level = static_cast<int>(mode);
     const bool high = mode == GenerationMode::TechniqueH;
+    const int families = options.wazaLChoice;
     t.WazaRank = TechniqueRank;
-    t.BlockMode = BlockMode::Technique;
-    if (t.WazaLChoice == 0 || high) {
+    if (families == 0 || high) {
         GenerationTrial(t, level);
         SubsetSearches(t);
         FishSearches(t);
     }
-    if (!high && (t.WazaLChoice == 1 || t.WazaLChoice == 3)) SubsetSearches(t);
-    if (!high && (t.WazaLChoice == 2 || t.WazaLChoice == 3)) FishSearches(t);
+    if (!high && (families == 1 || families == 3)) SubsetSearches(t);
+    if (!high && (families == 2 || families == 3)) FishSearches(t);
     if (high) {
         SearchNakedSubsets(t, 3);
         SearchNakedSubsets(t, 4);
         SearchHiddenSubsets(t, 3);
         SearchHiddenSubsets(t, 4);
         FishSearches(t);
-        if (t.WazaHRank7 == 1) DeepTrial(t, 7);
+        if (options.hRank7) DeepTrial(t, 7, options.highSensitivity);
     }
     t.WazaRank = 1;
-    t.BlockMode = BlockMode::None;
     FindDeterminedMoves(t);
 }
 
-int CountFilledNonGivens(const Tables& t) {
+int CountFilledNonGivens(const Board& t) {
     int filled = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -101,7 +100,8 @@ int CountFilledNonGivens(const Tables& t) {
 
 }  // namespace
 
-int PlayLogic(Tables& t, GenerationMode mode, const TripleStart& start, bool& techniqueMoves) {
+int PlayLogic(Board& t, GenerationMode mode, const GenerationOptions& options,
+              const TripleStart& start, bool& techniqueMoves) {
     ClearNonGivens(t);
     t.BaseBlockMap = start.blocks;
     t.WazaBlockMap = {};
@@ -115,7 +115,7 @@ int PlayLogic(Tables& t, GenerationMode mode, const TripleStart& start, bool& te
         FindDeadEnd(t);
         if (t.ReasonCode > 0) return -1;
         if (mode == GenerationMode::Basic) break;
-        RunTechniqueStep(t, mode);
+        RunTechniqueStep(t, mode, options);
         if (!MovesFound(t)) break;
         if (PlayMoves(t) < 0) return -1;
         techniqueMoves = true;
@@ -123,7 +123,7 @@ int PlayLogic(Tables& t, GenerationMode mode, const TripleStart& start, bool& te
     return CountFilledNonGivens(t);
 }
 
-bool TooEasy(const Tables& t, GenerationMode mode) {
+bool TooEasy(const Board& t, GenerationMode mode) {
     const int limit = mode == GenerationMode::TechniqueL ? 2 : 3;
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {

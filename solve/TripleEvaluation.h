@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/Tables.h"
+#include "model/Board.h"
 #include "solve/QuestionGenerator.h"
 
 namespace kz {
@@ -26,10 +26,11 @@ struct TripleStart {
 // contradicted itself or left a dead end. `techniqueMoves` tells whether the
 // technique step gave a move. Leaves the filled cells and the block maps as the
 // logic left them.
-int PlayLogic(Tables& t, GenerationMode mode, const TripleStart& start, bool& techniqueMoves);
+int PlayLogic(Board& t, GenerationMode mode, const GenerationOptions& options,
+              const TripleStart& start, bool& techniqueMoves);
 
 // True when no entry of BaseBlockMap or WazaBlockMap exceeds 2 (TechniqueL) or
 // 3 (TechniqueH): the logic got by without a technique.
-bool TooEasy(const Tables& t, GenerationMode mode);
+bool TooEasy(const Board& t, GenerationMode mode);
 
 }  // namespace kz

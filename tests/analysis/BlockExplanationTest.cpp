@@ -13,12 +13,10 @@
 namespace kz {
 namespace {
 
-Tables Driven(const std::string& puzzle, int highSensitivity = 0) {
-    Tables t;
+Board Driven(const std::string& puzzle, bool highSensitivity = false) {
+    Board t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockMode::Technique;
-    t.HighSensitivity = highSensitivity;
-    RunTechniques(t);
+    RunTechniques(t, {.blockMode = BlockMode::Technique, .highSensitivity = highSensitivity});
     return t;
 }
 
@@ -33,25 +31,21 @@ struct Answers {
     std::vector<int> codes;
 
     ShowExplanationItem Show() {
-        return [this](const ExplanationItem& item) {
+        return [this](const ExplanationItem& item, const Board&) {
             codes.push_back(item.code);
             return static_cast<int>(codes.size()) <= yes;
         };
     }
 };
 
-TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarksAndPutsEverythingBack) {
-    Tables t = Driven(SecondPassClash, 1);
+TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarks) {
+    Board t = Driven(SecondPassClash, true);
     ASSERT_EQ(t.BaseBlockMap[2][7][3], 7);
-    t.AnswerMode = AnswerMode::AllMoves;
     t.CheckMark[5][5] = 4;
-    const Tables before = t;
-    Tables shown;
+    Board shown;
     Answers answers;
     ExplainTrialBlock(
-        t, 7, 3, 2, 7, [&] { shown = t; }, answers.Show());
-    EXPECT_EQ(shown.BlockMode, BlockMode::ShownAsIs);
-    EXPECT_EQ(shown.AnswerMode, AnswerMode::None) << "no next-move marks on the replay";
+        t, 7, 3, 2, 7, true, [&](const Board& replay) { shown = replay; }, answers.Show());
     EXPECT_EQ(shown.CellValue[7][3], 2);
     EXPECT_EQ(shown.CheckMark[7][3], 1);
     EXPECT_EQ(shown.CellValue[2][7], 9) << "the last move for a cell wins, as in the deep trial";
@@ -62,21 +56,16 @@ TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarksAndPutsEverythingBack) {
         for (int y = 1; y <= 9; ++y) firstPass += shown.CheckMark[x][y] == 2;
     EXPECT_GT(firstPass, 0);
     EXPECT_FALSE(answers.codes.empty());
-    EXPECT_EQ(t.AnswerMode, AnswerMode::AllMoves);
-    EXPECT_EQ(t.BlockMode, BlockMode::ShownAsIs) << "until the next redraw";
-    EXPECT_EQ(t.CellValue, before.CellValue);
-    EXPECT_EQ(t.CheckMark, before.CheckMark);
-    EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
 }
 
 TEST(ExplainTrialBlock, RankSixMarksOnlyTheTrialAndTheFirstPass) {
     const auto records = testing::ReadPuzzles("hard/magictour_top1465.txt", 443);
-    Tables t = Driven(records.at(442).puzzle);
+    const Board t = Driven(records.at(442).puzzle);
     ASSERT_EQ(t.BaseBlockMap[9][1][7], 6);
-    Tables shown;
+    Board shown;
     Answers answers;
     ExplainTrialBlock(
-        t, 1, 7, 9, 6, [&] { shown = t; }, answers.Show());
+        t, 1, 7, 9, 6, false, [&](const Board& replay) { shown = replay; }, answers.Show());
     std::vector<int> marks(4);
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y) ++marks[static_cast<std::size_t>(shown.CheckMark[x][y])];
@@ -88,52 +77,48 @@ TEST(ExplainTrialBlock, RankSixMarksOnlyTheTrialAndTheFirstPass) {
     EXPECT_FALSE(answers.codes.empty());
 }
 
-TEST(BlockExplanations, NoAtTheFirstItemEndsAtOnceAndPutsTheBoardBack) {
+TEST(BlockExplanations, NoAtTheFirstItemEndsAtOnce) {
     const auto records = testing::ReadPuzzles("hard/magictour_top1465.txt", 443);
-    const Tables driven = Driven(records.at(442).puzzle);
+    const Board driven = Driven(records.at(442).puzzle);
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 const int r = driven.BaseBlockMap[d][x][y];
                 if (r < 2 || r > 7 || driven.CellValue[x][y] != 0) continue;
-                Tables t = driven;
                 Answers answers;
                 answers.yes = 0;
                 if (r <= 5)
-                    ExplainTechniqueBlock(t, x, y, d, answers.Show());
+                    ExplainTechniqueBlock(driven, x, y, d, answers.Show());
                 else
                     ExplainTrialBlock(
-                        t, x, y, d, r, [] {}, answers.Show());
+                        driven, x, y, d, r, false, [](const Board&) {}, answers.Show());
                 EXPECT_EQ(answers.codes.size(), 1u) << d << " at " << x << "," << y;
-                EXPECT_EQ(t.CellValue, driven.CellValue);
-                EXPECT_EQ(t.BaseBlockMap, driven.BaseBlockMap);
             }
         }
     }
 }
 
 TEST(BlockExplanations, OtherValuesAndFilledCellsExplainNothing) {
-    Tables t = Driven(SecondPassClash);
+    Board t = Driven(SecondPassClash);
     t.BaseBlockMap[3][2][1] = 1;
-    const Tables before = t;
     Answers answers;
+    bool shown = false;
     ExplainTechniqueBlock(t, 2, 1, 3, answers.Show());
     ExplainTechniqueBlock(t, 1, 1, 5, answers.Show());
     ExplainTrialBlock(
-        t, 2, 1, 3, 6, [] {}, answers.Show());
+        t, 2, 1, 3, 6, false, [&](const Board&) { shown = true; }, answers.Show());
     EXPECT_TRUE(answers.codes.empty());
-    EXPECT_EQ(t.CellValue, before.CellValue);
-    EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
+    EXPECT_FALSE(shown);
 }
 
 ExplanationItem Twice(int code, int x, int y, int x2, int y2, int d1, int d2 = 0) {
     return TwiceItem(code, x, y, x2, y2, d1, d2);
 }
 
-std::vector<ExplanationItem> Scanned(const Tables& t, void (*scan)(const Tables&, ItemFeed&)) {
+std::vector<ExplanationItem> Scanned(const Board& t, void (*scan)(const Board&, ItemFeed&)) {
     std::vector<ExplanationItem> items;
-    Tables shown = t;
-    const ShowExplanationItem show = [&](const ExplanationItem& item) {
+    Board shown = t;
+    const ShowExplanationItem show = [&](const ExplanationItem& item, const Board&) {
         items.push_back(item);
         return true;
     };
@@ -152,14 +137,14 @@ TEST(ExplanationScans, RepeatedDigitsInTheOrderOfTheUnitScan) {
         {{{5, 1, 4}, {5, 4, 4}, {5, 7, 4}}, {Twice(22, 5, 1, 0, 4, 4), Twice(22, 5, 1, 0, 7, 4)}},
     };
     for (const auto& c : cases) {
-        Tables t;
+        Board t;
         for (const auto& [x, y, d] : c.cells) t.CellValue[x][y] = d;
         EXPECT_EQ(Scanned(t, OfferRepeatedDigits), c.items) << c.cells.size();
     }
 }
 
 TEST(ExplanationScans, EveryClashOfEveryPairOfMoves) {
-    Tables t;
+    Board t;
     const std::array<int, 3> moves[] = {{2, 1, 8}, {2, 3, 8}, {4, 4, 5}, {4, 4, 6}, {2, 3, 8}};
     for (const auto& [x, y, d] : moves) {
         ++t.FixedMoveCount;

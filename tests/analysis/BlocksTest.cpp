@@ -7,7 +7,7 @@
 namespace kz {
 namespace {
 
-int CountValue(const Tables& t, int value) {
+int CountValue(const Board& t, int value) {
     int n = 0;
     for (int d = 1; d <= 9; ++d)
         for (int x = 1; x <= 9; ++x)
@@ -16,14 +16,14 @@ int CountValue(const Tables& t, int value) {
 }
 
 TEST(ComputeBaseBlocks, EmptyBoardLeavesEveryDigitACandidate) {
-    Tables t;
+    Board t;
     t.BaseBlockMap[3][3][3] = 5;
     ComputeBaseBlocks(t);
     EXPECT_EQ(CountValue(t, 0), 729);
 }
 
 TEST(ComputeBaseBlocks, OneDigitBlocksItsUnitsAndItsCell) {
-    Tables t;
+    Board t;
     t.CellValue[1][1] = 5;
     ComputeBaseBlocks(t);
     EXPECT_EQ(CountValue(t, 1), 21 + 8);
@@ -35,7 +35,7 @@ TEST(ComputeBaseBlocks, OneDigitBlocksItsUnitsAndItsCell) {
 }
 
 TEST(ComputeBaseBlocks, ColumnFirstAddressing) {
-    Tables t;
+    Board t;
     LoadGivens(t, std::string(54, '.') + ".4" + std::string(25, '.'));  // row 7, column 2
     ASSERT_EQ(t.CellValue[2][7], 4);
     ComputeBaseBlocks(t);
@@ -45,7 +45,7 @@ TEST(ComputeBaseBlocks, ColumnFirstAddressing) {
 }
 
 TEST(ComputeBaseBlocks, RuleViolationOnlyWritesOnes) {
-    Tables t;
+    Board t;
     t.CellValue[1][1] = 3;
     t.CellValue[5][1] = 3;
     ComputeBaseBlocks(t);
@@ -54,7 +54,7 @@ TEST(ComputeBaseBlocks, RuleViolationOnlyWritesOnes) {
 
 TEST(MarkPlacement, MatchesAFullRebuildOnRealPuzzles) {
     for (const auto& record : testing::ReadPuzzles("graded/kaggle3m_curated_5000.txt", 40)) {
-        Tables t;
+        Board t;
         LoadGivens(t, record.puzzle);
         ComputeBaseBlocks(t);
         const std::string& solution = record.columns.at(0);
@@ -64,7 +64,7 @@ TEST(MarkPlacement, MatchesAFullRebuildOnRealPuzzles) {
             const int d = solution[static_cast<std::size_t>(i)] - '0';
             t.CellValue[x][y] = d;
             MarkPlacement(t, x, y, d);
-            Tables rebuilt = t;
+            Board rebuilt = t;
             ComputeBaseBlocks(rebuilt);
             ASSERT_EQ(t.BaseBlockMap, rebuilt.BaseBlockMap) << record.puzzle << " cell " << i;
         }
@@ -72,7 +72,7 @@ TEST(MarkPlacement, MatchesAFullRebuildOnRealPuzzles) {
 }
 
 TEST(MarkPlacement, KeepsTechniqueBlocks) {
-    Tables t;
+    Board t;
     t.BaseBlockMap[7][9][9] = 4;
     t.CellValue[1][1] = 7;
     MarkPlacement(t, 1, 1, 7);
@@ -81,7 +81,7 @@ TEST(MarkPlacement, KeepsTechniqueBlocks) {
 }
 
 TEST(SeenDigits, CollectsColumnRowAndBox) {
-    Tables t;
+    Board t;
     t.CellValue[5][1] = 1;  // column 5
     t.CellValue[9][4] = 2;  // row 4
     t.CellValue[6][6] = 3;  // box 5
@@ -105,7 +105,7 @@ TEST(BoxOfCell, BandsAndReadingOrderNumbers) {
 }
 
 TEST(MergeTechniqueBlocks, CopiesRanksTwoToLimitOnly) {
-    Tables t;
+    Board t;
     for (int rank = 1; rank <= 7; ++rank) t.WazaBlockMap[rank][rank][1] = rank;
     t.BaseBlockMap[6][6][1] = 1;
     MergeTechniqueBlocks(t, 4);

@@ -23,7 +23,7 @@ std::ostream& operator<<(std::ostream& os, const Move& m) {
     return os << "{d" << m.digit << " (" << m.x << "," << m.y << ") k" << m.kind << "}";
 }
 
-std::vector<Move> ListOf(const Tables& t) {
+std::vector<Move> ListOf(const Board& t) {
     std::vector<Move> moves;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         moves.push_back(
@@ -32,7 +32,7 @@ std::vector<Move> ListOf(const Tables& t) {
     return moves;
 }
 
-void SetList(Tables& t, const std::vector<Move>& moves) {
+void SetList(Board& t, const std::vector<Move>& moves) {
     t.FixedMoveCount = static_cast<int>(moves.size());
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         const Move& m = moves[static_cast<std::size_t>(i - 1)];
@@ -43,8 +43,8 @@ void SetList(Tables& t, const std::vector<Move>& moves) {
     }
 }
 
-Tables Analysed(const std::string& cells) {
-    Tables t;
+Board Analysed(const std::string& cells) {
+    Board t;
     LoadGivens(t, cells);
     ComputeBaseBlocks(t);
     FindDeterminedMoves(t);
@@ -59,7 +59,7 @@ const std::string BoxOfEight =
     std::string(54, '.');
 
 TEST(FindDeterminedMoves, BoxWithEightFilledCellsIsFoundByBoxAndCell) {
-    Tables t = Analysed(BoxOfEight);
+    Board t = Analysed(BoxOfEight);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}, {9, 3, 3, 102}}));
     TidyDeterminedMoves(t, TidyMode::Merge);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}}));
@@ -71,9 +71,9 @@ const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
                              std::string(18, '.') + "........7" + std::string(18, '.');
 
 TEST(FindDeterminedMoves, RowSingleInARowOfSix) {
-    Tables t = Analysed(RowOfSix);
+    Board t = Analysed(RowOfSix);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{7, 7, 1, 302}}));
-    Tables merged = t;
+    Board merged = t;
     TidyDeterminedMoves(merged, TidyMode::Merge);
     EXPECT_EQ(ListOf(merged), (std::vector<Move>{{7, 7, 1, 302}}));
     TidyDeterminedMoves(t, TidyMode::EasyOnly);
@@ -90,7 +90,7 @@ TEST(FindDeterminedMoves, LineAndCellKindsFollowTheFilledCounts) {
     // (9, 9) by hand, so the row pass and the cell pass both report it.
     for (const Case c : {Case{3, 372, 373}, Case{4, 342, 343}, Case{5, 332, 333}, Case{6, 302, 303},
                          Case{7, 252, 253}}) {
-        Tables t;
+        Board t;
         for (int x = 1; x <= c.filled; ++x) t.CellValue[x][9] = x;
         ComputeBaseBlocks(t);
         for (int x = c.filled + 1; x <= 8; ++x) t.BaseBlockMap[9][x][9] = 3;
@@ -108,7 +108,7 @@ TEST(FindDeterminedMoves, EmptyAndFullBoardsGiveNoMoves) {
         "534678912672195348198342567859761423426853791713924856"
         "961537284287419635345286179";
     for (const std::string& cells : {std::string(81, '.'), full}) {
-        Tables t = Analysed(cells);
+        Board t = Analysed(cells);
         EXPECT_EQ(t.FixedMoveCount, 0);
         EXPECT_EQ(t.FixedMoveValue[1], 0);
     }
@@ -120,7 +120,7 @@ TEST(FindDeterminedMoves, StopsAppendingWhenTheListIsFull) {
     const std::string solved =
         "534678912672195348198342567859761423426853791713924856"
         "961537284287419635345286179";
-    Tables t;
+    Board t;
     for (int d = 1; d <= 9; ++d)
         for (int x = 1; x <= 9; ++x)
             for (int y = 1; y <= 9; ++y)
@@ -162,7 +162,7 @@ TEST(TidyDeterminedMoves, Table) {
         {"empty list", TidyMode::EasyOnly, {}, {}},
     };
     for (const Case& c : cases) {
-        Tables t;
+        Board t;
         SetList(t, c.before);
         TidyDeterminedMoves(t, c.mode);
         EXPECT_EQ(ListOf(t), c.after) << c.name;
@@ -177,7 +177,7 @@ TEST(TidyDeterminedMoves, Table) {
 // The determined moves walked the plain way: every unit cell by cell in its
 // own order (boxes 1, 4, 7, 2, 5, 8, 3, 6, 9 each row by row, columns top to
 // bottom, rows left to right), every digit counted, then the cells.
-std::vector<Move> UnitByUnitMoves(const Tables& t) {
+std::vector<Move> UnitByUnitMoves(const Board& t) {
     std::vector<Move> moves;
     auto filledIn = [&](const std::vector<std::pair<int, int>>& cells) {
         int filled = 0;
@@ -238,7 +238,7 @@ TEST(FindDeterminedMoves, ListsWhatTheUnitByUnitWalkLists) {
     std::mt19937 random(11);
     int boards = 0;
     for (const auto& record : testing::ReadPuzzles("hard/magictour_top1465.txt", 150)) {
-        Tables t;
+        Board t;
         LoadGivens(t, record.puzzle);
         ComputeBaseBlocks(t);
         for (int round = 0; round < 6; ++round) {

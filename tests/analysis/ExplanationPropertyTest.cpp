@@ -11,6 +11,7 @@
 #include "analysis/BlockExplanation.h"
 #include "analysis/TechniqueDriver.h"
 #include "model/BoardText.h"
+#include "model/Tables.h"
 #include "support/PuzzleFiles.h"
 
 namespace kz {
@@ -38,7 +39,7 @@ std::vector<int> Numbers(const std::string& text) {
     return numbers;
 }
 
-bool Open(const Tables& t, int d, int x, int y) {
+bool Open(const Board& t, int d, int x, int y) {
     return t.CellValue[x][y] == 0 && t.BaseBlockMap[d][x][y] == 0;
 }
 
@@ -57,7 +58,7 @@ std::vector<std::pair<int, int>> UnitOf(int code, int x, int y) {
 // A naked subset: as many cells of the unit whose candidates all lie in the
 // digits, d among them and (x, y) not one of the cells. A hidden one: the
 // digits fit only as many cells, (x, y) among them and d not a subset digit.
-std::string SubsetFault(const Tables& t, const ExplanationItem& item, int x, int y, int d) {
+std::string SubsetFault(const Board& t, const ExplanationItem& item, int x, int y, int d) {
     const std::vector<int> digits = Numbers(item.technique.digitsText);
     unsigned mask = 0;
     for (int k : digits) mask |= 1u << k;
@@ -82,7 +83,7 @@ std::string SubsetFault(const Tables& t, const ExplanationItem& item, int x, int
 
 // A SwordFish or JellyFish: d open in the base lines only at the cover
 // positions, the cell on a cover position and off the base lines.
-std::string FishFault(const Tables& t, const ExplanationItem& item, int x, int y, int d) {
+std::string FishFault(const Board& t, const ExplanationItem& item, int x, int y, int d) {
     const std::vector<int> lines = Numbers(item.technique.unitText);
     const std::vector<int> positions = Numbers(item.technique.digitsText);
     const bool columns = item.code == 51 || item.code == 53;
@@ -102,7 +103,7 @@ std::string FishFault(const Tables& t, const ExplanationItem& item, int x, int y
 }
 
 // Digit d stands nowhere in the cells and is blocked in all of them.
-bool NoPlace(const Tables& t, int d, const std::vector<std::pair<int, int>>& cells) {
+bool NoPlace(const Board& t, int d, const std::vector<std::pair<int, int>>& cells) {
     for (auto [cx, cy] : cells) {
         if (t.CellValue[cx][cy] == d || t.BaseBlockMap[d][cx][cy] == 0) return false;
     }
@@ -120,7 +121,7 @@ std::vector<std::pair<int, int>> Box(int b) {
 }
 
 // Whether digit d is on the cell, either placed or as a listed determined move.
-bool Holds(const Tables& t, bool trialBoard, int x, int y, int d) {
+bool Holds(const Board& t, bool trialBoard, int x, int y, int d) {
     if (trialBoard) return t.CellValue[x][y] == d;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         if (t.FixedMoveX[i] == x && t.FixedMoveY[i] == y && t.FixedMoveValue[i] == d) return true;
@@ -128,7 +129,7 @@ bool Holds(const Tables& t, bool trialBoard, int x, int y, int d) {
     return false;
 }
 
-std::string ContradictionFault(const Tables& t, const ExplanationItem& item, bool trialBoard) {
+std::string ContradictionFault(const Board& t, const ExplanationItem& item, bool trialBoard) {
     const bool twice = Holds(t, trialBoard, item.x, item.y, item.d1);
     switch (item.code) {
         case 11:
@@ -172,7 +173,7 @@ std::string ContradictionFault(const Tables& t, const ExplanationItem& item, boo
 void ExpectRebuildMatchesDriver(const Tables& driven, int r, const std::string& where) {
     Tables rebuilt = driven;
     rebuilt.WazaBlockMap = {};
-    RebuildBelowRank(rebuilt, r);
+    RebuildBelowRank(rebuilt, r, driven.HighSensitivity == 1);
     DigitMap<std::int32_t> base = driven.BaseBlockMap, waza = driven.WazaBlockMap;
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
@@ -189,7 +190,7 @@ void ExpectRebuildMatchesDriver(const Tables& driven, int r, const std::string& 
 
 // What is wrong with an item shown for the block of d at (x, y), rank r, on
 // the tables as they stand while it is shown; "" when it names a real finding.
-std::string ItemFault(const Tables& t, const ExplanationItem& item, int x, int y, int d, int r) {
+std::string ItemFault(const Board& t, const ExplanationItem& item, int x, int y, int d, int r) {
     if (r == 2 && item.code != 33) return "a box-line block shows its box";
     if (item.code >= 41 && item.code <= 43) return SubsetFault(t, item, x, y, d);
     if (item.code >= 51) return FishFault(t, item, x, y, d);
@@ -200,29 +201,27 @@ std::string ItemFault(const Tables& t, const ExplanationItem& item, int x, int y
 // number of items.
 int ExplainOneBlock(const Tables& driven, int x, int y, int d, const std::string& where) {
     const int r = driven.BaseBlockMap[d][x][y];
-    Tables t = driven;
     int items = 0;
     bool contradictionSeen = false;
-    const auto show = [&](const ExplanationItem& item) {
+    const auto show = [&](const ExplanationItem& item, const Board& working) {
         ++items;
         const bool technique = item.code >= 41;
         EXPECT_FALSE(technique && contradictionSeen) << "techniques come first";
         contradictionSeen = contradictionSeen || !technique;
-        EXPECT_EQ(ItemFault(t, item, x, y, d, r), "") << where << " d" << d << " (" << x << "," << y
-                                                      << ") rank " << r << " code " << item.code;
+        EXPECT_EQ(ItemFault(working, item, x, y, d, r), "")
+            << where << " d" << d << " (" << x << "," << y << ") rank " << r << " code "
+            << item.code;
         return true;
     };
     if (r <= 5) {
-        ExplainTechniqueBlock(t, x, y, d, show);
+        ExplainTechniqueBlock(driven, x, y, d, show);
     } else {
         bool replayShown = false;
         ExplainTrialBlock(
-            t, x, y, d, r, [&] { replayShown = true; }, show);
+            driven, x, y, d, r, driven.HighSensitivity == 1,
+            [&](const Board&) { replayShown = true; }, show);
         EXPECT_TRUE(replayShown);
     }
-    EXPECT_EQ(t.CellValue, driven.CellValue);
-    EXPECT_EQ(t.BaseBlockMap, driven.BaseBlockMap);
-    EXPECT_EQ(t.CheckMark, driven.CheckMark);
     return items;
 }
 
@@ -257,7 +256,8 @@ TEST(BlockExplanations, EveryBlockGetsARealItem) {
             t.BlockMode = BlockMode::Technique;
             t.HighSensitivity = index++ % 2;
             while (BoardString(t).find('.') != std::string::npos) {
-                RunTechniques(t);
+                RunTechniques(t, {.blockMode = BlockMode::Technique,
+                                  .highSensitivity = t.HighSensitivity == 1});
                 if (t.WazaRank == RankNoProgress) break;
                 if (t.WazaRank >= 2) ExplainEveryBlock(t, checked, BoardString(t));
                 for (int m = 1; m <= t.FixedMoveCount; ++m) {

@@ -19,8 +19,8 @@ using FishLayout = std::array<std::string_view, 9>;
 constexpr int Digit = 4;
 constexpr int Rank = 5;
 
-Tables FishBoard(const FishLayout& layout, bool columns) {
-    Tables t;
+Board FishBoard(const FishLayout& layout, bool columns) {
+    Board t;
     t.WazaRank = Rank;
     Cells open;
     for (int line = 1; line <= 9; ++line) {
@@ -63,7 +63,7 @@ const FishLayout ThinJellyFish = {"12", "12", "23", "34", "56", "67", "78", "58"
 
 struct SearchCase {
     const char* name;
-    void (*search)(Tables&);
+    void (*search)(Board&);
     FishLayout layout;
     Cells ruledOut;  // (line, position)
 };
@@ -102,7 +102,7 @@ const SearchCase SearchCases[] = {
 TEST(SearchFish, RulesOutTheCoverLinesOfTheFirstFish) {
     for (const SearchCase& c : SearchCases) {
         for (const bool columns : {true, false}) {
-            Tables t = FishBoard(c.layout, columns);
+            Board t = FishBoard(c.layout, columns);
             c.search(t);
             EXPECT_EQ(testing::RuledOut(t, Digit, Rank), Targets(c.ruledOut, columns))
                 << c.name << (columns ? " on columns" : " on rows");
@@ -112,7 +112,7 @@ TEST(SearchFish, RulesOutTheCoverLinesOfTheFirstFish) {
 }
 
 TEST(SearchFish, EarlierEntriesAreNeverOverwritten) {
-    Tables t = FishBoard(SwordFish159, true);
+    Board t = FishBoard(SwordFish159, true);
     t.WazaBlockMap[Digit][2][2] = 3;
     SearchSwordFish(t);
     EXPECT_EQ(t.WazaBlockMap[Digit][2][2], 3);
@@ -121,7 +121,7 @@ TEST(SearchFish, EarlierEntriesAreNeverOverwritten) {
 
 struct ExplainCase {
     const char* name;
-    TechniqueExplanation (*explain)(const Tables&, int, int, int, int);
+    TechniqueExplanation (*explain)(const Board&, int, int, int, int);
     FishLayout layout;
     int line, position;
     int code;  // with columns as base lines; rows give code + 1
@@ -163,7 +163,7 @@ const ExplainCase ExplainCases[] = {
 TEST(ExplainFish, NamesTheLinesAndPositions) {
     for (const ExplainCase& c : ExplainCases) {
         for (const bool columns : {true, false}) {
-            const Tables t = FishBoard(c.layout, columns);
+            const Board t = FishBoard(c.layout, columns);
             const int x = columns ? c.line : c.position, y = columns ? c.position : c.line;
             const TechniqueExplanation e =
                 c.explain(t, x, y, Digit, columns ? FishColumns : FishRows);
@@ -186,7 +186,7 @@ TEST(ExplainFish, NamesTheLinesAndPositions) {
 }
 
 TEST(ExplainFish, TheFirstFinnedCombinationDecidesEvenWhenTheSearchRulesTheCellOut) {
-    Tables t = FishBoard({"14", "47", "*", "123", "*", "45", "*", "*", "*"}, true);
+    Board t = FishBoard({"14", "47", "*", "123", "*", "45", "*", "*", "*"}, true);
     EXPECT_EQ(ExplainFinSwordFish(t, 5, 4, Digit, FishColumns).code, 0);
     SearchFinSwordFish(t);
     EXPECT_EQ(t.WazaBlockMap[Digit][5][4], Rank);

@@ -19,23 +19,23 @@ using testing::CandidatesOf;
 
 struct Engine {
     const char* name;
-    void (*run)(Tables&);
+    void (*run)(Board&);
     int offset;  // recorded value = level + offset
 };
 
 const Engine Engines[] = {
-    {"EliminationTrial", [](Tables& t) { EliminationTrial(t); }, 1},
-    {"GenerationTrial(3)", [](Tables& t) { GenerationTrial(t, 3); }, 2},
+    {"EliminationTrial", [](Board& t) { EliminationTrial(t); }, 1},
+    {"GenerationTrial(3)", [](Board& t) { GenerationTrial(t, 3); }, 2},
 };
 
 TEST(GenerationTrials, LevelOneOnlySetsTheRank) {
-    Tables t;
+    Board t;
     LoadGivens(t, testing::HardPuzzle);
     ComputeBaseBlocks(t);
     t.WazaBlockMap[3][1][2] = 6;
     t.WazaRank = 5;
     t.ReasonCode = 22;
-    Tables before = t;
+    Board before = t;
     GenerationTrial(t, 1);
     EXPECT_EQ(t.WazaRank, 1);
     t.WazaRank = before.WazaRank;
@@ -51,7 +51,7 @@ TEST(GenerationTrials, LevelOneOnlySetsTheRank) {
 // (1, 1) becomes a single 2; the engine stops there. The trials of 2 in the
 // peers of (1, 1), tried later, see that elimination at once: each would
 // leave (1, 1) without a candidate.
-void SingleAfterLevelOne(Tables& t) {
+void SingleAfterLevelOne(Board& t) {
     CandidatesOf(t, 1, 1, "12");
     for (int x = 4; x <= 9; ++x) t.BaseBlockMap[1][x][2] = 1;
 }
@@ -59,7 +59,7 @@ void SingleAfterLevelOne(Tables& t) {
 TEST(GenerationTrials, StopOnTheSingleThatLevelOneReveals) {
     for (const Engine& engine : Engines) {
         SCOPED_TRACE(engine.name);
-        Tables t;
+        Board t;
         SingleAfterLevelOne(t);
         engine.run(t);
         EXPECT_EQ(t.WazaBlockMap[1][1][1], 1 + engine.offset);
@@ -85,7 +85,7 @@ int SolutionDigit(const std::string& solution, int x, int y) {
 
 // Checks what an engine just recorded or left in the move list against the
 // solution, and adds the values recorded to `values`.
-void CheckAgainstSolution(const Tables& t, const std::string& solution, std::set<int>& values) {
+void CheckAgainstSolution(const Board& t, const std::string& solution, std::set<int>& values) {
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -112,7 +112,7 @@ struct Walk {
 // time, playing every move it stops on; checks each step and the board's
 // restoring.
 Walk WalkWithEngine(const std::string& puzzle, const std::string& solution) {
-    Tables t;
+    Board t;
     LoadGivens(t, puzzle);
     Walk walk;
     while (BoardString(t).find('.') != std::string::npos) {
@@ -131,8 +131,8 @@ Walk WalkWithEngine(const std::string& puzzle, const std::string& solution) {
 }
 
 // The values a single run of `run` records on the board's basic blocks.
-DigitMap<std::int32_t> Recorded(const std::string& board, void (*run)(Tables&)) {
-    Tables t;
+DigitMap<std::int32_t> Recorded(const std::string& board, void (*run)(Board&)) {
+    Board t;
     LoadGivens(t, board);
     ComputeBaseBlocks(t);
     run(t);
@@ -145,7 +145,7 @@ DigitMap<std::int32_t> Recorded(const std::string& board, void (*run)(Tables&)) 
 bool CompareEngines(const std::string& board) {
     const auto elimination = Recorded(board, Engines[0].run);
     const auto generation = Recorded(board, Engines[1].run);
-    const auto upToTwo = Recorded(board, [](Tables& t) { GenerationTrial(t, 2); });
+    const auto upToTwo = Recorded(board, [](Board& t) { GenerationTrial(t, 2); });
     bool levelThree = false;
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {

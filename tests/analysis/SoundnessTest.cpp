@@ -31,7 +31,7 @@ const Sample Samples[] = {
 };
 
 // Checks the blocks and moves of the step just taken; "" when sound.
-std::string Unsound(const Tables& t, const std::string& solution) {
+std::string Unsound(const Board& t, const std::string& solution) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             const int s = solution[static_cast<std::size_t>((y - 1) * 9 + x - 1)] - '0';
@@ -54,13 +54,13 @@ std::string Unsound(const Tables& t, const std::string& solution) {
 // Walks the puzzle to its end; returns the ranks of the steps.
 std::set<int> WalkAndCheck(const std::string& puzzle, const std::string& solution,
                            int highSensitivity) {
-    Tables t;
+    Board t;
     LoadGivens(t, puzzle);
-    t.BlockMode = BlockMode::Technique;
-    t.HighSensitivity = highSensitivity;
+    const TechniqueOptions options{.blockMode = BlockMode::Technique,
+                                   .highSensitivity = highSensitivity == 1};
     std::set<int> ranks;
     while (BoardString(t).find('.') != std::string::npos) {
-        RunTechniques(t);
+        RunTechniques(t, options);
         ranks.insert(t.WazaRank);
         const std::string fault = Unsound(t, solution);
         EXPECT_EQ(fault, "") << puzzle << " at " << BoardString(t) << " rank " << t.WazaRank;

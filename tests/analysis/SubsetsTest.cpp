@@ -16,7 +16,7 @@ using testing::CandidatesOf;
 // One cell of a unit: its candidate digits, or "=d" for a cell holding d.
 using UnitSpec = std::array<std::string_view, 9>;
 
-void SetUnit(Tables& t, const UnitCells& unit, const UnitSpec& spec) {
+void SetUnit(Board& t, const UnitCells& unit, const UnitSpec& spec) {
     for (int k = 1; k <= 9; ++k) {
         const std::string_view cell = spec[static_cast<std::size_t>(k - 1)];
         const int x = unit.xs[k], y = unit.ys[k];
@@ -38,7 +38,7 @@ std::string SubsetDigits(const DigitFlags& flags) {
 }
 
 // The unit's eliminations as "position:digit" items in position order.
-std::string Eliminations(const Tables& t, const UnitCells& unit) {
+std::string Eliminations(const Board& t, const UnitCells& unit) {
     std::string out;
     for (int k = 1; k <= 9; ++k)
         for (int d = 1; d <= 9; ++d)
@@ -130,7 +130,7 @@ const SubsetCase SubsetCases[] = {
 TEST(FindSubset, FirstSubsetOfTheUnit) {
     for (const SubsetCase& c : SubsetCases) {
         for (const UnitCells& unit : {RowUnit(1), BoxUnit(5)}) {
-            Tables t;
+            Board t;
             t.WazaRank = 4;
             SetUnit(t, unit, c.unit);
             const auto flags = c.hidden ? FindHiddenSubset(t, c.n, unit.xs, unit.ys)
@@ -147,7 +147,7 @@ TEST(FindSubset, FirstSubsetOfTheUnit) {
 }
 
 TEST(FindSubset, EarlierEntriesAreNeverOverwritten) {
-    Tables t;
+    Board t;
     t.WazaRank = 5;
     const UnitCells row = RowUnit(2);
     SetUnit(t, row, {"12", "23", "13", All, All, All, All, All, All});
@@ -231,7 +231,7 @@ const ExplainCase ExplainCases[] = {
 
 TEST(ExplainSubset, NamesTheUnitAndTheDigits) {
     for (const ExplainCase& c : ExplainCases) {
-        Tables t;
+        Board t;
         t.WazaRank = 5;
         const UnitCells unit = c.unitKind == 0   ? RowUnit(4)
                                : c.unitKind == 1 ? ColumnUnit(8)

@@ -10,11 +10,14 @@
 namespace kz {
 namespace {
 
-Tables Board(const std::string& cells, BlockMode blockMode) {
-    Tables t;
+Board BoardOf(const std::string& cells) {
+    Board t;
     LoadGivens(t, cells);
-    t.BlockMode = blockMode;
     return t;
+}
+
+void Drive(Board& t, BlockMode blockMode) {
+    RunTechniques(t, {.blockMode = blockMode});
 }
 
 int MaxValue(const DigitMap<std::int32_t>& map) {
@@ -39,14 +42,14 @@ const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
                              std::string(18, '.') + "........7" + std::string(18, '.');
 
 TEST(RunTechniques, ManualModeTouchesNothing) {
-    Tables t = Board(RowOfSix, BlockMode::Manual);
+    Board t = BoardOf(RowOfSix);
     t.BaseBlockMap[1][1][1] = 1;
     t.WazaBlockMap[2][2][2] = 5;
     t.WazaRank = 4;
     t.MaxWazaRank = 6;
     t.FixedMoveValue[1] = 3;
-    const Tables before = t;
-    RunTechniques(t);
+    const Board before = t;
+    Drive(t, BlockMode::Manual);
     EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
     EXPECT_EQ(t.WazaBlockMap, before.WazaBlockMap);
     EXPECT_EQ(t.FixedMoveValue, before.FixedMoveValue);
@@ -55,16 +58,16 @@ TEST(RunTechniques, ManualModeTouchesNothing) {
 }
 
 TEST(RunTechniques, BasicModeStopsAtRankOne) {
-    Tables t = Board(std::string(81, '.'), BlockMode::Basic);
-    RunTechniques(t);
+    Board t = BoardOf(std::string(81, '.'));
+    Drive(t, BlockMode::Basic);
     EXPECT_EQ(t.WazaRank, 1);
     EXPECT_EQ(t.MaxWazaRank, 0);
     EXPECT_EQ(t.FixedMoveValue[1], 0);
 }
 
 TEST(RunTechniques, HardSingleFilteredAtRankOneIsReportedAtRankTwo) {
-    Tables t = Board(RowOfSix, BlockMode::Technique);
-    RunTechniques(t);
+    Board t = BoardOf(RowOfSix);
+    Drive(t, BlockMode::Technique);
     EXPECT_EQ(t.WazaRank, 2);
     EXPECT_EQ(t.MaxWazaRank, 2);
     ASSERT_EQ(t.FixedMoveCount, 1);
@@ -74,13 +77,13 @@ TEST(RunTechniques, HardSingleFilteredAtRankOneIsReportedAtRankTwo) {
 }
 
 TEST(RunTechniques, FullBoardRunsEveryRankWithoutEffect) {
-    Tables t = Board(testing::ClassicSolution, BlockMode::Technique);
+    Board t = BoardOf(testing::ClassicSolution);
     t.MaxWazaRank = 4;
     t.WazaBlockMap[3][3][3] = 5;
-    RunTechniques(t);
+    Drive(t, BlockMode::Technique);
     EXPECT_EQ(t.WazaRank, 1);
     EXPECT_EQ(t.MaxWazaRank, 4);
-    EXPECT_EQ(t.WazaBlockMap, Tables{}.WazaBlockMap);
+    EXPECT_EQ(t.WazaBlockMap, Board{}.WazaBlockMap);
 }
 
 // Puzzles whose first step needs the given rank (from magictour top1465).
@@ -99,8 +102,8 @@ const RankCase RankCases[] = {
 
 TEST(RunTechniques, StopsAtTheFirstRankThatRevealsAMove) {
     for (const RankCase& c : RankCases) {
-        Tables t = Board(c.puzzle, BlockMode::Technique);
-        RunTechniques(t);
+        Board t = BoardOf(c.puzzle);
+        Drive(t, BlockMode::Technique);
         EXPECT_EQ(t.WazaRank, c.rank) << c.puzzle;
         EXPECT_EQ(t.MaxWazaRank, c.rank) << c.puzzle;
         EXPECT_EQ(t.FixedMoveValue[1] != 0, c.rank < RankNoProgress) << c.puzzle;
@@ -112,11 +115,11 @@ TEST(RunTechniques, StopsAtTheFirstRankThatRevealsAMove) {
 }
 
 TEST(RunTechniques, MaxRankOnlyRises) {
-    Tables t = Board(RankCases[2].puzzle, BlockMode::Technique);
-    RunTechniques(t);
+    Board t = BoardOf(RankCases[2].puzzle);
+    Drive(t, BlockMode::Technique);
     ASSERT_EQ(t.MaxWazaRank, 6);
     LoadGivens(t, RankCases[0].puzzle);
-    RunTechniques(t);
+    Drive(t, BlockMode::Technique);
     EXPECT_EQ(t.WazaRank, 1);
     EXPECT_EQ(t.MaxWazaRank, 6);
 }

@@ -11,7 +11,7 @@ namespace {
 using testing::CandidatesOf;
 using testing::Cells;
 
-void Block(Tables& t, int d, const Cells& cells) {
+void Block(Board& t, int d, const Cells& cells) {
     for (const auto& [x, y] : cells) t.BaseBlockMap[d][x][y] = 1;
 }
 
@@ -22,7 +22,7 @@ Cells Line(bool column, int line, std::initializer_list<int> positions) {
 }
 
 // Leaves digit d open in box b only at (x, y).
-void BoxSingle(Tables& t, int d, int b, int x, int y) {
+void BoxSingle(Board& t, int d, int b, int x, int y) {
     const int x0 = 3 * ((b - 1) % 3), y0 = 3 * ((b - 1) / 3);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j)
@@ -31,69 +31,69 @@ void BoxSingle(Tables& t, int d, int b, int x, int y) {
 
 struct TrialCheckCase {
     const char* name;
-    void (*setup)(Tables&);
+    void (*setup)(Board&);
     int x0, y0;
     int atRank3, atRank5;
 };
 
 const TrialCheckCase TrialCheckCases[] = {
-    {"no contradiction", [](Tables&) {}, 1, 9, 0, 0},
-    {"empty cell without candidates", [](Tables& t) { CandidatesOf(t, 5, 5, ""); }, 1, 9,
+    {"no contradiction", [](Board&) {}, 1, 9, 0, 0},
+    {"empty cell without candidates", [](Board& t) { CandidatesOf(t, 5, 5, ""); }, 1, 9,
      ReasonAllBlocked, ReasonAllBlocked},
     {"one cell determined to two digits",
-     [](Tables& t) {
+     [](Board& t) {
          BoxSingle(t, 1, 1, 2, 2);
          BoxSingle(t, 2, 1, 2, 2);
      },
      9, 9, ReasonCellTwice, ReasonCellTwice},
     {"digit determined twice in a column away from the trial",
-     [](Tables& t) {
+     [](Board& t) {
          BoxSingle(t, 7, 3, 9, 1);
          BoxSingle(t, 7, 6, 9, 5);
      },
      1, 9, 0, ReasonColumnTwice},
     {"digit determined twice in the trial's column",
-     [](Tables& t) {
+     [](Board& t) {
          BoxSingle(t, 7, 3, 9, 1);
          BoxSingle(t, 7, 6, 9, 5);
      },
      9, 9, ReasonColumnTwice, ReasonColumnTwice},
     {"digit determined twice in the trial's row",
-     [](Tables& t) {
+     [](Board& t) {
          BoxSingle(t, 7, 1, 1, 1);
          BoxSingle(t, 7, 3, 9, 1);
      },
      5, 1, ReasonRowTwice, ReasonRowTwice},
     {"digit determined twice in the trial's box",
-     [](Tables& t) {
+     [](Board& t) {
          Block(t, 7, Line(true, 1, {2, 3, 4, 5, 6, 7, 8, 9}));
          Block(t, 7, Line(false, 2, {1, 3, 4, 5, 6, 7, 8, 9}));
      },
      3, 3, ReasonBoxTwice, ReasonBoxTwice},
     {"digit determined twice in a box away from the trial",
-     [](Tables& t) {
+     [](Board& t) {
          Block(t, 7, Line(true, 1, {2, 3, 4, 5, 6, 7, 8, 9}));
          Block(t, 7, Line(false, 2, {1, 3, 4, 5, 6, 7, 8, 9}));
      },
      9, 9, 0, ReasonBoxTwice},
     {"no place in a column",
-     [](Tables& t) {
+     [](Board& t) {
          Block(t, 7, Line(true, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
      1, 9, ReasonColumnNoPlace, ReasonColumnNoPlace},
     {"no place in a row",
-     [](Tables& t) {
+     [](Board& t) {
          Block(t, 7, Line(false, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
      1, 9, ReasonRowNoPlace, ReasonRowNoPlace},
     {"no place in a box",
-     [](Tables& t) {
+     [](Board& t) {
          BoxSingle(t, 7, 9, 7, 7);
          t.BaseBlockMap[7][7][7] = 1;
      },
      1, 9, ReasonBoxNoPlace, ReasonBoxNoPlace},
     {"a later check replaces an earlier finding",
-     [](Tables& t) {
+     [](Board& t) {
          CandidatesOf(t, 5, 5, "");
          Block(t, 7, Line(true, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
@@ -103,7 +103,7 @@ const TrialCheckCase TrialCheckCases[] = {
 TEST(CheckTrialContradiction, FindsEachContradiction) {
     for (const TrialCheckCase& c : TrialCheckCases) {
         for (const int rank : {3, 5}) {
-            Tables t;
+            Board t;
             c.setup(t);
             t.WazaRank = rank;
             CheckTrialContradiction(t, c.x0, c.y0, 1);
@@ -115,16 +115,16 @@ TEST(CheckTrialContradiction, FindsEachContradiction) {
 
 struct BoardCheckCase {
     const char* name;
-    void (*setup)(Tables&);
+    void (*setup)(Board&);
     int code;
 };
 
 const BoardCheckCase BoardCheckCases[] = {
-    {"no contradiction", [](Tables&) {}, 0},
-    {"empty cell without candidates", [](Tables& t) { CandidatesOf(t, 5, 5, ""); },
+    {"no contradiction", [](Board&) {}, 0},
+    {"empty cell without candidates", [](Board& t) { CandidatesOf(t, 5, 5, ""); },
      ReasonAllBlocked},
     {"move that disagrees with its cell",
-     [](Tables& t) {
+     [](Board& t) {
          t.CellValue[5][5] = 3;
          t.FixedMoveCount = 1;
          t.FixedMoveValue[1] = 4;
@@ -133,25 +133,25 @@ const BoardCheckCase BoardCheckCases[] = {
      },
      ReasonCellTwice},
     {"no place in a row",
-     [](Tables& t) {
+     [](Board& t) {
          Block(t, 2, Line(false, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
      ReasonRowNoPlace},
     {"digit twice in a column",
-     [](Tables& t) {
+     [](Board& t) {
          t.CellValue[1][1] = 5;
          t.CellValue[1][9] = 5;
      },
      ReasonColumnTwice},
     {"digit twice in a row",
-     [](Tables& t) {
+     [](Board& t) {
          t.CellValue[1][1] = 5;
          t.CellValue[9][1] = 5;
      },
      ReasonRowTwice},
     // Box 1 is unit 1, column 2 unit 2: the later unit's finding stands.
     {"digit twice in a box, then in a column",
-     [](Tables& t) {
+     [](Board& t) {
          t.CellValue[1][1] = 5;
          t.CellValue[2][2] = 5;
          t.CellValue[2][8] = 5;
@@ -161,7 +161,7 @@ const BoardCheckCase BoardCheckCases[] = {
 
 TEST(CheckBoardContradiction, FindsEachContradiction) {
     for (const BoardCheckCase& c : BoardCheckCases) {
-        Tables t;
+        Board t;
         c.setup(t);
         CheckBoardContradiction(t);
         EXPECT_EQ(t.ReasonCode, c.code) << c.name;
@@ -181,7 +181,7 @@ TEST(TrialPlacement, KeepsTheBlocksOfTheLowerRanks) {
     const KeptBlockCase cases[] = {{2, 3, true}, {3, 3, false}, {3, 4, true}, {4, 4, false},
                                    {3, 5, true}, {4, 5, true},  {5, 5, false}};
     for (const KeptBlockCase& c : cases) {
-        Tables t;
+        Board t;
         t.WazaRank = c.rank;
         for (int d = 2; d <= 9; ++d) {
             (c.value == 2 ? t.BaseBlockMap : t.WazaBlockMap)[d][5][1] = c.value;
@@ -191,14 +191,14 @@ TEST(TrialPlacement, KeepsTheBlocksOfTheLowerRanks) {
         EXPECT_EQ(t.WazaBlockMap[1][1][1], c.ruledOut ? c.rank : 0)
             << "value " << c.value << " at rank " << c.rank;
         EXPECT_EQ(t.BaseBlockMap, blocksBefore);
-        EXPECT_EQ(t.CellValue, Tables{}.CellValue);
+        EXPECT_EQ(t.CellValue, Board{}.CellValue);
     }
 }
 
 // (5, 1) and (8, 1) hold only 1 and 2 (box-line blocks). Trying 1 at (1, 1)
 // makes both cells 2: a pass of determined moves puts 2 twice into row 1.
-Tables PairInRowOne() {
-    Tables t;
+Board PairInRowOne() {
+    Board t;
     CandidatesOf(t, 5, 1, "12", 2);
     CandidatesOf(t, 8, 1, "12", 2);
     return t;
@@ -207,12 +207,12 @@ Tables PairInRowOne() {
 TEST(DeepTrial, TestsOnlyWhenTheLastPassFoundMovesOrClaimingBlocked) {
     struct Case {
         const char* name;
-        Tables board;
+        Board board;
         int rank;
         int highSensitivity;
         bool ruledOut;
     };
-    Tables noCandidate;
+    Board noCandidate;
     CandidatesOf(noCandidate, 5, 1, "1", 2);
     const Case cases[] = {
         {"cell without candidates and no move", noCandidate, 6, 0, false},
@@ -221,26 +221,25 @@ TEST(DeepTrial, TestsOnlyWhenTheLastPassFoundMovesOrClaimingBlocked) {
         {"second pass finds no move, claiming blocks", PairInRowOne(), 7, 1, true},
     };
     for (const Case& c : cases) {
-        Tables t = c.board;
+        Board t = c.board;
         t.WazaRank = c.rank;
-        t.HighSensitivity = c.highSensitivity;
-        DeepTrial(t, c.rank);
+        DeepTrial(t, c.rank, c.highSensitivity == 1);
         EXPECT_EQ(t.WazaBlockMap[1][1][1], c.ruledOut ? c.rank : 0) << c.name;
-        EXPECT_EQ(t.CellValue, Tables{}.CellValue) << c.name;
+        EXPECT_EQ(t.CellValue, Board{}.CellValue) << c.name;
     }
-    Tables t = noCandidate;
+    Board t = noCandidate;
     t.WazaRank = 3;
     TrialPlacement(t);
     EXPECT_EQ(t.WazaBlockMap[1][1][1], 3) << "the trial placement tests without a move";
 }
 
 TEST(DeepTrial, LeavesEveryTechniqueEntryInTheBlockMap) {
-    Tables t = PairInRowOne();
+    Board t = PairInRowOne();
     t.WazaRank = 6;
     t.WazaBlockMap[3][2][5] = 3;
     t.WazaBlockMap[4][2][6] = 4;
     t.WazaBlockMap[5][2][7] = 5;
-    DeepTrial(t, 6);
+    DeepTrial(t, 6, false);
     EXPECT_EQ(t.BaseBlockMap[3][2][5], 3);
     EXPECT_EQ(t.BaseBlockMap[4][2][6], 4);
     EXPECT_EQ(t.BaseBlockMap[5][2][7], 5);

@@ -16,7 +16,7 @@ class ChainCommands : public AppTest {
         host.MoveWindow(100, 50);
         LoadGivens(t, Hard);
         t.BlockMode = BlockMode::Technique;
-        RunTechniques(t);
+        RunTechniques(t, {.blockMode = BlockMode::Technique});
     }
 };
 

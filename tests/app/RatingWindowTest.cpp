@@ -74,15 +74,13 @@ TEST_F(RatingWindowTest, UniqueQuestionShowsTheFullResult) {
         EXPECT_EQ(r.level, 1);
         EXPECT_EQ(r.techSweeps, 0);
         EXPECT_EQ(r.minutes, 0);
-        EXPECT_EQ(r.n, 30);
+        EXPECT_EQ(r.averageTimesTen, 30);
         EXPECT_EQ(r.score, 6);
         EXPECT_EQ(t.RatingCode, "D1R1N30S78");
         EXPECT_EQ(t.EstimatedMinutes, 0);
-        EXPECT_EQ(t.MaxWazaRank, 1);
-        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
-        EXPECT_EQ(
-            BoardString(t),
-            "471382956985641273263597418638915742592874361147263895724158639856739124319426587");
+        EXPECT_EQ(r.maxRank, 1);
+        EXPECT_EQ(t.BlockMode, BlockMode::None) << "the window's modes stay";
+        EXPECT_EQ(BoardString(t), ThreeBoxSingles) << "the rating works on a copy";
         EXPECT_EQ(host.ClipboardWrites().back(), "D1R1N30S78");
         EXPECT_EQ(PanelTexts(), (std::vector<std::string>{
                                     "難易度    ：  1", "見積時間 ： 0分", "技ランク   ： 1 (0)",
@@ -117,7 +115,7 @@ TEST_F(RatingWindowTest, InteractiveRatingErasesThePanelLast) {
 TEST_F(RatingWindowTest, SilentRatingDrawsOnlyTheBlankTimeLine) {
     const Rating r = Rate(ThreeBoxSingles, RatingMode::Silent);
     EXPECT_EQ(r.level, 1);
-    EXPECT_EQ(r.n, 6);  // the raw score
+    EXPECT_EQ(r.averageTimesTen, 6);  // the raw score
     EXPECT_EQ(t.RatingCode, "");
     EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
     EXPECT_EQ(canvas.Texts(), std::vector<std::string>{Blank});
@@ -131,7 +129,7 @@ TEST_F(RatingWindowTest, QuestionWithoutUniqueSolution) {
     const Rating r = Rate(TwoSolutions, RatingMode::Interactive);
     EXPECT_EQ(r.level, 0);
     EXPECT_EQ(r.techSweeps, 0);
-    EXPECT_EQ(r.n, 0);
+    EXPECT_EQ(r.averageTimesTen, 0);
     EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
     EXPECT_EQ(PanelTexts(), (std::vector<std::string>{"", "", "", "", "設問数    ： 77"}));
     EXPECT_EQ(canvas.TextsAt(16, 112), std::vector<std::string>{Blank});
@@ -142,8 +140,8 @@ TEST_F(RatingWindowTest, QuestionWithoutUniqueSolution) {
 TEST_F(RatingWindowTest, TechniquesExhaustedBeforeTheBoardIsFull) {
     const Rating r = Rate(BeyondTechniques, RatingMode::Interactive);
     EXPECT_EQ(r.level, 10);
-    EXPECT_EQ(t.MaxWazaRank, 8);
-    EXPECT_EQ(r.n, r.score);
+    EXPECT_EQ(r.maxRank, 8);
+    EXPECT_EQ(r.averageTimesTen, r.score);
     EXPECT_EQ(t.RatingCode, "");
     EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
     EXPECT_EQ(PanelTexts(),

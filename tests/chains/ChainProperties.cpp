@@ -12,6 +12,7 @@
 #include "chains/ChainBoard.h"
 #include "chains/ChainSearch.h"
 #include "model/BoardText.h"
+#include "model/Tables.h"
 #include "support/BacktrackingSolver.h"
 #include "support/PuzzleFiles.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 using Cells = std::set<std::pair<int, int>>;
 
-struct Board {
+struct SolvedBoard {
     Tables t;
     std::string solution;
 
@@ -84,7 +85,7 @@ void ExpectAlternation(const std::vector<LinkRole>& roles, LoopKind kind) {
     }
 }
 
-void CheckXcycle(const Board& b, const LoopFound& loop) {
+void CheckXcycle(const SolvedBoard& b, const LoopFound& loop) {
     const Tables& t = b.t;
     const int n = loop.links, d = loop.entries[1].digit;
     std::vector<Cells> nodes;
@@ -121,7 +122,7 @@ void CheckXcycle(const Board& b, const LoopFound& loop) {
     }
 }
 
-void CheckNiceLoop(const Board& b, const LoopFound& loop) {
+void CheckNiceLoop(const SolvedBoard& b, const LoopFound& loop) {
     const Tables& t = b.t;
     const int n = loop.links;
     const auto entry = [&](int j) -> const ChainEntry& {
@@ -176,13 +177,12 @@ void CheckNiceLoop(const Board& b, const LoopFound& loop) {
     }
 }
 
-Board LoadBoard(const std::string& puzzle) {
-    Board b;
+SolvedBoard LoadBoard(const std::string& puzzle) {
+    SolvedBoard b;
     SetStartupOptions(b.t);
     ResetAll(b.t);
     LoadGivens(b.t, puzzle);
-    b.t.BlockMode = BlockMode::Basic;
-    RunTechniques(b.t);
+    RunTechniques(b.t, {.blockMode = BlockMode::Basic});
     b.solution = testing::BacktrackingSolver::Solve(puzzle).value_or("");
     return b;
 }
@@ -200,13 +200,12 @@ TEST_P(ChainLoops, AreRealLoopsAgreeingWithTheSolution) {
     const Sweep& sweep = GetParam();
     int loops = 0;
     for (const auto& record : testing::ReadPuzzles(sweep.file, sweep.puzzles)) {
-        Board b = LoadBoard(record.puzzle);
+        SolvedBoard b = LoadBoard(record.puzzle);
         ASSERT_EQ(b.solution.size(), 81u);
-        const auto check = [&](const LoopFound& loop) {
+        const auto check = [&](const Board&, const LoopFound& loop) {
             ++loops;
             EXPECT_GE(loop.links, 4);
             EXPECT_LE(loop.links, sweep.options.maxLinks);
-            EXPECT_EQ((CellRef{b.t.CursorX, b.t.CursorY}), (CellRef{loop.startX, loop.startY}));
             if (sweep.mode == ChainMode::Xcycle) CheckXcycle(b, loop);
             if (sweep.mode == ChainMode::NiceLoop) CheckNiceLoop(b, loop);
             return !::testing::Test::HasFatalFailure() && loops < 3000;
@@ -228,13 +227,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The board where the start group and a column group would share (3, 1).
 TEST(ChainLoops, GroupsNeverOverlapTheStartGroup) {
-    Board b = LoadBoard(
+    SolvedBoard b = LoadBoard(
         "9..1.7.5....8..3...18..2....96...1..1...7...5..3...64....2..98...1..3....6.4.5..2");
     int loops = 0;
-    ChainSearch(b.t, ChainMode::Xcycle, {18, false, true}, [&](const LoopFound& loop) {
-        CheckXcycle(b, loop);
-        return ++loops < 5000;
-    });
+    ChainSearch(b.t, ChainMode::Xcycle, {18, false, true},
+                [&](const Board&, const LoopFound& loop) {
+                    CheckXcycle(b, loop);
+                    return ++loops < 5000;
+                });
     EXPECT_GT(loops, 0);
 }
 

@@ -19,10 +19,8 @@ struct Candidate {
 };
 
 // An empty board on which only the given candidates are open.
-Tables BoardWith(std::initializer_list<Candidate> candidates) {
-    Tables t;
-    t.PanelSize = 4;
-    t.CursorX = t.CursorY = 1;
+Board BoardWith(std::initializer_list<Candidate> candidates) {
+    Board t;
     for (auto& map : t.BaseBlockMap) {
         for (auto& column : map) column.fill(1);
     }
@@ -30,29 +28,39 @@ Tables BoardWith(std::initializer_list<Candidate> candidates) {
     return t;
 }
 
-std::vector<LoopFound> AllLoops(Tables& t, ChainMode mode, ChainOptions options) {
+// The search's options, the scan of start cells beginning at `start`.
+ChainOptions Options(int maxLinks, bool hide, bool grouping, CellRef start = {1, 1}) {
+    return {.maxLinks = maxLinks,
+            .hide = hide,
+            .grouping = grouping,
+            .startX = start.x,
+            .startY = start.y};
+}
+
+std::vector<LoopFound> AllLoops(Board& t, ChainMode mode, ChainOptions options) {
     std::vector<LoopFound> loops;
-    const ChainSearchEnd end = ChainSearch(t, mode, options, [&](const LoopFound& loop) {
-        loops.push_back(loop);
-        return true;
-    });
+    const ChainSearchEnd end =
+        ChainSearch(t, mode, options, [&](const Board&, const LoopFound& loop) {
+            loops.push_back(loop);
+            return true;
+        });
     EXPECT_TRUE(end.ranToEnd);
     EXPECT_EQ(end.loopsShown, static_cast<int>(loops.size()));
     return loops;
 }
 
 // Digit 1 on the corners of a rectangle: four strong links, nothing to eliminate.
-Tables Rectangle() {
+Board Rectangle() {
     return BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 1, 5}, {1, 5, 5}});
 }
 
 TEST(XcycleSearch, HidesALoopOfStrongLinksOnly) {
-    Tables t = Rectangle();
+    Board t = Rectangle();
     t.WireUsed[7] = 3;
-    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, {8, true, true}).empty());
+    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, Options(8, true, true)).empty());
     EXPECT_EQ(t.WireUsed[7], 3) << "no loop shown leaves the store alone";
 
-    const auto loops = AllLoops(t, ChainMode::Xcycle, {8, false, true});
+    const auto loops = AllLoops(t, ChainMode::Xcycle, Options(8, false, true));
     std::set<std::pair<int, int>> starts;
     for (const LoopFound& loop : loops) {
         EXPECT_EQ(loop.links, 4);
@@ -68,24 +76,22 @@ TEST(XcycleSearch, ShowsAnEliminatingLoopOnceFromItsFirstCellInScanOrder) {
     for (const auto& [cursor, start] :
          {std::pair{CellRef{1, 1}, CellRef{1, 1}}, std::pair{CellRef{5, 5}, CellRef{5, 5}},
           std::pair{CellRef{2, 1}, CellRef{5, 1}}}) {
-        Tables t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 9, 1}, {1, 1, 5}, {1, 5, 5}});
-        t.CursorX = cursor.x;
-        t.CursorY = cursor.y;
-        const auto loops = AllLoops(t, ChainMode::Xcycle, {8, true, true});
+        Board t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 9, 1}, {1, 1, 5}, {1, 5, 5}});
+        const auto loops = AllLoops(t, ChainMode::Xcycle, Options(8, true, true, cursor));
         ASSERT_EQ(loops.size(), 1u);
         const LoopFound& loop = loops[0];
         EXPECT_EQ((CellRef{loop.startX, loop.startY}), start);
         const ChainEntry &second = loop.entries[2], &last = loop.entries[4];
         EXPECT_LT(CellCode(second.x, second.y), CellCode(last.x, last.y));
-        EXPECT_GT(AllLoops(t, ChainMode::Xcycle, {8, false, true}).size(), 1u);
+        EXPECT_GT(AllLoops(t, ChainMode::Xcycle, Options(8, false, true)).size(), 1u);
     }
 }
 
-TEST(XcycleSearch, WritesTheLoopAsRedLinksAndPutsTheCursorOnItsStart) {
-    Tables t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 9, 1}, {1, 1, 5}, {1, 5, 5}});
-    const auto loops = AllLoops(t, ChainMode::Xcycle, {8, true, true});
+TEST(XcycleSearch, WritesTheLoopAsRedLinks) {
+    Board t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 9, 1}, {1, 1, 5}, {1, 5, 5}});
+    const auto loops = AllLoops(t, ChainMode::Xcycle, Options(8, true, true));
     ASSERT_EQ(loops.size(), 1u);
-    EXPECT_EQ((CellRef{t.CursorX, t.CursorY}), (CellRef{1, 1}));
+    EXPECT_EQ((CellRef{loops[0].startX, loops[0].startY}), (CellRef{1, 1}));
     // From (1,1): weak along row 1, strong down column 5, weak along row 5,
     // strong up column 1; odd slots run forwards, even slots backwards.
     const std::vector<WireRecord> expected{{1, 1, 5, 1, 1, 2, 2, 2},
@@ -103,24 +109,24 @@ TEST(XcycleSearch, WritesTheLoopAsRedLinksAndPutsTheCursorOnItsStart) {
             << "slot " << slot;
     }
     EXPECT_EQ(t.WireUsed[5], 0);
-    EXPECT_NE(t.WireGeom[4].X1, 0) << "geometry computed";
+    EXPECT_EQ(t.CurrentWire, 4) << "the last link written is current";
 }
 
 TEST(XcycleSearch, NeverShowsALoopThroughTwoNonNeighbouringNodesOfOneBox) {
     // A six-link loop (1,1) (7,1) (7,2) (2,2) (2,8) (1,8) whose nodes (1,1) and
     // (2,2) share box 1; the two four-link loops it contains are real.
-    Tables t = BoardWith({{1, 1, 1}, {1, 7, 1}, {1, 7, 2}, {1, 2, 2}, {1, 2, 8}, {1, 1, 8}});
-    const auto loops = AllLoops(t, ChainMode::Xcycle, {18, false, false});
+    Board t = BoardWith({{1, 1, 1}, {1, 7, 1}, {1, 7, 2}, {1, 2, 2}, {1, 2, 8}, {1, 1, 8}});
+    const auto loops = AllLoops(t, ChainMode::Xcycle, Options(18, false, false));
     ASSERT_FALSE(loops.empty());
     for (const LoopFound& loop : loops) EXPECT_EQ(loop.links, 4);
 }
 
 TEST(XcycleSearch, MaximumLinksBoundsTheLoopsShown) {
     // Rows 1, 5, 9 and columns 1, 5, 9 each hold two 1s: one six-link loop.
-    Tables t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 5, 5}, {1, 9, 5}, {1, 9, 9}, {1, 1, 9}});
-    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, {4, false, true}).empty());
-    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, {5, false, true}).empty());
-    const auto loops = AllLoops(t, ChainMode::Xcycle, {6, false, true});
+    Board t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 5, 5}, {1, 9, 5}, {1, 9, 9}, {1, 1, 9}});
+    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, Options(4, false, true)).empty());
+    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, Options(5, false, true)).empty());
+    const auto loops = AllLoops(t, ChainMode::Xcycle, Options(6, false, true));
     ASSERT_FALSE(loops.empty());
     for (const LoopFound& loop : loops) EXPECT_EQ(loop.links, 6);
 }
@@ -128,76 +134,72 @@ TEST(XcycleSearch, MaximumLinksBoundsTheLoopsShown) {
 TEST(XcycleSearch, GroupNodesAreDrawnAsBlueDashDotLines) {
     // Row 1 holds 1 at (1,1) and in the segment (4,1),(5,1), a strong link to a
     // row group; box 2 links the group to (6,3), row 3 to (1,3), column 1 back.
-    Tables t = BoardWith({{1, 1, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 3}, {1, 1, 3}});
-    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, {8, false, false}).empty());
+    Board t = BoardWith({{1, 1, 1}, {1, 4, 1}, {1, 5, 1}, {1, 6, 3}, {1, 1, 3}});
+    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, Options(8, false, false)).empty());
     int grouped = 0;
-    ChainSearch(t, ChainMode::Xcycle, {8, false, true}, [&](const LoopFound& loop) {
-        EXPECT_EQ(loop.links, 4);
-        const auto i = static_cast<std::size_t>(loop.links + 1);
-        for (int j = 1; j <= loop.links; ++j) {
-            if (loop.entries[static_cast<std::size_t>(j)].kind != NodeKind::RowGroup) continue;
-            ++grouped;
-            const WireRecord& r = t.WireRec[i];
-            EXPECT_EQ(t.WireUsed[i], 1);
-            EXPECT_EQ((std::array{r.FromX, r.FromY, r.ToX, r.ToY, r.Colour, r.LineStyle, r.Shape}),
-                      (std::array<std::int8_t, 7>{4, 1, 5, 1, 4, 3, 1}));
-        }
-        return true;
-    });
+    ChainSearch(t, ChainMode::Xcycle, Options(8, false, true),
+                [&](const Board& searched, const LoopFound& loop) {
+                    EXPECT_EQ(loop.links, 4);
+                    const auto i = static_cast<std::size_t>(loop.links + 1);
+                    for (int j = 1; j <= loop.links; ++j) {
+                        if (loop.entries[static_cast<std::size_t>(j)].kind != NodeKind::RowGroup)
+                            continue;
+                        ++grouped;
+                        const WireRecord& r = searched.WireRec[i];
+                        EXPECT_EQ(searched.WireUsed[i], 1);
+                        EXPECT_EQ((std::array{r.FromX, r.FromY, r.ToX, r.ToY, r.Colour, r.LineStyle,
+                                              r.Shape}),
+                                  (std::array<std::int8_t, 7>{4, 1, 5, 1, 4, 3, 1}));
+                    }
+                    return true;
+                });
     EXPECT_GT(grouped, 0);
 }
 
 TEST(ChainSearch, DecliningEndsTheSearchWithTheLoopLeftOnTheBoard) {
-    Tables t = Rectangle();
+    Board t = Rectangle();
     int calls = 0;
-    const ChainSearchEnd end =
-        ChainSearch(t, ChainMode::Xcycle, {8, false, true}, [&](const LoopFound&) {
-            ++calls;
-            return false;
-        });
+    const ChainSearchEnd end = ChainSearch(t, ChainMode::Xcycle, Options(8, false, true),
+                                           [&](const Board&, const LoopFound&) {
+                                               ++calls;
+                                               return false;
+                                           });
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(end.ranToEnd);
     EXPECT_EQ(t.WireUsed[1], 1);
 }
 
-TEST(ChainSearch, IgnoresTheHighestRanksAndPutsTheBlockMapBack) {
+TEST(ChainSearch, IgnoresTheHighestRanksAndLeavesTheBlockMap) {
     // (5,5) is blocked only by rank 5, the highest value on the board.
-    Tables t = Rectangle();
+    Board t = Rectangle();
     t.BaseBlockMap[1][5][5] = 5;
     t.BaseBlockMap[2][3][3] = 4;
-    t.BlockMode = BlockMode::Technique;
     const DigitMap<std::int32_t> before = t.BaseBlockMap;
     for (const int correction : {0, 1}) {
-        t.RankCorrection = correction;
+        ChainOptions options = Options(8, false, true);
+        options.rankCorrection = correction;
         int loops = 0;
-        const ChainSearchEnd end =
-            ChainSearch(t, ChainMode::Xcycle, {8, false, true}, [&](const LoopFound&) {
-                EXPECT_EQ(t.BlockMode, BlockMode::Manual);
-                EXPECT_EQ(t.BaseBlockMap[2][3][3], 4) << "rank 4 stays";
-                ++loops;
-                return true;
-            });
+        ChainSearch(t, ChainMode::Xcycle, options, [&](const Board& searched, const LoopFound&) {
+            EXPECT_EQ(searched.BaseBlockMap[1][5][5], 0) << "rank 5 dropped";
+            EXPECT_EQ(searched.BaseBlockMap[2][3][3], 4) << "rank 4 stays";
+            ++loops;
+            return true;
+        });
         EXPECT_EQ(loops > 0, correction == 1);
-        EXPECT_TRUE(end.blocksRestored);
-        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
         EXPECT_EQ(t.BaseBlockMap, before);
     }
-    t.BlockMode = BlockMode::Basic;
-    EXPECT_FALSE(ChainSearch(t, ChainMode::Xcycle, {8, false, true}, [](const LoopFound&) {
-                     return true;
-                 }).blocksRestored);
 }
 
 // Four bivalue cells in a ring: 1-2, 2-3, 3-4, 4-1.
-Tables BivalueRing() {
+Board BivalueRing() {
     return BoardWith(
         {{1, 1, 1}, {2, 1, 1}, {2, 5, 1}, {3, 5, 1}, {3, 5, 5}, {4, 5, 5}, {4, 1, 5}, {1, 1, 5}});
 }
 
 TEST(NiceLoopSearch, HidesAContinuousLoopThatEliminatesNothing) {
-    Tables t = BivalueRing();
-    EXPECT_TRUE(AllLoops(t, ChainMode::NiceLoop, {8, true, false}).empty());
-    const auto loops = AllLoops(t, ChainMode::NiceLoop, {8, false, false});
+    Board t = BivalueRing();
+    EXPECT_TRUE(AllLoops(t, ChainMode::NiceLoop, Options(8, true, false)).empty());
+    const auto loops = AllLoops(t, ChainMode::NiceLoop, Options(8, false, false));
     ASSERT_FALSE(loops.empty());
     for (const LoopFound& loop : loops) {
         EXPECT_EQ(loop.links, 4) << "a step with a digit switch counts once";
@@ -207,10 +209,10 @@ TEST(NiceLoopSearch, HidesAContinuousLoopThatEliminatesNothing) {
 
 TEST(NiceLoopSearch, ShowsALoopWithAWeakUnitLinkOnceInOneColourPerDigit) {
     // A third 2 in row 1 lets the loop eliminate 2 from (9,1).
-    Tables t = BivalueRing();
+    Board t = BivalueRing();
     t.BaseBlockMap[2][9][1] = 0;
     t.BaseBlockMap[5][9][1] = 0;
-    const auto loops = AllLoops(t, ChainMode::NiceLoop, {8, true, false});
+    const auto loops = AllLoops(t, ChainMode::NiceLoop, Options(8, true, false));
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(loops[0].kind, LoopKind::Continuous);
     EXPECT_EQ((CellRef{loops[0].startX, loops[0].startY}), (CellRef{1, 1}));
@@ -221,10 +223,10 @@ TEST(NiceLoopSearch, ShowsALoopWithAWeakUnitLinkOnceInOneColourPerDigit) {
 }
 
 TEST(NiceLoopSearch, NoLoopOnABoardWithoutLinks) {
-    Tables t = BoardWith({{1, 1, 1}, {2, 9, 9}});
+    Board t = BoardWith({{1, 1, 1}, {2, 9, 9}});
     t.WireUsed[1] = 4;
-    EXPECT_TRUE(AllLoops(t, ChainMode::NiceLoop, {18, false, false}).empty());
-    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, {18, false, true}).empty());
+    EXPECT_TRUE(AllLoops(t, ChainMode::NiceLoop, Options(18, false, false)).empty());
+    EXPECT_TRUE(AllLoops(t, ChainMode::Xcycle, Options(18, false, true)).empty());
     EXPECT_EQ(t.WireUsed[1], 4);
 }
 

@@ -31,7 +31,7 @@ Result Generate(std::vector<std::string> args) {
 }
 
 int SearchResultOf(const std::string& puzzle) {
-    Tables t;
+    Board t;
     LoadGivens(t, puzzle);
     return SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
 }

@@ -44,7 +44,7 @@ TEST(ShuffleCommand, PrintsAnEquivalentPuzzleReproducibleBySeed) {
     for (const std::string& puzzle : shuffled) {
         EXPECT_EQ(std::count(puzzle.begin(), puzzle.end(), '.'),
                   std::count(testing::UniquePuzzle.begin(), testing::UniquePuzzle.end(), '.'));
-        Tables t;
+        Board t;
         LoadGivens(t, puzzle);
         EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique)
             << puzzle;

@@ -30,11 +30,9 @@ TEST(StepCommand, ReportsTheDriverRunAndEveryBlockByDigitRowAndColumn) {
         ASSERT_EQ(r.status, 0);
         ASSERT_EQ(r.objects.size(), 1u);
         const auto& step = r.objects[0];
-        Tables t;
+        Board t;
         LoadGivens(t, Rank6);
-        t.BlockMode = BlockMode::Technique;
-        t.HighSensitivity = high ? 1 : 0;
-        RunTechniques(t);
+        RunTechniques(t, {.blockMode = BlockMode::Technique, .highSensitivity = high});
         EXPECT_EQ(step["rank"], 6);
         EXPECT_EQ(step["maxRank"], 6);
         EXPECT_EQ(step["moves"].size(), static_cast<std::size_t>(t.FixedMoveCount));

@@ -40,8 +40,7 @@ Made MakeOne(std::uint64_t seed) {
         return false;
     };
     GenerateByElimination(t, events);
-    EXPECT_EQ(t.BlockMode, BlockMode::None);
-    EXPECT_EQ(t.AnswerMode, AnswerMode::None);
+    EXPECT_EQ(t.BlockMode, BlockMode::Technique) << "the window's modes are the app's to set";
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(BoardString(t), made.question) << "the question stays on the board";
     return made;

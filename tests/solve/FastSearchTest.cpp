@@ -28,7 +28,7 @@ std::string Text(const CellDigits& cells) {
 }
 
 std::string GridText(const Grid<std::int32_t>& g) {
-    Tables t;
+    Board t;
     t.CellValue = g;
     return BoardString(t);
 }
@@ -36,7 +36,7 @@ std::string GridText(const Grid<std::int32_t>& g) {
 // The fast search must give the exhaustive search's code, and its solution on
 // code 0; on code 8 two different grids that both keep the givens.
 void ExpectSameAnswer(const std::string& puzzle) {
-    Tables t;
+    Board t;
     LoadGivens(t, puzzle);
     const std::string entry = BoardString(t);
     const FastSearchOutcome fast = SearchSolutionsFast(t);
@@ -83,7 +83,7 @@ TEST(FastSearch, GivesTheSearchCodeForSmallCases) {
         {"two solutions", testing::TwoSolutionPuzzle, SearchSeveral},
     };
     for (const auto& c : cases) {
-        Tables t;
+        Board t;
         LoadGivens(t, c.puzzle);
         EXPECT_EQ(SearchSolutionsFast(t).result, c.code) << c.name;
         ExpectSameAnswer(c.puzzle);

@@ -39,7 +39,6 @@ Generated GenerateOne(const std::string& pattern, GenerationMode mode, std::uint
                       int wazaLChoice = 0) {
     Tables t;
     SetStartupOptions(t);
-    t.WazaLChoice = wazaLChoice;
     LoadPattern(t, pattern);
     FixRandomSeed(t, seed);
     Generated g;
@@ -50,19 +49,16 @@ Generated GenerateOne(const std::string& pattern, GenerationMode mode, std::uint
         g.result = outcome.result;
         return false;
     };
-    GenerateQuestion(t, mode, events);
+    GenerateQuestion(t, mode, {.wazaLChoice = wazaLChoice}, events);
     return g;
 }
 
 // The rank the rating reaches on the question, or 0 when it is not unique.
 int RatedRank(const std::string& question) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     LoadGivens(t, question);
-    t.BlockMode = BlockMode::Technique;
-    t.MaxWazaRank = 1;
-    const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
-    return rating.level == 0 ? 0 : t.MaxWazaRank;
+    const Rating rating = RateDifficultyOffscreen(t, RatingMode::ShowPanel, false);
+    return rating.level == 0 ? 0 : rating.maxRank;
 }
 
 int SearchResultOf(const std::string& question) {
@@ -127,7 +123,7 @@ TEST(QuestionGenerator, ContinuingMakesAnotherQuestionAndCountsOn) {
         tries.push_back(outcome.tries);
         return questions.size() < 3;
     };
-    const GenerationOutcome last = GenerateQuestion(t, GenerationMode::Basic, events);
+    const GenerationOutcome last = GenerateQuestion(t, GenerationMode::Basic, {}, events);
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(started, 1);
     EXPECT_NE(questions[0], questions[1]);
@@ -165,7 +161,7 @@ TEST(QuestionGenerator, RefusedPatterns) {
             ++calls;
             return true;
         };
-        EXPECT_EQ(GenerateQuestion(t, GenerationMode::Basic, events).result, c.result);
+        EXPECT_EQ(GenerateQuestion(t, GenerationMode::Basic, {}, events).result, c.result);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(PatternOf(BoardString(t)), c.pattern) << "the entered digit is cleared";
     }

@@ -39,13 +39,13 @@ BucketSummary RateBucket(const std::string& file, std::size_t count) {
     BucketSummary summary;
     long long scores = 0;
     for (const std::string& puzzle : Sample(file, count)) {
-        Tables t;
+        Board t;
         LoadGivens(t, puzzle);
-        const Rating r = RateDifficultyOffscreen(t, RatingMode::ShowPanel);
+        const Rating r = RateDifficultyOffscreen(t, RatingMode::ShowPanel, false);
         EXPECT_GE(r.level, 1) << puzzle;  // every graded puzzle has one solution
-        if (t.MaxWazaRank <= 7) {         // solved to the end
-            EXPECT_TRUE(std::regex_match(t.RatingCode, codeFormat)) << t.RatingCode;
-            EXPECT_EQ(t.EstimatedMinutes, r.minutes) << puzzle;
+        if (r.maxRank <= 7) {             // solved to the end
+            EXPECT_TRUE(std::regex_match(r.code, codeFormat)) << r.code;
+            EXPECT_EQ(r.estimatedMinutes, r.minutes) << puzzle;
         }
         ++summary.rated;
         summary.easyLevels += r.level >= 1 && r.level <= 3 ? 1 : 0;

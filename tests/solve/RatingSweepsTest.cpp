@@ -28,9 +28,9 @@ TEST(RatingSweeps, CountsEveryPlacementOnceAndPlacesOnlyTrueDigits) {
     for (std::size_t i = 0; i < records.size(); i += records.size() / 20) {
         const std::string& puzzle = records[i].puzzle;
         const std::string& solution = records[i].columns.at(0);
-        Tables t;
+        Board t;
         LoadGivens(t, puzzle);
-        const RatingTally tally = SweepQuestion(t);
+        const RatingTally tally = SweepQuestion(t, false);
         const std::string board = BoardString(t);
         int placed = 0;
         for (std::size_t c = 0; c < 81; ++c) {
@@ -45,7 +45,6 @@ TEST(RatingSweeps, CountsEveryPlacementOnceAndPlacesOnlyTrueDigits) {
         EXPECT_EQ(tally.t221, tally.kindCounts[221]) << puzzle;
         EXPECT_LE(TechSweeps(tally), tally.sweeps) << puzzle;
         EXPECT_LE(tally.sweeps, placed) << puzzle;
-        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
         // Pointing kinds appear only once the rating has reached rank 2.
         if (PointingKindCount(tally) > 0) {
             EXPECT_GE(t.MaxWazaRank, 2) << puzzle;

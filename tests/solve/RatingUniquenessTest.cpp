@@ -15,14 +15,12 @@ namespace {
 
 struct Rated {
     Rating rating;
-    Tables t;
 };
 
 Rated Rate(const std::string& puzzle, UniquenessCheck check) {
-    Rated r;
-    LoadGivens(r.t, puzzle);
-    r.rating = RateDifficultyOffscreen(r.t, RatingMode::ShowPanel, check);
-    return r;
+    Board question;
+    LoadGivens(question, puzzle);
+    return {RateDifficultyOffscreen(question, RatingMode::ShowPanel, false, check)};
 }
 
 // Every output of the rating and everything it leaves on the board must be
@@ -34,14 +32,12 @@ int ExpectSameRating(const std::string& puzzle) {
     EXPECT_EQ(fast.rating.level, search.rating.level) << puzzle;
     EXPECT_EQ(fast.rating.minutes, search.rating.minutes) << puzzle;
     EXPECT_EQ(fast.rating.techSweeps, search.rating.techSweeps) << puzzle;
-    EXPECT_EQ(fast.rating.n, search.rating.n) << puzzle;
+    EXPECT_EQ(fast.rating.averageTimesTen, search.rating.averageTimesTen) << puzzle;
     EXPECT_EQ(fast.rating.score, search.rating.score) << puzzle;
-    EXPECT_EQ(fast.t.MaxWazaRank, search.t.MaxWazaRank) << puzzle;
-    EXPECT_EQ(fast.t.RatingCode, search.t.RatingCode) << puzzle;
-    EXPECT_EQ(fast.t.EstimatedMinutes, search.t.EstimatedMinutes) << puzzle;
-    EXPECT_EQ(fast.t.CellValue, search.t.CellValue) << puzzle;
-    EXPECT_EQ(fast.t.BaseBlockMap, search.t.BaseBlockMap) << puzzle;
-    EXPECT_EQ(fast.t.FixedMoveCount, search.t.FixedMoveCount) << puzzle;
+    EXPECT_EQ(fast.rating.maxRank, search.rating.maxRank) << puzzle;
+    EXPECT_EQ(fast.rating.code, search.rating.code) << puzzle;
+    EXPECT_EQ(fast.rating.estimatedMinutes, search.rating.estimatedMinutes) << puzzle;
+    EXPECT_EQ(fast.rating.endCells, search.rating.endCells) << puzzle;
     return search.rating.level == 0 ? SearchSeveral : SearchUnique;
 }
 

@@ -31,12 +31,12 @@ bool Any(const PuzzleRecord&) {
 }
 
 std::string GridText(const Grid<std::int32_t>& g) {
-    Tables t;
+    Board t;
     t.CellValue = g;
     return BoardString(t);
 }
 
-SearchOutcome Search(const std::string& puzzle, Tables& t) {
+SearchOutcome Search(const std::string& puzzle, Board& t) {
     LoadGivens(t, puzzle);
     return SearchSolutionsOffscreen(t, SearchLimit::Unlimited);
 }
@@ -53,7 +53,7 @@ TEST(SearchCollections, PublishedSolutionsAreFoundUnique) {
     for (const auto& sample : samples) {
         ASSERT_GE(sample.size(), 100u);
         for (const PuzzleRecord& r : sample) {
-            Tables t;
+            Board t;
             const SearchOutcome out = Search(r.puzzle, t);
             ASSERT_EQ(out.result, SearchUnique) << r.puzzle;
             EXPECT_EQ(GridText(out.firstSolution), r.columns.at(0)) << r.puzzle;
@@ -70,7 +70,7 @@ TEST(SearchCollections, PuzzlesWithSeveralSolutionsGiveEight) {
     for (const auto& sample : samples) {
         ASSERT_GE(sample.size(), 15u);
         for (const PuzzleRecord& r : sample) {
-            Tables t;
+            Board t;
             EXPECT_EQ(Search(r.puzzle, t).result, SearchSeveral) << r.puzzle;
         }
     }
@@ -83,7 +83,7 @@ TEST(SearchCollections, PuzzlesWithoutSolutionGiveFour) {
     const std::vector<PuzzleRecord> sample = Sample("invalid/tdoku_test_puzzles.txt", 3, none);
     ASSERT_EQ(sample.size(), 4u);
     for (const PuzzleRecord& r : sample) {
-        Tables t;
+        Board t;
         EXPECT_EQ(Search(r.puzzle, t).result, SearchNoSolution) << r.puzzle;
     }
 }
@@ -112,7 +112,7 @@ TEST(SearchCollections, SudopediaInvalidCasesGetTheCodeTheirNameCallsFor) {
             if (name.starts_with(candidate.namePrefix)) e = &candidate;
         }
         ASSERT_NE(e, nullptr) << name;
-        Tables t;
+        Board t;
         EXPECT_EQ(Search(r.puzzle, t).result, e->code) << name;
     }
 }

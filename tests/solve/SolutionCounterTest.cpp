@@ -140,7 +140,7 @@ TEST(SolutionCounter, SolvesHardPuzzlesUniquely) {
 }
 
 TEST(SolutionCounter, ReadsCellValueRowByRow) {
-    Tables t;
+    Board t;
     t.CellValue[2][1] = 7;  // column 2, row 1
     t.CellValue[1][2] = 4;  // column 1, row 2
     const CellDigits cells = ReadCellDigits(t);

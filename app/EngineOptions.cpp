@@ -1,0 +1,17 @@
+#include "app/EngineOptions.h"
+
+namespace kz {
+
+TechniqueOptions ViewTechniqueOptions(const Tables& t) {
+    return {.blockMode = t.BlockMode,
+            .answerMode = t.AnswerMode,
+            .highSensitivity = t.HighSensitivity == 1};
+}
+
+GenerationOptions GenerationOptionsOf(const Tables& t) {
+    return {.wazaLChoice = t.WazaLChoice,
+            .hRank7 = t.WazaHRank7 == 1,
+            .highSensitivity = t.HighSensitivity == 1};
+}
+
+}  // namespace kz
