@@ -1,9 +1,5 @@
 #include "chains/LinkWriting.h"
 
-#include <algorithm>
-
-#include "chains/Wires.h"
-
 namespace kz {
 namespace {
 
@@ -18,15 +14,6 @@ void PutLink(Tables& t, int slot, int digit, CellRef from, CellRef to, const Lin
     t.WireUsed[i] = Byte(digit);
     t.WireRec[i] = {Byte(from.x),      Byte(from.y),     Byte(to.x),       Byte(to.y),
                     Byte(look.colour), Byte(look.style), Byte(look.width), Byte(look.shape)};
-}
-
-void ComputeWrittenGeometry(Tables& t, int last) {
-    last = std::min(last, WireSlots);
-    for (int slot = 1; slot <= last; ++slot) {
-        if (t.WireUsed[static_cast<std::size_t>(slot)] <= 0) continue;
-        t.CurrentWire = slot;
-        ComputeWireGeometry(t);
-    }
 }
 
 }  // namespace kz

@@ -185,7 +185,6 @@ class NiceLoopRun {
                                 WidthMedium, node.position <= 18 ? ShapeArc : ShapeStraight};
             PutLink(t_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
         }
-        ComputeWrittenGeometry(t_, maxLinks_);
         t_.CursorX = s_.x;
         t_.CursorY = s_.y;
         LoopFound found{ChainMode::NiceLoop, kind, n, s_.x, s_.y, {}};

@@ -364,7 +364,6 @@ class XcycleRun {
         for (int j = 1; j <= n && slot < WireSlots; ++j) {
             if (path_[j].kind != NodeKind::Cell) PutGroupLine(++slot, path_[j]);
         }
-        ComputeWrittenGeometry(t_, slot);
         t_.CursorX = s_.x;
         t_.CursorY = s_.y;
         LoopFound found{ChainMode::Xcycle, kind, n, s_.x, s_.y, {}};

@@ -103,7 +103,6 @@ TEST(XcycleSearch, WritesTheLoopAsRedLinksAndPutsTheCursorOnItsStart) {
             << "slot " << slot;
     }
     EXPECT_EQ(t.WireUsed[5], 0);
-    EXPECT_NE(t.WireGeom[4].X1, 0) << "geometry computed";
 }
 
 TEST(XcycleSearch, NeverShowsALoopThroughTwoNonNeighbouringNodesOfOneBox) {
