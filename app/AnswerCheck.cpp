@@ -1,5 +1,6 @@
 #include "app/AnswerCheck.h"
 
+#include "app/BoardGeometry.h"
 #include "model/DigitBits.h"
 
 namespace kz {

@@ -1,4 +1,4 @@
-// Pixel positions on the board, from PanelSize.
+// The main window's layout in pixels, and positions on the board from PanelSize.
 #pragma once
 
 #include "model/Geometry.h"
@@ -6,6 +6,16 @@
 #include "model/Tables.h"
 
 namespace kz {
+
+// A cell is CellUnit * PanelSize pixels wide and high.
+inline constexpr int CellUnit = 16;
+// The board's top-left corner in the client area.
+inline constexpr int BoardLeft = 175;
+inline constexpr int BoardTop = 15;
+// The board's left edge as a column and its top edge as a row of text cells,
+// from which the cell digits and the answer banner are placed.
+inline constexpr int DigitColumnBase = 22;
+inline constexpr int BannerRowBase = 1;
 
 inline int CellLeft(const Tables& t, int x) {
     return BoardLeft + t.CellSize * (x - 1);

@@ -27,19 +27,19 @@ int BothColourOfItem(int item) {
     return item >= 0 && item < 4 ? item + 1 : 0;
 }
 
-void Hyouji(Tables& t) {
-    if (t.ColourDigit == 0) t.ColourEmpty = 0;
-    if (t.ColourEmpty == 0 || t.ColourBivalue == 0) t.ColourBoth = 0;
-    if (t.ColourEmpty <= 0 && t.ColourBivalue <= 0) return;
+void Hyouji(Tables& t, ColouringChoices& c) {
+    if (c.digit == 0) c.emptyColour = 0;
+    if (c.emptyColour == 0 || c.bivalueColour == 0) c.bothColour = 0;
+    if (c.emptyColour <= 0 && c.bivalueColour <= 0) return;
     t.CheckMark = {};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.CellValue[x][y] != 0) continue;
-            if (t.ColourEmpty > 0 && t.BaseBlockMap[t.ColourDigit][x][y] == 0) {
-                t.CheckMark[x][y] = t.ColourEmpty;
+            if (c.emptyColour > 0 && t.BaseBlockMap[c.digit][x][y] == 0) {
+                t.CheckMark[x][y] = c.emptyColour;
             }
-            if (t.ColourBivalue > 0 && CandidateCount(t, x, y) == 2) {
-                t.CheckMark[x][y] = t.CheckMark[x][y] != 0 ? t.ColourBoth : t.ColourBivalue;
+            if (c.bivalueColour > 0 && CandidateCount(t, x, y) == 2) {
+                t.CheckMark[x][y] = t.CheckMark[x][y] != 0 ? c.bothColour : c.bivalueColour;
             }
         }
     }

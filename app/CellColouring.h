@@ -2,6 +2,7 @@
 // which cells are down to two candidates.
 #pragma once
 
+#include "app/DialogChoices.h"
 #include "model/Tables.h"
 
 namespace kz {
@@ -15,8 +16,9 @@ int ColourOfItem(int item);
 // Mark of the "both" group's items 0..3.
 int BothColourOfItem(int item);
 
-// Applies the choices ColourDigit, ColourEmpty, ColourBivalue and ColourBoth to
-// CheckMark, reading candidates from BaseBlockMap as it stands.
-void Hyouji(Tables& t);
+// Applies the choices to CheckMark, reading candidates from BaseBlockMap as it
+// stands. A colour without what it depends on is cleared first: the open-cell
+// colour without a digit, the "both" colour without both other colours.
+void Hyouji(Tables& t, ColouringChoices& choices);
 
 }  // namespace kz

@@ -4,7 +4,6 @@
 #include "app/WindowMessages.h"
 #include "chains/BBPlot.h"
 #include "chains/ChainSearch.h"
-#include "chains/LinkWriting.h"
 
 namespace kz {
 namespace {
@@ -40,7 +39,6 @@ void RunChainSearch(Workbench& w, ChainMode mode, ChainOptions options) {
     options.rankCorrection = trimmed ? t.RankCorrection : 0;
     const auto ask = [&](const Board& searched, const LoopFound& loop) {
         static_cast<Board&>(t) = searched;
-        ComputeWrittenGeometry(t, WireSlots);
         if (trimmed) t.BlockMode = BlockMode::Manual;
         t.CursorX = loop.startX;
         t.CursorY = loop.startY;

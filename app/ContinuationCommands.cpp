@@ -6,7 +6,7 @@
 #include "app/BoardWindow.h"
 #include "app/FileCommandSupport.h"
 #include "app/FileCommands.h"
-#include "chains/Wires.h"
+#include "app/WindowOnScreen.h"
 #include "model/ContinuationFile.h"
 #include "model/FileStore.h"
 
@@ -51,7 +51,7 @@ void ReadContinuation(Workbench& w, const std::string& path, ContinuationTarget 
         w.host.ShowPlainMessage(TooManyLinesMessage(ContinuationMaxLines));
         return;
     }
-    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines, w.host.ScreenSize());
+    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines);
     if (taken.result.status == TakeOverStatus::NotTagged) {
         const Point window = w.host.WindowPosition();
         w.host.ShowCaptionedMessage(window.x + NotOurFileOffset.x, window.y + NotOurFileOffset.y,
@@ -59,13 +59,12 @@ void ReadContinuation(Workbench& w, const std::string& path, ContinuationTarget 
         return;
     }
     const Point window = w.host.WindowPosition();
-    if (taken.window.left || taken.window.top) {
-        w.host.MoveWindow(taken.window.left.value_or(window.x),
-                          taken.window.top.value_or(window.y));
+    const WindowPlacement kept = KeptOnScreen(taken.window, t.PanelSize, w.host.ScreenSize());
+    if (kept.left || kept.top) {
+        w.host.MoveWindow(kept.left.value_or(window.x), kept.top.value_or(window.y));
     }
     // Also after a reading that stopped midway, so that the window's size and
-    // the links drawn match the tables as far as they were taken over.
-    RecomputeAllWireGeometry(t);
+    // the board drawn match the tables as far as they were taken over.
     ApplyPanelSize(w);
     RedrawBoard(w);
     if (taken.result.status == TakeOverStatus::NotAnInteger)

@@ -14,4 +14,8 @@ GenerationOptions GenerationOptionsOf(const Tables& t) {
             .highSensitivity = t.HighSensitivity == 1};
 }
 
+PatternOptions PatternOptionsOf(const Tables& t) {
+    return {.moreGivens = t.InitialCountRange == 1, .uniform = t.UniformInitial == 1};
+}
+
 }  // namespace kz

@@ -4,6 +4,7 @@
 
 #include "analysis/TechniqueOptions.h"
 #include "model/Tables.h"
+#include "solve/Patterns.h"
 #include "solve/QuestionGenerator.h"
 
 namespace kz {
@@ -12,5 +13,7 @@ namespace kz {
 TechniqueOptions ViewTechniqueOptions(const Tables& t);
 
 GenerationOptions GenerationOptionsOf(const Tables& t);
+
+PatternOptions PatternOptionsOf(const Tables& t);
 
 }  // namespace kz

@@ -1,6 +1,6 @@
 // Mouse commands of the main window.
+#include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
-#include "chains/Wires.h"
 
 namespace kz {
 namespace {
@@ -38,13 +38,12 @@ void FormDblClick(Workbench& w, const std::function<void()>& showWireDialog) {
     Tables& t = w.t;
     if (t.BlockMode == BlockMode::None) return;
     showWireDialog();
-    ComputeWireGeometry(t);
     ApplyPanelSize(w);
     RedrawBoard(w);
     const Point pos = w.host.WindowPosition();
     const int p = t.PanelSize;
-    w.host.MoveMousePointer(pos.x + BoardLeft + 16 * p * (t.CursorX - 1) + 32,
-                            pos.y + BoardTop + 16 * p * (t.CursorY - 1) + 75);
+    w.host.MoveMousePointer(pos.x + BoardLeft + CellUnit * p * (t.CursorX - 1) + 32,
+                            pos.y + BoardTop + CellUnit * p * (t.CursorY - 1) + 75);
 }
 
 }  // namespace kz

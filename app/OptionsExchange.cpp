@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/BoardWindow.h"
-#include "chains/Wires.h"
 
 namespace kz {
 namespace {
@@ -28,8 +27,7 @@ int IntegerOrZero(std::string_view text) {
 
 }  // namespace
 
-void FillOptionCopies(Tables& t) {
-    auto& c = t.OptionCopies;
+void FillOptionCopies(const Tables& t, OptionCopies& c) {
     c[CopyPanelSize] = t.PanelSize - 3;
     c[CopyShowCandidates] = t.ShowCandidates;
     c[CopyShowBlockInfo] = t.ShowBlockInfo;
@@ -47,9 +45,8 @@ void FillOptionCopies(Tables& t) {
     c[CopySpare] = 0;
 }
 
-void ApplyOptionCopies(Workbench& w) {
+void ApplyOptionCopies(Workbench& w, const OptionCopies& c) {
     Tables& t = w.t;
-    const auto& c = t.OptionCopies;
     t.ShowCandidates = c[CopyShowCandidates];
     t.ShowBlockInfo = c[CopyShowBlockInfo];
     t.HighSensitivity = c[CopyHighSensitivity];
@@ -65,13 +62,9 @@ void ApplyOptionCopies(Workbench& w) {
     const int size = std::clamp(c[CopyPanelSize] + 3, 3, 6);
     if (size != t.PanelSize) {
         t.PanelSize = size;
-        RecomputeAllWireGeometry(t);
         ApplyPanelSize(w);
     }
-    if (c[CopyHorizontalLayout] != t.HorizontalLayout) {
-        t.HorizontalLayout = c[CopyHorizontalLayout];
-        RecomputeAllWireGeometry(t);
-    }
+    t.HorizontalLayout = c[CopyHorizontalLayout];
     RedrawBoard(w);
 }
 

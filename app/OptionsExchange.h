@@ -1,5 +1,5 @@
-// The options dialog edits copies of the options; these move them between the
-// live options and the copies.
+// The options dialog edits copies of the options (OptionCopies, which the
+// Workbench holds); these move them between the live options and the copies.
 #pragma once
 
 #include <string_view>
@@ -27,12 +27,12 @@ enum OptionCopy {
     CopyUniformInitial,
 };
 
-// Fills OptionCopies from the live options before the dialog opens.
-void FillOptionCopies(Tables& t);
+// Fills the copies from the live options before the dialog opens.
+void FillOptionCopies(const Tables& t, OptionCopies& copies);
 
 // Takes the copies over after the dialog closed: a new panel size resizes the
-// window and moves every link, a new layout moves every link, then a redraw.
-void ApplyOptionCopies(Workbench& w);
+// window, then a redraw.
+void ApplyOptionCopies(Workbench& w, const OptionCopies& copies);
 
 // A maximum link count typed into the dialog: a number clamped to 4..18, 4 when
 // the text is not a number.

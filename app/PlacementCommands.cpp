@@ -1,6 +1,7 @@
 #include "app/PlacementCommands.h"
 
 #include "app/BoardWindow.h"
+#include "app/EngineOptions.h"
 #include "app/WindowMessages.h"
 #include "solve/Patterns.h"
 
@@ -22,19 +23,19 @@ std::string PatternQuestionText(int cells) {
 }
 
 void QHaichiClick(Workbench& w) {
-    PlaceRotational90(w.t, AskForAnother(w));
+    PlaceRotational90(w.t, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 void QHaichi18Click(Workbench& w) {
-    PlaceRotational180(w.t, AskForAnother(w));
+    PlaceRotational180(w.t, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 void HaitiL4Click(Workbench& w) {
-    PlaceMirrored(w.t, MirrorKind::L4, AskForAnother(w));
+    PlaceMirrored(w.t, MirrorKind::L4, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 void HaitiL2Click(Workbench& w) {
-    PlaceMirrored(w.t, MirrorKind::L2, AskForAnother(w));
+    PlaceMirrored(w.t, MirrorKind::L2, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 }  // namespace kz

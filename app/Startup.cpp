@@ -1,4 +1,5 @@
 // Start-up, painting and sizing of the main window.
+#include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
 #include "app/FileCommands.h"
 #include "model/Trace.h"

@@ -61,12 +61,12 @@ int UnitIndexOfItem(int item) {
     return item >= 0 && item < 9 ? positions[static_cast<std::size_t>(item)] : 0;
 }
 
-void DrawUnitChart(const Tables& t, Canvas& canvas) {
+void DrawUnitChart(const Tables& t, UnitChoice unit, Canvas& canvas) {
     DrawLabels(canvas);
     DrawGrid(canvas);
-    if (t.UnitKind < 1 || t.UnitKind > 3 || t.UnitIndex < 1 || t.UnitIndex > 9) return;
+    if (unit.kind < 1 || unit.kind > 3 || unit.index < 1 || unit.index > 9) return;
     std::array<int, 10> perCell{}, perDigit{};
-    const auto cells = UnitCells(t.UnitKind, t.UnitIndex);
+    const auto cells = UnitCells(unit.kind, unit.index);
     for (int i = 1; i <= 9; ++i) {
         const UnitCell c = cells[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j <= 9; ++j) {

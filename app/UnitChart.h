@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/DialogChoices.h"
 #include "model/Tables.h"
 #include "platform/Canvas.h"
 
@@ -22,7 +23,7 @@ std::array<UnitCell, 9> UnitCells(int kind, int index);
 int UnitIndexOfItem(int item);
 
 // Draws the labels, the grid and, once a kind and an index are chosen, the
-// squares and counts of UnitKind / UnitIndex on the dialog's canvas.
-void DrawUnitChart(const Tables& t, Canvas& canvas);
+// squares and counts of the chosen unit on the dialog's canvas.
+void DrawUnitChart(const Tables& t, UnitChoice unit, Canvas& canvas);
 
 }  // namespace kz

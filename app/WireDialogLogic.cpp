@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "chains/Wires.h"
-
 namespace kz {
 namespace {
 
@@ -30,59 +28,60 @@ int WireDigitOfItem(int item) {
     return digits[static_cast<std::size_t>(item)];
 }
 
-WireDialogButtons RefreshWireDialog(Tables& t, int digitItem) {
-    t.WireDlgMatch = t.WireDlgPath = t.WireDlgFree = 0;
-    t.WireDlgDigit = WireDigitOfItem(digitItem);
+WireDialogButtons RefreshWireDialog(const Tables& t, WireDialogState& s, int digitItem) {
+    s.match = s.path = s.freeSlot = 0;
+    s.digit = WireDigitOfItem(digitItem);
     for (int slot = 1; slot <= WireSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         if (t.WireUsed[i] == 0) {
-            if (t.WireDlgFree == 0) t.WireDlgFree = slot;
+            if (s.freeSlot == 0) s.freeSlot = slot;
         } else if (JoinsAnchorAndCursor(t, t.WireRec[i])) {
-            t.WireDlgPath = slot;
-            if (t.WireUsed[i] == t.WireDlgDigit) t.WireDlgMatch = slot;
+            s.path = slot;
+            if (t.WireUsed[i] == s.digit) s.match = slot;
         }
     }
-    const bool match = t.WireDlgMatch >= 1;
+    const bool match = s.match >= 1;
     const bool sameCell = t.AnchorX == t.CursorX && t.AnchorY == t.CursorY;
-    return {!match && t.WireDlgFree != 0 && !sameCell, match, match, t.WireDlgPath >= 1};
+    return {!match && s.freeSlot != 0 && !sameCell, match, match, s.path >= 1};
 }
 
-void ReadWireChoices(Tables& t, int colourItem, int styleItem, int widthItem, int shapeItem) {
-    t.WireDlgColour = colourItem + 1;
-    t.WireDlgStyle = styleItem + 1;
-    t.WireDlgWidth = widthItem + 1;
-    t.WireDlgShape = shapeItem + 1;
+void ReadWireChoices(WireDialogState& s, int colourItem, int styleItem, int widthItem,
+                     int shapeItem) {
+    s.colour = colourItem + 1;
+    s.style = styleItem + 1;
+    s.width = widthItem + 1;
+    s.shape = shapeItem + 1;
 }
 
-void StoreWireRecord(Tables& t, int slot) {
+void StoreWireRecord(Tables& t, WireDialogState& s, int slot) {
     WireRecord& r = t.WireRec[static_cast<std::size_t>(slot)];
-    const bool left = t.WireDlgShape == LeftArc;
-    if (left) t.WireDlgShape = RightArc;
+    const bool left = s.shape == LeftArc;
+    if (left) s.shape = RightArc;
     r.FromX = Byte(left ? t.CursorX : t.AnchorX);
     r.FromY = Byte(left ? t.CursorY : t.AnchorY);
     r.ToX = Byte(left ? t.AnchorX : t.CursorX);
     r.ToY = Byte(left ? t.AnchorY : t.CursorY);
-    r.Colour = Byte(t.WireDlgColour);
-    r.LineStyle = Byte(t.WireDlgStyle);
-    r.LineWidth = Byte(t.WireDlgWidth);
-    r.Shape = Byte(t.WireDlgShape);
+    r.Colour = Byte(s.colour);
+    r.LineStyle = Byte(s.style);
+    r.LineWidth = Byte(s.width);
+    r.Shape = Byte(s.shape);
 }
 
-void AddWire(Tables& t) {
-    if (t.WireDlgFree == 0) return;
-    t.CurrentWire = t.WireDlgFree;
-    t.WireUsed[static_cast<std::size_t>(t.CurrentWire)] = Byte(t.WireDlgDigit);
-    StoreWireRecord(t, t.CurrentWire);
+void AddWire(Tables& t, WireDialogState& s) {
+    if (s.freeSlot == 0) return;
+    t.CurrentWire = s.freeSlot;
+    t.WireUsed[static_cast<std::size_t>(t.CurrentWire)] = Byte(s.digit);
+    StoreWireRecord(t, s, t.CurrentWire);
 }
 
-void ModifyWire(Tables& t) {
-    if (t.WireDlgMatch == 0) return;
-    t.CurrentWire = t.WireDlgMatch;
-    StoreWireRecord(t, t.CurrentWire);
+void ModifyWire(Tables& t, WireDialogState& s) {
+    if (s.match == 0) return;
+    t.CurrentWire = s.match;
+    StoreWireRecord(t, s, t.CurrentWire);
 }
 
-void EraseWire(Tables& t) {
-    if (t.WireDlgMatch != 0) t.WireUsed[static_cast<std::size_t>(t.WireDlgMatch)] = 0;
+void EraseWire(Tables& t, const WireDialogState& s) {
+    if (s.match != 0) t.WireUsed[static_cast<std::size_t>(s.match)] = 0;
 }
 
 void ErasePathWires(Tables& t) {

@@ -1,5 +1,7 @@
 #include "app/WireDrawing.h"
 
+#include "app/WireGeometry.h"
+
 namespace kz {
 namespace {
 
@@ -31,7 +33,7 @@ void DrawEndCircle(Canvas& canvas, int x, int y, int radius) {
 
 void DrawWire(const Tables& t, Canvas& canvas, int slot) {
     const WireRecord& rec = t.WireRec[static_cast<std::size_t>(slot)];
-    const WireGeometry& g = t.WireGeom[static_cast<std::size_t>(slot)];
+    const WireGeometry g = WireGeometryOf(t, slot);
     const Rgb colour = WireColour(rec.Colour);
     const int width = WirePenWidth(rec.LineWidth);
     canvas.SetPen({colour, width, PenStyle::Solid, PenEnds::Round});

@@ -1,8 +1,10 @@
 // What the board window's procedures work on: the shared tables, the main
-// window's canvas and the desktop host. The Qt window owns the canvas and the
-// host and passes this bundle to every procedure; tests pass doubles.
+// window's canvas and the desktop host, and what the dialogs keep between
+// openings. The Qt window owns the canvas and the host and passes this bundle
+// to every procedure; tests pass doubles.
 #pragma once
 
+#include "app/DialogChoices.h"
 #include "model/Tables.h"
 #include "platform/Canvas.h"
 #include "platform/Host.h"
@@ -13,6 +15,7 @@ struct Workbench {
     Tables& t;
     Canvas& canvas;
     Host& host;
+    DialogChoices dialogs{};
 };
 
 }  // namespace kz

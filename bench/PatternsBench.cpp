@@ -12,11 +12,10 @@ namespace {
 // goes into the draws the uniformity check turns down.
 void MakeOnePattern(benchmark::State& state) {
     const auto kind = static_cast<PatternKind>(state.range(0));
+    const PatternOptions options{.moreGivens = state.range(2) == 1, .uniform = state.range(1) == 1};
     Tables t;
-    t.UniformInitial = static_cast<int>(state.range(1));
-    t.InitialCountRange = static_cast<int>(state.range(2));
     FixRandomSeed(t, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(MakePattern(t, kind));
+    for (auto _ : state) benchmark::DoNotOptimize(MakePattern(t, kind, options));
 }
 
 BENCHMARK(MakeOnePattern)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/TechniqueDriver.h"
+#include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
 #include "model/BoardText.h"
 #include "platform/ScriptedHost.h"

@@ -49,7 +49,6 @@ class Plotter {
         PlotStrongToStrong(strong);
         PlotStrongToBivalue(strong);
         PlotBivalueToBivalue();
-        ComputeWrittenGeometry(t_, n_);
     }
 
   private:

@@ -27,13 +27,4 @@ void SettleCurrentWire(Board& t, int last) {
     }
 }
 
-void ComputeWrittenGeometry(Tables& t, int last) {
-    last = std::min(last, WireSlots);
-    for (int slot = 1; slot <= last; ++slot) {
-        if (t.WireUsed[static_cast<std::size_t>(slot)] <= 0) continue;
-        t.CurrentWire = slot;
-        ComputeWireGeometry(t);
-    }
-}
-
 }  // namespace kz

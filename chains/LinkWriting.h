@@ -23,14 +23,10 @@ struct LinkLook {
     int shape = ShapeStraight;
 };
 
-// Fills slot 1..WireSlots with a link of `digit`; the geometry is left to the caller.
+// Fills slot 1..WireSlots with a link of `digit`.
 void PutLink(Board& t, int slot, int digit, CellRef from, CellRef to, const LinkLook& look);
 
 // Puts CurrentWire on the last used slot among 1..last.
 void SettleCurrentWire(Board& t, int last);
-
-// Computes the geometry of every used slot among 1..last, leaving CurrentWire on
-// the last one computed.
-void ComputeWrittenGeometry(Tables& t, int last);
 
 }  // namespace kz

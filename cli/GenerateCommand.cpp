@@ -78,9 +78,9 @@ GenerationOptions GenerationOptionsOf(const Tables& t, const CommandOptions& opt
 }
 
 // The options of the pattern maker that the command line sets.
-void SetOptions(Tables& t, const CommandOptions& options) {
-    t.InitialCountRange = options.Value("--givens") == "28-35" ? 1 : 0;
-    t.UniformInitial = options.Has("--uniform") ? 1 : 0;
+PatternOptions PatternOptionsOf(const CommandOptions& options) {
+    return {.moreGivens = options.Value("--givens") == "28-35",
+            .uniform = options.Has("--uniform")};
 }
 
 // The cells of the first puzzle in `path` as a pattern, or nullopt after
@@ -103,14 +103,24 @@ std::optional<std::string> ReadPattern(const std::string& path, std::ostream& er
     return std::nullopt;
 }
 
+// What one question is made from: the generator's mode and options, and the
+// pattern, a named kind drawn with its options or the cells of a file.
+struct QuestionRequest {
+    GenerationMode mode = GenerationMode::Basic;
+    GenerationOptions generation;
+    std::string patternName;
+    PatternOptions pattern;
+    std::string filePattern;
+};
+
 // Puts the pattern on the board: a new random one of a named kind, or the
 // cells of the file's puzzle as given 1s.
-void PlacePattern(Tables& t, const std::string& name, const std::string& filePattern) {
-    if (const auto kind = PatternKinds.find(name); kind != PatternKinds.end()) {
-        MakePattern(t, kind->second);
+void PlacePattern(Tables& t, const QuestionRequest& request) {
+    if (const auto kind = PatternKinds.find(request.patternName); kind != PatternKinds.end()) {
+        MakePattern(t, kind->second, request.pattern);
         return;
     }
-    std::string cells = filePattern;
+    std::string cells = request.filePattern;
     for (char& c : cells) c = c == '.' ? '.' : '1';
     LoadGivens(t, cells);
 }
@@ -180,15 +190,14 @@ PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, const GenerationOpt
 
 // One question: a pattern from the file, or drawn patterns, one after another,
 // until one gives a question within a budget window. False after saying why.
-bool GenerateOne(Tables& t, GenerationMode mode, const GenerationOptions& options,
-                 const std::string& patternName, const std::string& filePattern, Progress& progress,
-                 Streams io) {
-    const bool drawn = PatternKinds.contains(patternName);
+bool GenerateOne(Tables& t, const QuestionRequest& request, Progress& progress, Streams io) {
+    const bool drawn = PatternKinds.contains(request.patternName);
     long tries = 0;
     for (;;) {
-        PlacePattern(t, patternName, filePattern);
-        const PatternRun run = GenerateOnPattern(t, mode, options, drawn ? 1 : MostEmptyWindows,
-                                                 tries, progress, io.out, io.err);
+        PlacePattern(t, request);
+        const PatternRun run =
+            GenerateOnPattern(t, request.mode, request.generation, drawn ? 1 : MostEmptyWindows,
+                              tries, progress, io.out, io.err);
         if (run == PatternRun::Question) return true;
         if (run == PatternRun::Refused) return false;
         if (!drawn) {
@@ -203,7 +212,6 @@ int RunGenerate(const CommandOptions& options, Streams io) {
     Tables t;
     SetStartupOptions(t);
     ResetAll(t);
-    SetOptions(t, options);
     if (const auto seed = WholeNumber(options.Value("--seed"))) FixRandomSeed(t, *seed);
     const auto count = WholeNumber(options.Value("--count")).value_or(1);
     Progress progress{io.showProgress, io.err};
@@ -218,17 +226,17 @@ int RunGenerate(const CommandOptions& options, Streams io) {
         progress.End();
         return 0;
     }
-    const std::string patternName = options.Value("--pattern").value_or("180");
-    std::string filePattern;
-    if (!PatternKinds.contains(patternName)) {
-        const auto pattern = ReadPattern(patternName, io.err);
+    QuestionRequest request{.mode = Modes.at(ModeName(options)),
+                            .generation = GenerationOptionsOf(t, options),
+                            .patternName = options.Value("--pattern").value_or("180"),
+                            .pattern = PatternOptionsOf(options)};
+    if (!PatternKinds.contains(request.patternName)) {
+        const auto pattern = ReadPattern(request.patternName, io.err);
         if (!pattern) return ExitUsage;
-        filePattern = *pattern;
+        request.filePattern = *pattern;
     }
-    const GenerationMode mode = Modes.at(ModeName(options));
-    const GenerationOptions generation = GenerationOptionsOf(t, options);
     for (std::uint64_t i = 0; i < count && io.out; ++i) {
-        if (!GenerateOne(t, mode, generation, patternName, filePattern, progress, io)) {
+        if (!GenerateOne(t, request, progress, io)) {
             progress.End();
             return ExitBadLine;
         }

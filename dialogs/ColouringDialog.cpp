@@ -28,42 +28,43 @@ QStringList BothColourItems() {
 
 }  // namespace
 
-ColouringDialog::ColouringDialog(QWidget& mainWindow, Tables& t)
+ColouringDialog::ColouringDialog(QWidget& mainWindow, Tables& t, ColouringChoices& choices)
     : QDialog(&mainWindow),
       mainWindow_(mainWindow),
-      t_(t),
-      radioGroup1_(Text("数字選択"), DigitItems(), 3),
-      radioGroup2_(Text("色選択"), ColourItems(), 2),
-      radioGroup3_(Text("色選択"), ColourItems(), 2),
-      radioGroup4_(Text("色選択"), BothColourItems(), 2),
-      ok1_(Text("実行")),
-      cancel1_(Text("戻る")) {
+      tables_(t),
+      choices_(choices),
+      digitGroup_(Text("数字選択"), DigitItems(), 3),
+      emptyColourGroup_(Text("色選択"), ColourItems(), 2),
+      bivalueColourGroup_(Text("色選択"), ColourItems(), 2),
+      bothColourGroup_(Text("色選択"), BothColourItems(), 2),
+      runButton_(Text("実行")),
+      backButton_(Text("戻る")) {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(Text("マスの着色"));
     setFont(DialogFont(12, true));
     setFixedSize(355, 391);
 
-    MakeHeadingPanel(panel1_, Text("空きマスの着色"));
-    Place(*this, panel1_, "Panel1", QRect(16, 8, 305, 25));
-    Place(*this, radioGroup1_, "RadioGroup1", QRect(16, 40, 145, 97));
-    Place(*this, radioGroup2_, "RadioGroup2", QRect(176, 40, 145, 97));
-    MakeHeadingPanel(panel2_, Text("２択マスの着色"));
-    Place(*this, panel2_, "Panel2", QRect(16, 160, 145, 25));
-    Place(*this, radioGroup3_, "RadioGroup3", QRect(16, 192, 145, 97));
-    MakeHeadingPanel(panel3_, Text("同時選択時の着色"));
-    Place(*this, panel3_, "Panel3", QRect(176, 160, 145, 25));
-    Place(*this, radioGroup4_, "RadioGroup4", QRect(176, 192, 145, 73));
-    Place(*this, ok1_, "OK1", QRect(40, 312, 89, 25));
-    Place(*this, cancel1_, "Cancel1", QRect(216, 312, 89, 25));
+    MakeHeadingPanel(emptyCellsHeading_, Text("空きマスの着色"));
+    Place(*this, emptyCellsHeading_, "Panel1", QRect(16, 8, 305, 25));
+    Place(*this, digitGroup_, "RadioGroup1", QRect(16, 40, 145, 97));
+    Place(*this, emptyColourGroup_, "RadioGroup2", QRect(176, 40, 145, 97));
+    MakeHeadingPanel(bivalueHeading_, Text("２択マスの着色"));
+    Place(*this, bivalueHeading_, "Panel2", QRect(16, 160, 145, 25));
+    Place(*this, bivalueColourGroup_, "RadioGroup3", QRect(16, 192, 145, 97));
+    MakeHeadingPanel(bothHeading_, Text("同時選択時の着色"));
+    Place(*this, bothHeading_, "Panel3", QRect(176, 160, 145, 25));
+    Place(*this, bothColourGroup_, "RadioGroup4", QRect(176, 192, 145, 73));
+    Place(*this, runButton_, "OK1", QRect(40, 312, 89, 25));
+    Place(*this, backButton_, "Cancel1", QRect(216, 312, 89, 25));
 
     const auto groups = Groups();
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetItemIndex(DefaultItems[i]);
-    connect(&ok1_, &QPushButton::clicked, this, [this] { OK1Click(); });
-    connect(&cancel1_, &QPushButton::clicked, this, [this] { reject(); });
+    connect(&runButton_, &QPushButton::clicked, this, [this] { OK1Click(); });
+    connect(&backButton_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 std::array<RadioGroup*, 4> ColouringDialog::Groups() {
-    return {&radioGroup1_, &radioGroup2_, &radioGroup3_, &radioGroup4_};
+    return {&digitGroup_, &emptyColourGroup_, &bivalueColourGroup_, &bothColourGroup_};
 }
 
 void ColouringDialog::showEvent(QShowEvent* event) {
@@ -74,11 +75,11 @@ void ColouringDialog::showEvent(QShowEvent* event) {
 }
 
 void ColouringDialog::Hyouji() {
-    t_.ColourDigit = ColourDigitOfItem(radioGroup1_.ItemIndex());
-    t_.ColourEmpty = ColourOfItem(radioGroup2_.ItemIndex());
-    t_.ColourBivalue = ColourOfItem(radioGroup3_.ItemIndex());
-    t_.ColourBoth = BothColourOfItem(radioGroup4_.ItemIndex());
-    kz::Hyouji(t_);
+    choices_.digit = ColourDigitOfItem(digitGroup_.ItemIndex());
+    choices_.emptyColour = ColourOfItem(emptyColourGroup_.ItemIndex());
+    choices_.bivalueColour = ColourOfItem(bivalueColourGroup_.ItemIndex());
+    choices_.bothColour = BothColourOfItem(bothColourGroup_.ItemIndex());
+    kz::Hyouji(tables_, choices_);
 }
 
 void ColouringDialog::OK1Click() {

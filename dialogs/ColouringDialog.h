@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "app/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
 
@@ -16,9 +17,9 @@ namespace kz::dialogs {
 
 class ColouringDialog final : public QDialog {
   public:
-    ColouringDialog(QWidget& mainWindow, Tables& t);
+    ColouringDialog(QWidget& mainWindow, Tables& t, ColouringChoices& choices);
 
-    // Reads the four choices into the tables and colours the cells.
+    // Reads the four choices into the colouring choices and colours the cells.
     void Hyouji();
 
     void reject() override;
@@ -31,10 +32,11 @@ class ColouringDialog final : public QDialog {
     std::array<RadioGroup*, 4> Groups();
 
     const QWidget& mainWindow_;
-    Tables& t_;
-    QLabel panel1_, panel2_, panel3_;
-    RadioGroup radioGroup1_, radioGroup2_, radioGroup3_, radioGroup4_;
-    QPushButton ok1_, cancel1_;
+    Tables& tables_;
+    ColouringChoices& choices_;
+    QLabel emptyCellsHeading_, bivalueHeading_, bothHeading_;
+    RadioGroup digitGroup_, emptyColourGroup_, bivalueColourGroup_, bothColourGroup_;
+    QPushButton runButton_, backButton_;
     // The choices as the dialog opened with them.
     std::array<int, 4> openedWith_{};
 };

@@ -36,15 +36,16 @@ QString Text(const char* utf8) {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(QWidget& mainWindow, Tables& t)
+OptionsDialog::OptionsDialog(QWidget& mainWindow, OptionCopies& copies)
     : QDialog(&mainWindow),
       mainWindow_(mainWindow),
-      t_(t),
-      panelSize_(Text("パネルサイズ"), {Text("小"), Text("中"), Text("大"), Text("特大")}),
-      haitiSuu_(Text("初期配置マス自動生成数"), {Text("20～27マス"), Text("28～35マス")}, 2),
-      wazaL_(Text("生成(技Ｌ) 技選択"),
-             {Text("標準"), Text("同盟系"), Text("Fish系"), Text("同盟系, Fish系")}),
-      ok_(Text("OK")) {
+      copies_(copies),
+      panelSizeGroup_(Text("パネルサイズ"), {Text("小"), Text("中"), Text("大"), Text("特大")}),
+      givensCountGroup_(Text("初期配置マス自動生成数"), {Text("20～27マス"), Text("28～35マス")},
+                        2),
+      techniqueChoiceGroup_(Text("生成(技Ｌ) 技選択"),
+                            {Text("標準"), Text("同盟系"), Text("Fish系"), Text("同盟系, Fish系")}),
+      okButton_(Text("OK")) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(Text("オプション設定"));
     setFont(DialogFont(12, true));
@@ -60,33 +61,33 @@ OptionsDialog::OptionsDialog(QWidget& mainWindow, Tables& t)
         Place(*this, edit, name, QRect(left, 336, 33, 24));
     };
 
-    MakeHeadingPanel(hyouji_, Text("表示"));
-    Place(*this, hyouji_, "Hyouji", QRect(16, 16, 361, 25));
+    MakeHeadingPanel(displayHeading_, Text("表示"));
+    Place(*this, displayHeading_, "Hyouji", QRect(16, 16, 361, 25));
     for (std::size_t i = 0; i < 4; ++i) checkBox(i);
-    Place(*this, panelSize_, "PanelSize", QRect(248, 48, 129, 89));
+    Place(*this, panelSizeGroup_, "PanelSize", QRect(248, 48, 129, 89));
 
-    MakeHeadingPanel(seisei_, Text("設問生成"));
-    Place(*this, seisei_, "Seisei", QRect(16, 160, 361, 25));
+    MakeHeadingPanel(generationHeading_, Text("設問生成"));
+    Place(*this, generationHeading_, "Seisei", QRect(16, 160, 361, 25));
     for (std::size_t i = 4; i < 6; ++i) checkBox(i);
-    Place(*this, haitiSuu_, "HaitiSuu", QRect(16, 240, 209, 41));
-    Place(*this, wazaL_, "WazaL", QRect(248, 192, 129, 89));
+    Place(*this, givensCountGroup_, "HaitiSuu", QRect(16, 240, 209, 41));
+    Place(*this, techniqueChoiceGroup_, "WazaL", QRect(248, 192, 129, 89));
 
-    MakeHeadingPanel(xcycleOp_, Text("X-cycle検出"));
-    Place(*this, xcycleOp_, "XcycleOp", QRect(16, 304, 169, 25));
-    MakeFramedPanel(linkSuu_, Text("最大リンク数 (4～18)"));
-    Place(*this, linkSuu_, "LinkSuu", QRect(16, 336, 129, 25));
-    lineEdit(linkNo_, "LinkNo", 152);
+    MakeHeadingPanel(xcycleHeading_, Text("X-cycle検出"));
+    Place(*this, xcycleHeading_, "XcycleOp", QRect(16, 304, 169, 25));
+    MakeFramedPanel(xcycleLinksLabel_, Text("最大リンク数 (4～18)"));
+    Place(*this, xcycleLinksLabel_, "LinkSuu", QRect(16, 336, 129, 25));
+    lineEdit(xcycleLinksEdit_, "LinkNo", 152);
     for (std::size_t i = 6; i < NiceLoopCheckBox; ++i) checkBox(i);
 
-    MakeHeadingPanel(niceLoopOp_, Text("NiceLoop検出"));
-    Place(*this, niceLoopOp_, "NiceLoopOp", QRect(208, 304, 169, 25));
-    MakeFramedPanel(nlpLinkSuu_, Text("最大リンク数 (4～18)"));
-    Place(*this, nlpLinkSuu_, "NLpLinkSuu", QRect(208, 336, 129, 25));
-    lineEdit(nlpLinkNo_, "NLpLinkNo", 344);
+    MakeHeadingPanel(niceLoopHeading_, Text("NiceLoop検出"));
+    Place(*this, niceLoopHeading_, "NiceLoopOp", QRect(208, 304, 169, 25));
+    MakeFramedPanel(niceLoopLinksLabel_, Text("最大リンク数 (4～18)"));
+    Place(*this, niceLoopLinksLabel_, "NLpLinkSuu", QRect(208, 336, 129, 25));
+    lineEdit(niceLoopLinksEdit_, "NLpLinkNo", 344);
     checkBox(NiceLoopCheckBox);
 
-    Place(*this, ok_, "OK", QRect(152, 424, 97, 25));
-    connect(&ok_, &QPushButton::clicked, this, [this] { OKClick(); });
+    Place(*this, okButton_, "OK", QRect(152, 424, 97, 25));
+    connect(&okButton_, &QPushButton::clicked, this, [this] { OKClick(); });
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
@@ -96,27 +97,25 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 
 void OptionsDialog::FormActivate() {
     PlaceBesideMainWindow(*this, mainWindow_);
-    const auto& copies = t_.OptionCopies;
-    panelSize_.SetItemIndex(copies[CopyPanelSize]);
+    panelSizeGroup_.SetItemIndex(copies_[CopyPanelSize]);
     for (std::size_t i = 0; i < CheckBoxOptions.size(); ++i) {
-        checkBoxes_[i].setChecked(copies[CheckBoxOptions[i].copy] == 1);
+        checkBoxes_[i].setChecked(copies_[CheckBoxOptions[i].copy] == 1);
     }
-    wazaL_.SetItemIndex(copies[CopyWazaLChoice]);
-    haitiSuu_.SetItemIndex(copies[CopyInitialCountRange]);
-    linkNo_.setText(QString::number(copies[CopyXcycleMaxLinks]));
-    nlpLinkNo_.setText(QString::number(copies[CopyNiceLoopMaxLinks]));
+    techniqueChoiceGroup_.SetItemIndex(copies_[CopyWazaLChoice]);
+    givensCountGroup_.SetItemIndex(copies_[CopyInitialCountRange]);
+    xcycleLinksEdit_.setText(QString::number(copies_[CopyXcycleMaxLinks]));
+    niceLoopLinksEdit_.setText(QString::number(copies_[CopyNiceLoopMaxLinks]));
 }
 
 void OptionsDialog::OKClick() {
-    auto& copies = t_.OptionCopies;
-    copies[CopyPanelSize] = panelSize_.ItemIndex();
+    copies_[CopyPanelSize] = panelSizeGroup_.ItemIndex();
     for (std::size_t i = 0; i < CheckBoxOptions.size(); ++i) {
-        copies[CheckBoxOptions[i].copy] = checkBoxes_[i].isChecked() ? 1 : 0;
+        copies_[CheckBoxOptions[i].copy] = checkBoxes_[i].isChecked() ? 1 : 0;
     }
-    copies[CopyWazaLChoice] = wazaL_.ItemIndex();
-    copies[CopyInitialCountRange] = haitiSuu_.ItemIndex();
-    copies[CopyXcycleMaxLinks] = LinkCountFromText(linkNo_.text().toStdString());
-    copies[CopyNiceLoopMaxLinks] = LinkCountFromText(nlpLinkNo_.text().toStdString());
+    copies_[CopyWazaLChoice] = techniqueChoiceGroup_.ItemIndex();
+    copies_[CopyInitialCountRange] = givensCountGroup_.ItemIndex();
+    copies_[CopyXcycleMaxLinks] = LinkCountFromText(xcycleLinksEdit_.text().toStdString());
+    copies_[CopyNiceLoopMaxLinks] = LinkCountFromText(niceLoopLinksEdit_.text().toStdString());
     accept();
 }
 

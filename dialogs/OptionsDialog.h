@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <array>
 
+#include "app/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
-#include "model/Tables.h"
 
 namespace kz::dialogs {
 
 class OptionsDialog final : public QDialog {
   public:
-    OptionsDialog(QWidget& mainWindow, Tables& t);
+    OptionsDialog(QWidget& mainWindow, OptionCopies& copies);
 
     static constexpr std::size_t CheckBoxCount = 9;
 
@@ -31,12 +31,13 @@ class OptionsDialog final : public QDialog {
     void OKClick();
 
     const QWidget& mainWindow_;
-    Tables& t_;
-    QLabel hyouji_, seisei_, xcycleOp_, linkSuu_, niceLoopOp_, nlpLinkSuu_;
+    OptionCopies& copies_;
+    QLabel displayHeading_, generationHeading_;
+    QLabel xcycleHeading_, xcycleLinksLabel_, niceLoopHeading_, niceLoopLinksLabel_;
     std::array<QCheckBox, CheckBoxCount> checkBoxes_;
-    RadioGroup panelSize_, haitiSuu_, wazaL_;
-    QLineEdit linkNo_, nlpLinkNo_;
-    QPushButton ok_;
+    RadioGroup panelSizeGroup_, givensCountGroup_, techniqueChoiceGroup_;
+    QLineEdit xcycleLinksEdit_, niceLoopLinksEdit_;
+    QPushButton okButton_;
 };
 
 }  // namespace kz::dialogs

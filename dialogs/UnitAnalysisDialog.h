@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
 #include "platform/qt/QtCanvas.h"
@@ -15,7 +16,7 @@ namespace kz::dialogs {
 
 class UnitAnalysisDialog final : public QDialog {
   public:
-    UnitAnalysisDialog(QWidget& mainWindow, Tables& t);
+    UnitAnalysisDialog(QWidget& mainWindow, const Tables& t, UnitChoice& unit);
 
     // The dialog's client area as last drawn.
     const QImage& ChartImage() const { return canvas_.Image(); }
@@ -25,15 +26,16 @@ class UnitAnalysisDialog final : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // Reads the choices into UnitKind and UnitIndex and draws the chart afresh.
+    // Reads the choices into the unit choice and draws the chart afresh.
     void DrawChart();
 
     const QWidget& mainWindow_;
-    Tables& t_;
+    const Tables& tables_;
+    UnitChoice& unit_;
     qt::QtCanvas canvas_;
-    QLabel panel1_;
-    RadioGroup radioGroup1_, radioGroup2_;
-    QPushButton close1_;
+    QLabel heading_;
+    RadioGroup unitKindGroup_, unitPositionGroup_;
+    QPushButton backButton_;
 };
 
 }  // namespace kz::dialogs

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
+#include "app/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
 
@@ -14,7 +16,7 @@ namespace kz::dialogs {
 
 class WireDialog final : public QDialog {
   public:
-    WireDialog(QWidget& mainWindow, Tables& t);
+    WireDialog(QWidget& mainWindow, Tables& t, WireDialogState& state);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -24,13 +26,15 @@ class WireDialog final : public QDialog {
     void RefreshWireDialog();
     void ReadChoices();
     // Runs a button's action on the tables, then closes the dialog.
-    void CloseAfter(void (*action)(Tables&));
+    void CloseAfter(const std::function<void()>& action);
 
     const QWidget& mainWindow_;
-    Tables& t_;
-    QLabel panel1_;
-    RadioGroup radioGroup1_, radioGroup2_, radioGroup3_, radioGroup4_, radioGroup5_;
-    QPushButton tuika_, shusei_, shoukyo_, modoru_, pShoukyo_, allShoukyo_;
+    Tables& tables_;
+    WireDialogState& state_;
+    QLabel heading_;
+    RadioGroup digitGroup_, colourGroup_, lineStyleGroup_, lineWidthGroup_, shapeGroup_;
+    QPushButton addButton_, changeButton_, eraseButton_;
+    QPushButton backButton_, erasePathButton_, eraseAllButton_;
 };
 
 }  // namespace kz::dialogs

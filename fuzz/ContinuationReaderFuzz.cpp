@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr kz::Size Screen{1920, 1080};
-
 kz::Tables StartupTables() {
     kz::Tables t;
     kz::SetStartupOptions(t);
@@ -24,14 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TextFile file =
         TextFileFromBytes({reinterpret_cast<const char*>(data), size}, ContinuationMaxLines);
     Tables t = StartupTables();
-    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines, Screen);
+    const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines);
     if (taken.result.status != TakeOverStatus::Done) return 0;
 
     const Point window{taken.window.left.value(), taken.window.top.value()};
     const std::vector<std::string> written = ContinuationLines(t, window);
     const TextFile again = TextFileFromBytes(TextFileBytes(written), ContinuationMaxLines);
     Tables u = StartupTables();
-    const ContinuationTakeOver retaken = TakeOverContinuation(u, again.lines, Screen);
+    const ContinuationTakeOver retaken = TakeOverContinuation(u, again.lines);
     if (retaken.result.status != TakeOverStatus::Done || ContinuationLines(u, window) != written)
         __builtin_trap();
     return 0;

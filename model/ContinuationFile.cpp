@@ -141,21 +141,11 @@ bool TakeTrace(Tables& t, FieldReader& r) {
     return true;
 }
 
-// Pulls a coordinate back so that a window of this extent lies on the screen.
-int KeptOnScreen(int position, int screenExtent, int windowExtent) {
-    if (position > screenExtent - windowExtent) position = screenExtent - windowExtent;
-    return position < 0 ? 0 : position;
-}
-
-bool TakeWindow(const Tables& t, FieldReader& r, Size screen, WindowPlacement& window) {
-    const Size outer = OuterWindowSize(t.PanelSize);
-    const std::optional<int> left = r.Number(LeftLine);
-    if (!left) return false;
-    window.left = KeptOnScreen(*left, screen.width, outer.width);
-    const std::optional<int> top = r.Number(TopLine);
-    if (!top) return false;
-    window.top = KeptOnScreen(*top, screen.height, outer.height);
-    return true;
+bool TakeWindow(FieldReader& r, WindowPlacement& window) {
+    window.left = r.Number(LeftLine);
+    if (!window.left) return false;
+    window.top = r.Number(TopLine);
+    return window.top.has_value();
 }
 
 // A number that no mode has reads as None, the mode every new board starts
@@ -256,10 +246,6 @@ bool TakeNamesAndContinuedWires(Tables& t, FieldReader& r) {
 
 }  // namespace
 
-Size OuterWindowSize(int panelSize) {
-    return {144 * (panelSize - 3) + 640, 144 * (panelSize - 3) + 523};
-}
-
 std::vector<std::string> ContinuationLines(const Tables& t, Point window) {
     std::vector<std::string> lines{ContinuationTag};
     AppendBoardSection(t, lines);
@@ -287,8 +273,7 @@ std::vector<std::string> ContinuationLines(const Tables& t, Point window) {
     return lines;
 }
 
-ContinuationTakeOver TakeOverContinuation(Tables& t, const std::vector<std::string>& lines,
-                                          Size screen) {
+ContinuationTakeOver TakeOverContinuation(Tables& t, const std::vector<std::string>& lines) {
     ContinuationTakeOver out;
     FieldReader r(lines);
     if (r.Line(0) != ContinuationTag) {
@@ -308,9 +293,8 @@ ContinuationTakeOver TakeOverContinuation(Tables& t, const std::vector<std::stri
         out.result = r.Stopped();
         return out;
     }
-    const bool done = TakeWindow(t, r, screen, out.window) && TakeModes(t, r) &&
-                      TakeBlockMap(t, r) && TakeOptions(t, r) &&
-                      TakeWires(t, r, 1, FirstWireSlots, WireLine) &&
+    const bool done = TakeWindow(r, out.window) && TakeModes(t, r) && TakeBlockMap(t, r) &&
+                      TakeOptions(t, r) && TakeWires(t, r, 1, FirstWireSlots, WireLine) &&
                       TakeNamesAndContinuedWires(t, r);
     if (!done) out.result = r.Stopped();
     return out;

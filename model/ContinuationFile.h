@@ -23,14 +23,12 @@ inline constexpr std::size_t ContinuationMaxLines = 292;
 // covers positions 1 to 11.
 inline constexpr const char* DefaultOptionString = "00111108010";
 
-// The main window's outer size for a panel size 3..6.
-Size OuterWindowSize(int panelSize);
-
 // The lines of the file for the current state and the window's screen position:
 // 175 lines, or 291 when a link slot above 36 is in use.
 std::vector<std::string> ContinuationLines(const Tables& t, Point window);
 
-// The main window's new screen position, as far as the reading got.
+// The main window's screen position as the file stores it, as far as the
+// reading got.
 struct WindowPlacement {
     std::optional<int> left;
     std::optional<int> top;
@@ -44,8 +42,6 @@ struct ContinuationTakeOver {
 // Takes a continuation file's lines over in the file's order. Nothing changes
 // when line 0 is not the tag; a character that is not a digit (or a line that is
 // not a number) stops the reading, and what came before it stays taken over.
-// The window position is kept inside `screen` for the new panel size.
-ContinuationTakeOver TakeOverContinuation(Tables& t, const std::vector<std::string>& lines,
-                                          Size screen);
+ContinuationTakeOver TakeOverContinuation(Tables& t, const std::vector<std::string>& lines);
 
 }  // namespace kz

@@ -18,24 +18,6 @@ namespace kz {
 
 inline constexpr int TraceSlots = 300;
 inline constexpr int TraceCapacity = 299;
-inline constexpr int CellUnit = 16;
-inline constexpr int BoardLeft = 175;
-inline constexpr int BoardTop = 15;
-inline constexpr int DigitColumnBase = 22;
-inline constexpr int BannerRowBase = 1;
-inline constexpr int OptionCopyCount = 15;
-
-// Pixel geometry of one link in the main window's client area.
-struct WireGeometry {
-    std::int16_t X1 = 0;
-    std::int16_t Y1 = 0;
-    std::int16_t X2 = 0;
-    std::int16_t Y2 = 0;
-    std::int16_t ArcLeft = 0;
-    std::int16_t ArcTop = 0;
-    std::int16_t ArcRight = 0;
-    std::int16_t ArcBottom = 0;
-};
 
 // What the current full redraw repaints: the board only, or the whole window
 // frame first (which also removes the answer banner).
@@ -46,9 +28,6 @@ enum class RedrawRequest {
 };
 
 struct Tables : Board {
-    // Pixel geometry of the links, slots 1..WireSlots.
-    std::array<WireGeometry, WireSlots + 1> WireGeom{};
-
     // Move trace: entries 1..TraceCapacity are used, slot 300 is never written.
     std::array<std::int8_t, TraceSlots + 1> TraceX{};
     std::array<std::int8_t, TraceSlots + 1> TraceY{};
@@ -105,31 +84,6 @@ struct Tables : Board {
     int XcycleMaxLinks = 0;
     int NiceLoopHideRedundant = 0;
     int NiceLoopMaxLinks = 0;
-
-    // What the options dialog edits instead of the live options, 1-based.
-    std::array<int, OptionCopyCount + 1> OptionCopies{};
-
-    // Choices of the cell colouring dialog.
-    int ColourDigit = 0;
-    int ColourEmpty = 0;
-    int ColourBivalue = 0;
-    int ColourBoth = 0;
-
-    // Choices of the unit analysis dialog: kind 1 row, 2 column, 3 box.
-    int UnitKind = 0;
-    int UnitIndex = 0;
-
-    // Working variables of the link wiring dialog: the slots of the link of the
-    // chosen digit and of any link between the anchor and the cursor cell (the
-    // highest, 0 for none), the lowest free slot (0 when full), and the choices.
-    int WireDlgMatch = 0;
-    int WireDlgPath = 0;
-    int WireDlgFree = 0;
-    int WireDlgDigit = 0;
-    int WireDlgColour = 0;
-    int WireDlgStyle = 0;
-    int WireDlgWidth = 0;
-    int WireDlgShape = 0;
 
     // Generator behind RandomBelow / ReseedRandom (model/Random.h).
     std::mt19937 Random{};

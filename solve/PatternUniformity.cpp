@@ -15,7 +15,7 @@ constexpr std::array<std::array<float, 10>, 2> UnitWeights{{
 }};
 
 // How many of the 27 units hold k givens, k = 0..9.
-std::array<int, 10> UnitCountHistogram(const Tables& t, int& total) {
+std::array<int, 10> UnitCountHistogram(const Board& t, int& total) {
     std::array<int, 10> hist{};
     std::array<int, 10> columns{}, rows{}, boxes{};
     for (int x = 1; x <= 9; ++x) {
@@ -38,8 +38,8 @@ std::array<int, 10> UnitCountHistogram(const Tables& t, int& total) {
 
 }  // namespace
 
-bool CheckUniformity(const Tables& t, int attempt) {
-    const int h = t.InitialCountRange == 1 ? 1 : 0;
+bool CheckUniformity(const Board& t, int attempt, bool moreGivens) {
+    const int h = moreGivens ? 1 : 0;
     const float limit = static_cast<float>(attempt) / 20000.0f + 1.0f + static_cast<float>(h);
     int total = 0;
     const std::array<int, 10> hist = UnitCountHistogram(t, total);

@@ -39,14 +39,14 @@ int QuarterPicks(int type, int ring) {
     }
 }
 
-PatternDraw Rotational90Draw() {
-    return [type = 0](Tables& t, bool firstDraw) mutable {
-        const int h = t.InitialCountRange;
+PatternDraw Rotational90Draw(const PatternOptions& options) {
+    return [options, type = 0](Tables& t, bool firstDraw) mutable {
+        const int h = options.moreGivens ? 1 : 0;
         if (firstDraw) type = RandomBelow(t, 4) - 1;
         const int centre = RandomBelow(t, 2);
         int ring = RandomBelow(t, 3);
         const bool fourRingCells = type == 1 || type == -1;
-        if (!fourRingCells) ring = t.UniformInitial == 1 ? 1 : RandomBelow(t, 2) + 1;
+        if (!fourRingCells) ring = options.uniform ? 1 : RandomBelow(t, 2) + 1;
         if (centre == 1) Set(t, 5, 5);
         if (ring == 1) {
             Set(t, 4, 4);
@@ -82,10 +82,10 @@ PatternDraw Rotational90Draw() {
     };
 }
 
-PatternDraw Rotational180Draw() {
-    return [picks = 0, centre = 0](Tables& t, bool firstDraw) mutable {
+PatternDraw Rotational180Draw(const PatternOptions& options) {
+    return [options, picks = 0, centre = 0](Tables& t, bool firstDraw) mutable {
         if (firstDraw) {
-            picks = RandomBelow(t, 4) - 1 + 11 + 4 * t.InitialCountRange;
+            picks = RandomBelow(t, 4) - 1 + 11 + (options.moreGivens ? 4 : 0);
             centre = RandomBelow(t, 2);
         }
         for (int picked = 0; picked < picks;) {
@@ -177,11 +177,11 @@ void TurnMirror(Tables& t, int axis) {
     }
 }
 
-PatternDraw MirroredDraw(MirrorKind kind) {
-    return [kind, target = 0, axis = 0](Tables& t, bool firstDraw) mutable {
+PatternDraw MirroredDraw(MirrorKind kind, const PatternOptions& options) {
+    return [kind, options, target = 0, axis = 0](Tables& t, bool firstDraw) mutable {
         if (firstDraw) {
             const int sizes = kind == MirrorKind::L2 ? 4 : 3;
-            target = 2 * RandomBelow(t, sizes) + 20 + 8 * t.InitialCountRange;
+            target = 2 * RandomBelow(t, sizes) + 20 + (options.moreGivens ? 8 : 0);
             axis = kind == MirrorKind::L2 ? RandomBelow(t, 4) : RandomBelow(t, 2) + 4;
         }
         for (int count = 0; count < target;) count += PickMirrored(t, axis);
@@ -189,18 +189,18 @@ PatternDraw MirroredDraw(MirrorKind kind) {
     };
 }
 
-PatternDraw DrawFor(PatternKind kind) {
+PatternDraw DrawFor(PatternKind kind, const PatternOptions& options) {
     switch (kind) {
         case PatternKind::Rotational90:
-            return Rotational90Draw();
+            return Rotational90Draw(options);
         case PatternKind::Rotational180:
-            return Rotational180Draw();
+            return Rotational180Draw(options);
         case PatternKind::MirroredOne:
-            return MirroredDraw(MirrorKind::L2);
+            return MirroredDraw(MirrorKind::L2, options);
         case PatternKind::MirroredTwo:
-            return MirroredDraw(MirrorKind::L4);
+            return MirroredDraw(MirrorKind::L4, options);
     }
-    return Rotational90Draw();
+    return Rotational90Draw(options);
 }
 
 void ClearPattern(Tables& t) {
@@ -221,8 +221,9 @@ int MarkGivens(Tables& t) {
     return cells;
 }
 
-void PlaceUntilDone(Tables& t, PatternKind kind, const PatternShown& shown) {
-    while (shown(MakePattern(t, kind))) {
+void PlaceUntilDone(Tables& t, PatternKind kind, const PatternOptions& options,
+                    const PatternShown& shown) {
+    while (shown(MakePattern(t, kind, options))) {
     }
 }
 
@@ -238,9 +239,9 @@ void ResetForPattern(Tables& t) {
     t.EstimatedMinutes = NoEstimate;
 }
 
-int MakePattern(Tables& t, PatternKind kind) {
+int MakePattern(Tables& t, PatternKind kind, const PatternOptions& options) {
     ResetForPattern(t);
-    PatternDraw draw = DrawFor(kind);
+    PatternDraw draw = DrawFor(kind, options);
     for (int attempt = 0;;) {
         ReseedRandom(t);
         draw(t, attempt == 0);
@@ -249,23 +250,24 @@ int MakePattern(Tables& t, PatternKind kind) {
             continue;
         }
         const int cells = MarkGivens(t);
-        if (t.UniformInitial != 1 || CheckUniformity(t, attempt)) return cells;
+        if (!options.uniform || CheckUniformity(t, attempt, options.moreGivens)) return cells;
         if (++attempt >= UniformityAttempts) return cells;
         ClearPattern(t);
     }
 }
 
-void PlaceRotational90(Tables& t, const PatternShown& shown) {
-    PlaceUntilDone(t, PatternKind::Rotational90, shown);
+void PlaceRotational90(Tables& t, const PatternOptions& options, const PatternShown& shown) {
+    PlaceUntilDone(t, PatternKind::Rotational90, options, shown);
 }
 
-void PlaceRotational180(Tables& t, const PatternShown& shown) {
-    PlaceUntilDone(t, PatternKind::Rotational180, shown);
+void PlaceRotational180(Tables& t, const PatternOptions& options, const PatternShown& shown) {
+    PlaceUntilDone(t, PatternKind::Rotational180, options, shown);
 }
 
-void PlaceMirrored(Tables& t, MirrorKind kind, const PatternShown& shown) {
+void PlaceMirrored(Tables& t, MirrorKind kind, const PatternOptions& options,
+                   const PatternShown& shown) {
     PlaceUntilDone(t, kind == MirrorKind::L2 ? PatternKind::MirroredOne : PatternKind::MirroredTwo,
-                   shown);
+                   options, shown);
 }
 
 }  // namespace kz

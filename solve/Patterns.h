@@ -1,7 +1,7 @@
 // Random symmetric patterns of given cells for the question generator. A
 // pattern cell holds the digit 1 and is a given; the number of cells lies in
-// 20..27, or 28..35 with InitialCountRange = 1. No pattern leaves a band or
-// stack with two empty lines, and with UniformInitial = 1 unevenly spread
+// 20..27, or 28..35 with more givens. No pattern leaves a band or stack with
+// two empty lines, and with uniform patterns asked for, unevenly spread
 // patterns are drawn again (CheckUniformity).
 #pragma once
 
@@ -18,26 +18,36 @@ enum class PatternKind {
     MirroredTwo,    // two mirror axes: both centre lines or both diagonals
 };
 
+// The choices of the options dialog that shape a pattern.
+struct PatternOptions {
+    // 28..35 cells instead of 20..27.
+    bool moreGivens = false;
+    // Unevenly spread patterns are drawn again.
+    bool uniform = false;
+};
+
 // Clears what a new pattern replaces: board, marks, links, trace, display
 // modes (with their menu marks), file name, estimate, cursor and ranks.
 void ResetForPattern(Tables& t);
 
 // Resets the board and leaves one pattern of `kind` on it; returns its number of
 // cells. Reseeds before every draw.
-int MakePattern(Tables& t, PatternKind kind);
+int MakePattern(Tables& t, PatternKind kind, const PatternOptions& options);
 
 // True when the givens on the board are spread evenly enough over rows, columns
 // and boxes for the `attempt`-th uneven draw: the allowed spread grows by one
-// every 20000 attempts. A board of 17 givens or fewer always passes.
-bool CheckUniformity(const Tables& t, int attempt);
+// every 20000 attempts, and is one more for patterns of more givens. A board
+// of 17 givens or fewer always passes.
+bool CheckUniformity(const Board& t, int attempt, bool moreGivens);
 
 // Told the size of each pattern once it is on the board; true asks for another.
 using PatternShown = std::function<bool(int cells)>;
 
 // The placement commands: one pattern after another until `shown` answers false.
-void PlaceRotational90(Tables& t, const PatternShown& shown);
-void PlaceRotational180(Tables& t, const PatternShown& shown);
+void PlaceRotational90(Tables& t, const PatternOptions& options, const PatternShown& shown);
+void PlaceRotational180(Tables& t, const PatternOptions& options, const PatternShown& shown);
 enum class MirrorKind { L2 = 1, L4 = 2 };  // one mirror axis, two
-void PlaceMirrored(Tables& t, MirrorKind kind, const PatternShown& shown);
+void PlaceMirrored(Tables& t, MirrorKind kind, const PatternOptions& options,
+                   const PatternShown& shown);
 
 }  // namespace kz

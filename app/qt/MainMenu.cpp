@@ -59,11 +59,11 @@ void UseOneLatinFace(QMenu& menu) {
 
 MainMenu::MainMenu(MainWindow& window)
     : window_(window),
-      imageList1_{RadioCircle(false), RadioCircle(true)},
-      form2_(window, window.BoardTables()),
-      form3_(window, window.BoardTables()),
-      form4_(window, window.BoardTables()),
-      form5_(window, window.BoardTables()) {
+      radioImages_{RadioCircle(false), RadioCircle(true)},
+      colouringDialog_(window, window.BoardTables(), window.Bench().dialogs.colouring),
+      unitAnalysisDialog_(window, window.BoardTables(), window.Bench().dialogs.unit),
+      wireDialog_(window, window.BoardTables(), window.Bench().dialogs.wire),
+      optionsDialog_(window, window.Bench().dialogs.options) {
     QMenuBar& bar = *window.menuBar();
     bar.setObjectName(QStringLiteral("MainMenu1"));
 
@@ -183,20 +183,20 @@ void MainMenu::ShowModeMarks(const Tables& t) {
 
 void MainMenu::ColoringClick() {
     window_.RunCommand([this](Workbench& w) {
-        form2_.exec();
+        colouringDialog_.exec();
         RedrawBoard(w);
     });
 }
 
 void MainMenu::UnitAnalysisClick() {
-    window_.RunCommand([this](Workbench&) { form3_.exec(); });
+    window_.RunCommand([this](Workbench&) { unitAnalysisDialog_.exec(); });
 }
 
 void MainMenu::Option1Click() {
     window_.RunCommand([this](Workbench& w) {
-        FillOptionCopies(w.t);
-        form5_.exec();
-        ApplyOptionCopies(w);
+        FillOptionCopies(w.t, w.dialogs.options);
+        optionsDialog_.exec();
+        ApplyOptionCopies(w, w.dialogs.options);
     });
 }
 

@@ -26,15 +26,15 @@ class MainMenu {
     // Shows image 1 on the items of BlockModeMark and AnswerModeMark, image 0
     // on the other items of the two groups.
     void ShowModeMarks(const Tables& t);
-    // ImageList1: image 0 an empty radio circle, image 1 a selected one.
+    // The radio images: image 0 an empty radio circle, image 1 a selected one.
     const QIcon& RadioImage(int index) const {
-        return imageList1_.at(static_cast<std::size_t>(index));
+        return radioImages_.at(static_cast<std::size_t>(index));
     }
 
-    dialogs::ColouringDialog& ColouringForm() { return form2_; }
-    dialogs::UnitAnalysisDialog& UnitAnalysisForm() { return form3_; }
-    dialogs::WireDialog& WireForm() { return form4_; }
-    dialogs::OptionsDialog& OptionsForm() { return form5_; }
+    dialogs::ColouringDialog& ColouringForm() { return colouringDialog_; }
+    dialogs::UnitAnalysisDialog& UnitAnalysisForm() { return unitAnalysisDialog_; }
+    dialogs::WireDialog& WireForm() { return wireDialog_; }
+    dialogs::OptionsDialog& OptionsForm() { return optionsDialog_; }
 
   private:
     struct Item {
@@ -54,11 +54,11 @@ class MainMenu {
     void Option1Click();
 
     MainWindow& window_;
-    std::array<QIcon, 2> imageList1_;
-    dialogs::ColouringDialog form2_;
-    dialogs::UnitAnalysisDialog form3_;
-    dialogs::WireDialog form4_;
-    dialogs::OptionsDialog form5_;
+    std::array<QIcon, 2> radioImages_;
+    dialogs::ColouringDialog colouringDialog_;
+    dialogs::UnitAnalysisDialog unitAnalysisDialog_;
+    dialogs::WireDialog wireDialog_;
+    dialogs::OptionsDialog optionsDialog_;
     std::array<QAction*, 4> blockItems_{};
     std::array<QAction*, 3> answerItems_{};
 };

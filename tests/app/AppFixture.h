@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/BoardGeometry.h"
 #include "app/BoardWindow.h"
 #include "model/BoardText.h"
 #include "platform/RecordingCanvas.h"

@@ -105,10 +105,12 @@ class WireDialogLogic : public AppTest {
 
     // Chooses the look by item indexes and adds a link of the digit item.
     void Add(int digitItem, int shapeItem) {
-        RefreshWireDialog(t, digitItem);
-        ReadWireChoices(t, 3, 1, 2, shapeItem);
-        AddWire(t);
+        RefreshWireDialog(t, state, digitItem);
+        ReadWireChoices(state, 3, 1, 2, shapeItem);
+        AddWire(t, state);
     }
+
+    WireDialogState state;
 };
 
 TEST_F(WireDialogLogic, AddsFromTheAnchorToTheCursorAndALeftArcTheOtherWay) {
@@ -126,12 +128,9 @@ TEST_F(WireDialogLogic, AddsFromTheAnchorToTheCursorAndALeftArcTheOtherWay) {
 }
 
 TEST_F(WireDialogLogic, ButtonsFollowTheLinksBetweenTheTwoCells) {
-    struct Expected {
-        bool tuika, shusei, shoukyo, pShoukyo;
-    };
     const auto buttons = [&](int digitItem) {
-        const WireDialogButtons b = RefreshWireDialog(t, digitItem);
-        return std::array{b.tuika, b.shusei, b.shoukyo, b.pShoukyo};
+        const WireDialogButtons b = RefreshWireDialog(t, state, digitItem);
+        return std::array{b.add, b.change, b.erase, b.erasePath};
     };
     EXPECT_EQ(buttons(0), (std::array{true, false, false, false}));
     Add(0, 2);  // digit 1, stored from the cursor to the anchor
@@ -144,15 +143,15 @@ TEST_F(WireDialogLogic, ButtonsFollowTheLinksBetweenTheTwoCells) {
 TEST_F(WireDialogLogic, ModifyKeepsTheDigitAndEraseFreesOnlyTheChosenOne) {
     Add(0, 0);  // digit 1
     Add(3, 0);  // digit 2
-    RefreshWireDialog(t, 0);
-    ReadWireChoices(t, 8, 2, 0, 2);
-    ModifyWire(t);
+    RefreshWireDialog(t, state, 0);
+    ReadWireChoices(state, 8, 2, 0, 2);
+    ModifyWire(t, state);
     EXPECT_EQ(t.CurrentWire, 1);
     EXPECT_EQ(t.WireUsed[1], 1);
     EXPECT_EQ((std::array{t.WireRec[1].FromX, t.WireRec[1].Colour, t.WireRec[1].LineStyle,
                           t.WireRec[1].Shape}),
               (std::array<std::int8_t, 4>{7, 9, 3, 2}));
-    EraseWire(t);
+    EraseWire(t, state);
     EXPECT_EQ(t.WireUsed[1], 0);
     EXPECT_EQ(t.WireUsed[2], 2);
     Add(0, 0);
@@ -162,9 +161,9 @@ TEST_F(WireDialogLogic, ModifyKeepsTheDigitAndEraseFreesOnlyTheChosenOne) {
 
 TEST_F(WireDialogLogic, AFullStoreRefusesToAdd) {
     t.WireUsed.fill(6);
-    EXPECT_FALSE(RefreshWireDialog(t, 0).tuika);
-    AddWire(t);
-    EXPECT_EQ(t.WireDlgFree, 0);
+    EXPECT_FALSE(RefreshWireDialog(t, state, 0).add);
+    AddWire(t, state);
+    EXPECT_EQ(state.freeSlot, 0);
     EXPECT_EQ(t.CurrentWire, 0);
 }
 

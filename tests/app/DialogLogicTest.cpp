@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "AppFixture.h"
 #include "analysis/Blocks.h"
 #include "app/CellColouring.h"
@@ -22,8 +24,9 @@ TEST(LinkCountFromText, ClampsAndDefaults) {
 
 TEST_F(DialogLogic, UnchangedCopiesChangeNothing) {
     const Tables before = t;
-    FillOptionCopies(t);
-    ApplyOptionCopies(w);
+    OptionCopies copies{};
+    FillOptionCopies(t, copies);
+    ApplyOptionCopies(w, copies);
     EXPECT_EQ(t.PanelSize, before.PanelSize);
     EXPECT_EQ(t.XcycleMaxLinks, before.XcycleMaxLinks);
     EXPECT_EQ(t.ShowBlockInfo, before.ShowBlockInfo);
@@ -32,13 +35,17 @@ TEST_F(DialogLogic, UnchangedCopiesChangeNothing) {
 TEST_F(DialogLogic, NewSizeResizesAndMovesLinks) {
     t.WireUsed[1] = 5;
     t.WireRec[1] = {1, 1, 3, 1, 1, 1, 1, 1};
-    FillOptionCopies(t);
-    t.OptionCopies[CopyPanelSize] = 2;
-    t.OptionCopies[CopyShowCandidates] = 1;
-    ApplyOptionCopies(w);
+    OptionCopies copies{};
+    FillOptionCopies(t, copies);
+    copies[CopyPanelSize] = 2;
+    copies[CopyShowCandidates] = 1;
+    ApplyOptionCopies(w, copies);
     EXPECT_EQ(t.PanelSize, 5);
     EXPECT_EQ(host.ClientSize(), (Size{912, 752}));
-    EXPECT_EQ(t.WireGeom[1].X1, 175 + 40) << "link end at the new digit position";
+    const Rect endCircle{215 - 7, 55 - 7, 215 + 7, 55 + 7};
+    EXPECT_TRUE(std::ranges::any_of(canvas.OpsOfKind(DrawKind::Ellipse), [&](const DrawOp& op) {
+        return op.box == endCircle;
+    })) << "link end drawn at the new digit position";
     EXPECT_EQ(t.ShowCandidates, 1);
 }
 
@@ -48,28 +55,22 @@ TEST_F(DialogLogic, ColouringByDigitAndBivalue) {
     LoadGivens(t, "1234567.." + std::string(72, '.'));
     ComputeBaseBlocks(t);
     t.CheckMark[1][1] = 2;
-    t.ColourDigit = 9;
-    t.ColourEmpty = 1;
-    t.ColourBivalue = 2;
-    t.ColourBoth = 3;
-    Hyouji(t);
+    ColouringChoices choices{.digit = 9, .emptyColour = 1, .bivalueColour = 2, .bothColour = 3};
+    Hyouji(t, choices);
     EXPECT_EQ(t.CheckMark[8][1], 3) << "9 open and two candidates";
     EXPECT_EQ(t.CheckMark[5][5], 1) << "9 open";
     EXPECT_EQ(t.CheckMark[1][1], 0) << "filled cells lose their marks";
-    t.ColourDigit = 5;
-    Hyouji(t);
+    choices.digit = 5;
+    Hyouji(t, choices);
     EXPECT_EQ(t.CheckMark[8][1], 2) << "two candidates without 5";
 }
 
 TEST_F(DialogLogic, ColouringWithoutColoursKeepsMarks) {
     t.CheckMark[4][4] = 3;
-    t.ColourDigit = 5;
-    t.ColourEmpty = 0;
-    t.ColourBivalue = 0;
-    t.ColourBoth = 2;
-    Hyouji(t);
+    ColouringChoices choices{.digit = 5, .emptyColour = 0, .bivalueColour = 0, .bothColour = 2};
+    Hyouji(t, choices);
     EXPECT_EQ(t.CheckMark[4][4], 3);
-    EXPECT_EQ(t.ColourBoth, 0);
+    EXPECT_EQ(choices.bothColour, 0);
 }
 
 TEST(ColourItems, MapRadioItems) {
@@ -84,17 +85,14 @@ TEST(ColourItems, MapRadioItems) {
 TEST_F(DialogLogic, UnitChartCounts) {
     LoadGivens(t, "12345...." + std::string(72, '.'));
     ComputeBaseBlocks(t);
-    t.UnitKind = 1;
-    t.UnitIndex = 1;
-    DrawUnitChart(t, canvas);
+    DrawUnitChart(t, {.kind = 1, .index = 1}, canvas);
     // Row 1: cells 6..9 are empty with candidates 6..9 each.
     EXPECT_EQ(canvas.TextsAt(65, 349).back(), "0");
     EXPECT_EQ(canvas.TextsAt(65 + 32 * 5, 349).back(), "4");
     EXPECT_EQ(canvas.TextsAt(346, 209).back(), "0") << "digit 1 stands in the row";
     EXPECT_EQ(canvas.TextsAt(346, 209 + 15 * 6).back(), "4");
     canvas.ClearOps();
-    t.UnitIndex = 0;
-    DrawUnitChart(t, canvas);
+    DrawUnitChart(t, {.kind = 1, .index = 0}, canvas);
     EXPECT_TRUE(canvas.TextsAt(65, 349).empty()) << "no squares or counts without a unit";
 }
 

@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "AppFixture.h"
 #include "app/FileCommands.h"
 #include "app/MenuCommands.h"
+#include "app/WireGeometry.h"
 #include "model/ContinuationFile.h"
 #include "model/TextLines.h"
 #include "support/Puzzles.h"
@@ -118,6 +120,7 @@ TEST_F(FileCommands, CtrlSAndCtrlLKeepTheWholeState) {
     const std::vector<std::string> saved = State();
     ResetAll(t);
     host.MoveWindow(0, 0);
+    canvas.ClearOps();
     host.QueueFileToOpen(folder.PathOf("work.daw"));
     Key('L', ModifierCtrl);
     EXPECT_EQ(host.OpenDialogs(), std::vector{dialog});
@@ -128,7 +131,11 @@ TEST_F(FileCommands, CtrlSAndCtrlLKeepTheWholeState) {
     EXPECT_EQ(t.CurrentPath, "KazumadoWK.INI");
     EXPECT_EQ(host.WindowPosition(), (Point{100, 50}));
     EXPECT_EQ(host.ClientSize(), ClientSizeFor(4));
-    EXPECT_NE(t.WireGeom[37].X2, 0) << "the links' geometry is computed";
+    const WireGeometry link = WireGeometryOf(t, 37);
+    const auto arcs = canvas.OpsOfKind(DrawKind::Arc);
+    EXPECT_TRUE(std::ranges::any_of(arcs, [&](const DrawOp& op) {
+        return op.from == Point{link.X1, link.Y1};
+    })) << "the link read is drawn";
 }
 
 TEST_F(FileCommands, StartUpReadsTheSettingsFileAndBackspaceKeepsWorking) {

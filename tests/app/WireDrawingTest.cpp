@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/WireDrawing.h"
-#include "chains/Wires.h"
+#include "app/WireGeometry.h"
 #include "platform/RecordingCanvas.h"
 #include "support/WireSlots.h"
 
@@ -30,7 +30,8 @@ TEST(DrawWires, DrawsUsedSlotsWithSolidEndsAndStyledLine) {
     const auto arcs = canvas.OpsOfKind(DrawKind::Arc);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0].pen, (Pen{Rgb{0xB0, 0x70, 0x20}, 1, PenStyle::DashDot, PenEnds::FlatMitred}));
-    EXPECT_EQ(arcs[0].from, (Point{t.WireGeom[5].X1, t.WireGeom[5].Y1}));
+    const WireGeometry arc = WireGeometryOf(t, 5);
+    EXPECT_EQ(arcs[0].from, (Point{arc.X1, arc.Y1}));
 }
 
 }  // namespace

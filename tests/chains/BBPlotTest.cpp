@@ -86,7 +86,6 @@ TEST(BBPlot, KeepsStrongLinksWhenTheStoreFills) {
     for (std::size_t i = 0; i < links.size(); ++i) {
         EXPECT_EQ(links[i][6], i < 9 ? 1 : 2) << "slot " << i + 1;
     }
-    EXPECT_NE(t.WireGeom[WireSlots].X1, 0);
 }
 
 TEST(FindWire, FindsTheHighestSlotOfTheDigitInEitherDirection) {

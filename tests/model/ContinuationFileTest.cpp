@@ -9,8 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr Size Screen{1920, 1080};
-
 Tables StartupTables() {
     Tables t;
     SetStartupOptions(t);
@@ -112,7 +110,7 @@ TEST(ContinuationFile, RoundTripWithAndWithoutContinuedLinks) {
 
         Tables t = StartupTables();
         t.WireUsed[100] = 3;
-        const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines, Screen);
+        const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines);
         EXPECT_EQ(taken.result.status, TakeOverStatus::Done);
         if (!continued) saved.WireUsed[100] = 0;
         ExpectSameState(saved, t);
@@ -208,7 +206,7 @@ TEST(ContinuationFile, OptionString) {
         lines[132] = c.line;
         Tables t = StartupTables();
         std::apply([&](auto... v) { OptionFields(t) = std::tuple(v...); }, before);
-        const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+        const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
         EXPECT_EQ(OptionsOf(t), c.after) << c.what;
         EXPECT_EQ(taken.result.status == TakeOverStatus::NotAnInteger, c.stoppedAt.has_value())
             << c.what;
@@ -240,7 +238,7 @@ TEST(ContinuationFile, TraceLengthsThatCannotIndexTheTrace) {
         Tables t = StartupTables();
         t.TraceLen = 7;
         t.TraceX[2] = 4;
-        const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+        const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
         EXPECT_EQ(t.TraceLen, c.traceLen) << c.what;
         EXPECT_EQ(taken.result.badText, c.stoppedAt.value_or("")) << c.what;
         EXPECT_EQ(taken.result.status == TakeOverStatus::NotAnInteger, c.stoppedAt.has_value());
@@ -250,7 +248,7 @@ TEST(ContinuationFile, TraceLengthsThatCannotIndexTheTrace) {
     lines[44] = "3";
     Tables t = StartupTables();
     t.TraceX[2] = 4;
-    TakeOverContinuation(t, lines, Screen);
+    TakeOverContinuation(t, lines);
     EXPECT_EQ((std::array{t.TraceX[1], t.TraceX[2], t.TraceX[3]}),
               (std::array<std::int8_t, 3>{9, 4, 9}));
 }
@@ -275,7 +273,7 @@ TEST(ContinuationFile, LinkLines) {
         lines[134] = c.line;
         Tables t = StartupTables();
         PutWire(t, 1, 2, {5, 5, 6, 6, 1, 1, 1, 1});
-        const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+        const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
         EXPECT_EQ(t.WireUsed[1], c.used) << c.what;
         EXPECT_EQ(taken.result.badText, c.stoppedAt.value_or("")) << c.what;
         EXPECT_EQ(taken.result.status == TakeOverStatus::NotAnInteger, c.stoppedAt.has_value());
@@ -288,27 +286,13 @@ TEST(ContinuationFile, LinkLines) {
     }
 }
 
-TEST(ContinuationFile, WindowIsKeptOnTheScreen) {
-    const struct {
-        Point saved;
-        int panelSize;
-        Size screen;
-        Point kept;
-    } cases[] = {
-        {{100, 50}, 4, {1920, 1080}, {100, 50}},
-        {{1500, 900}, 4, {1920, 1080}, {1920 - 784, 1080 - 667}},
-        {{1500, 900}, 6, {1920, 1080}, {1920 - 1072, 1080 - 955}},
-        {{-30, -1}, 3, {1920, 1080}, {0, 0}},
-        {{300, 300}, 6, {800, 600}, {0, 0}},
-    };
-    for (const auto& c : cases) {
-        Tables saved = StartupTables();
-        saved.PanelSize = c.panelSize;
+TEST(ContinuationFile, WindowPositionIsReadAsStored) {
+    for (const Point stored : {Point{1500, 900}, Point{-30, -1}, Point{99999, 0}}) {
         Tables t = StartupTables();
         const ContinuationTakeOver taken =
-            TakeOverContinuation(t, ContinuationLines(saved, c.saved), c.screen);
-        EXPECT_EQ((Point{taken.window.left.value(), taken.window.top.value()}), c.kept)
-            << c.saved.x << "," << c.saved.y << " P" << c.panelSize;
+            TakeOverContinuation(t, ContinuationLines(StartupTables(), stored));
+        EXPECT_EQ(taken.window.left, stored.x);
+        EXPECT_EQ(taken.window.top, stored.y);
     }
 }
 
@@ -325,7 +309,7 @@ TEST(ContinuationFile, ViewMenuMarksFollowTheModes) {
         lines[48] = c.block;
         lines[49] = c.answer;
         Tables t = StartupTables();
-        TakeOverContinuation(t, lines, Screen);
+        TakeOverContinuation(t, lines);
         EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
                   std::pair(c.blockMark, c.answerMark))
             << c.block << " " << c.answer;
@@ -350,7 +334,7 @@ TEST(ContinuationFile, AModeNumberNoModeHasReadsAsNone) {
         Tables t = StartupTables();
         t.BlockMode = BlockMode::Technique;
         t.AnswerMode = AnswerMode::FirstMove;
-        const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+        const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
         EXPECT_EQ(taken.result.status, TakeOverStatus::Done) << c.line << ": " << c.number;
         Lines expected = saved;
         expected[c.line] = c.written;
@@ -365,7 +349,7 @@ TEST(ContinuationFile, PanelSizeOutsideThreeToSixReadsAsFour) {
         lines[4] = text;
         Tables t = StartupTables();
         t.PanelSize = 5;
-        TakeOverContinuation(t, lines, Screen);
+        TakeOverContinuation(t, lines);
         EXPECT_EQ(t.PanelSize, size) << text;
     }
 }
@@ -375,7 +359,7 @@ TEST(ContinuationFile, ABadCharacterMidwayKeepsWhatCameBefore) {
     Lines lines = ContinuationLines(saved, {30, 40});
     lines[50 + 9 * 4] = "0000#0000";  // column 5, digit 1
     Tables t = StartupTables();
-    const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+    const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
     EXPECT_EQ(taken.result.status, TakeOverStatus::NotAnInteger);
     EXPECT_EQ(taken.result.badText, "#");
     EXPECT_EQ(t.CellValue, saved.CellValue);
@@ -396,7 +380,7 @@ TEST(ContinuationFile, AStopInsideTheBoardEmptiesTheOldTrace) {
     Tables t = StartupTables();
     t.CellValue[1][9] = 6;
     TraceRecord(t, 1, 9, 6);
-    const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+    const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
     EXPECT_EQ(taken.result.status, TakeOverStatus::NotAnInteger);
     EXPECT_EQ(t.TraceLen, 0) << "the old trace does not belong to the half-read board";
 }
@@ -406,7 +390,7 @@ TEST(ContinuationFile, OnlyTheWholeTagLineIsAccepted) {
                                Lines{"数独Working環境File", "", "", "", "5"}}) {
         Tables t = StartupTables();
         t.CellValue[4][4] = 8;
-        const ContinuationTakeOver taken = TakeOverContinuation(t, lines, Screen);
+        const ContinuationTakeOver taken = TakeOverContinuation(t, lines);
         EXPECT_EQ(taken.result.status, TakeOverStatus::NotTagged);
         EXPECT_FALSE(taken.window.left.has_value());
         EXPECT_EQ(t.CellValue[4][4], 8);
@@ -419,7 +403,7 @@ TEST(ContinuationFile, AFileNameIsAtMostAsLongAsAnyFileSystemAllows) {
     saved.CurrentFileName = std::string(100, 'a') + std::string(200, 'x');
     for (int i = 0; i < 100; ++i) saved.CurrentFileName += "数";
     Tables t = StartupTables();
-    TakeOverContinuation(t, ContinuationLines(saved, {}), Screen);
+    TakeOverContinuation(t, ContinuationLines(saved, {}));
     EXPECT_EQ(t.CurrentFileName, std::string(100, 'a') + std::string(155, 'x'));
 }
 

@@ -98,10 +98,10 @@ TEST(Patterns, HaveTheSymmetryAndSizeOfTheirKind) {
                              << "kind " << static_cast<int>(c.kind) << " range " << c.countRange
                              << " uniform " << uniform << " seed " << seed);
                 Tables t;
-                t.InitialCountRange = c.countRange;
-                t.UniformInitial = uniform;
                 FixRandomSeed(t, seed);
-                const int size = CheckedPatternSize(t, MakePattern(t, c.kind));
+                const PatternOptions options{.moreGivens = c.countRange == 1,
+                                             .uniform = uniform == 1};
+                const int size = CheckedPatternSize(t, MakePattern(t, c.kind, options));
                 ASSERT_TRUE(c.sizes.contains(size)) << size;
                 sizes.insert(size);
                 bool symmetric = false;
@@ -127,9 +127,8 @@ TEST(Patterns, HaveTheSymmetryAndSizeOfTheirKind) {
 TEST(Patterns, FixedSeedRepeatsAPattern) {
     auto pattern = [](std::uint64_t seed) {
         Tables t;
-        t.UniformInitial = 1;
         FixRandomSeed(t, seed);
-        MakePattern(t, PatternKind::MirroredOne);
+        MakePattern(t, PatternKind::MirroredOne, {.uniform = true});
         return BoardString(t);
     };
     EXPECT_EQ(pattern(9), pattern(9));
@@ -152,7 +151,7 @@ TEST(Patterns, ReplaceTheWholeBoardState) {
     t.CursorX = 1;
     t.MaxWazaRank = 5;
     t.WazaRank = 4;
-    MakePattern(t, PatternKind::Rotational180);
+    MakePattern(t, PatternKind::Rotational180, {});
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(t.WireUsed[4], 0);
     EXPECT_EQ(t.TraceLen, 0);
@@ -173,7 +172,7 @@ TEST(Patterns, PlacementCommandsDrawAgainUntilTold) {
     Tables t;
     FixRandomSeed(t, 2);
     std::vector<int> shown;
-    PlaceMirrored(t, MirrorKind::L4, [&](int cells) {
+    PlaceMirrored(t, MirrorKind::L4, {}, [&](int cells) {
         shown.push_back(cells);
         return shown.size() < 3;
     });
@@ -187,10 +186,9 @@ int EvenPatterns(PatternKind kind, int uniform, int runs) {
     int even = 0;
     for (int seed = 1; seed <= runs; ++seed) {
         Tables t;
-        t.UniformInitial = uniform;
         FixRandomSeed(t, static_cast<std::uint64_t>(seed));
-        MakePattern(t, kind);
-        even += CheckUniformity(t, 20000) ? 1 : 0;
+        MakePattern(t, kind, {.uniform = uniform == 1});
+        even += CheckUniformity(t, 20000, false) ? 1 : 0;
     }
     return even;
 }
@@ -208,9 +206,8 @@ TEST(Patterns, UniformOptionEvensTheSpread) {
 }
 
 // Cells listed as (x, y) become givens.
-Tables BoardWith(const std::vector<std::pair<int, int>>& cells, int countRange = 0) {
-    Tables t;
-    t.InitialCountRange = countRange;
+Board BoardWith(const std::vector<std::pair<int, int>>& cells) {
+    Board t;
     for (auto [x, y] : cells) t.CellValue[x][y] = 1;
     return t;
 }
@@ -229,18 +226,18 @@ std::vector<std::pair<int, int>> EvenCells() {
 }
 
 TEST(CheckUniformity, JudgesTheSpreadAgainstALimitThatGrowsWithTheAttempts) {
-    const Tables even = BoardWith(EvenCells());
-    EXPECT_TRUE(CheckUniformity(even, 0));
+    const Board even = BoardWith(EvenCells());
+    EXPECT_TRUE(CheckUniformity(even, 0, false));
 
     // The top band full: three units of nine, six of none.
     std::vector<std::pair<int, int>> band;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 3; ++y) band.push_back({x, y});
     }
-    const Tables crowded = BoardWith(band);
-    EXPECT_FALSE(CheckUniformity(crowded, 0));
-    EXPECT_FALSE(CheckUniformity(crowded, 499999));
-    EXPECT_TRUE(CheckUniformity(crowded, 20000 * 4000));
+    const Board crowded = BoardWith(band);
+    EXPECT_FALSE(CheckUniformity(crowded, 0, false));
+    EXPECT_FALSE(CheckUniformity(crowded, 499999, false));
+    EXPECT_TRUE(CheckUniformity(crowded, 20000 * 4000, false));
 
     // Two givens of the even board moved: spread 1.37, above the first limit of 1.
     std::vector<std::pair<int, int>> moved = EvenCells();
@@ -248,14 +245,14 @@ TEST(CheckUniformity, JudgesTheSpreadAgainstALimitThatGrowsWithTheAttempts) {
     std::erase(moved, std::pair{7, 8});
     moved.push_back({1, 4});
     moved.push_back({3, 9});
-    const Tables uneven = BoardWith(moved);
-    EXPECT_FALSE(CheckUniformity(uneven, 0));
-    EXPECT_FALSE(CheckUniformity(uneven, 7000));
-    EXPECT_TRUE(CheckUniformity(uneven, 8000));
-    EXPECT_TRUE(CheckUniformity(uneven, 20000));
+    const Board uneven = BoardWith(moved);
+    EXPECT_FALSE(CheckUniformity(uneven, 0, false));
+    EXPECT_FALSE(CheckUniformity(uneven, 7000, false));
+    EXPECT_TRUE(CheckUniformity(uneven, 8000, false));
+    EXPECT_TRUE(CheckUniformity(uneven, 20000, false));
 
-    const Tables sparse = BoardWith({{1, 1}, {2, 1}});
-    EXPECT_TRUE(CheckUniformity(sparse, 0)) << "17 givens or fewer are not judged";
+    const Board sparse = BoardWith({{1, 1}, {2, 1}});
+    EXPECT_TRUE(CheckUniformity(sparse, 0, false)) << "17 givens or fewer are not judged";
 }
 
 }  // namespace

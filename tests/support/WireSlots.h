@@ -4,17 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "chains/Wires.h"
+#include "model/Board.h"
 
 namespace kz::testing {
 
-// Stores `rec` for `digit` in `slot`, makes it the current link and computes
-// the geometry of every link.
-inline void PutWire(Tables& t, int slot, int digit, WireRecord rec) {
-    t.WireUsed[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(digit);
-    t.WireRec[static_cast<std::size_t>(slot)] = rec;
-    t.CurrentWire = slot;
-    ComputeWireGeometry(t);
+// Stores `rec` for `digit` in `slot`.
+inline void PutWire(Board& b, int slot, int digit, WireRecord rec) {
+    b.WireUsed[static_cast<std::size_t>(slot)] = static_cast<std::int8_t>(digit);
+    b.WireRec[static_cast<std::size_t>(slot)] = rec;
 }
 
 }  // namespace kz::testing

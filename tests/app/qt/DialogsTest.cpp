@@ -9,6 +9,8 @@
 #include <array>
 
 #include "StartedWindow.h"
+#include "app/BoardGeometry.h"
+#include "app/WireGeometry.h"
 #include "platform/qt/FontMap.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -42,6 +44,16 @@ bool ItemChosen(QWidget& dialog, const char* group, const char* item) {
 
 void Click(QWidget& dialog, const char* button) {
     Child<QPushButton>(dialog, button).click();
+}
+
+// Whether any pixel of `area` has this colour.
+bool Shows(const QImage& image, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) == colour) return true;
+        }
+    }
+    return false;
 }
 
 // Where the dialogs go: their left edge at the main window's right edge unless
@@ -220,7 +232,11 @@ TEST_F(DialogsTest, DoubleClickOpensTheLinkDialogThatJoinsTheTwoCells) {
     EXPECT_EQ((std::array{r.FromX, r.FromY, r.ToX, r.ToY, r.Colour, r.Shape}),
               (std::array<std::int8_t, 6>{7, 3, 2, 3, 9, 2}))
         << "a left arc runs from the cursor to the anchor";
-    EXPECT_NE(t().WireGeom[1].X1, 0) << "the main window computed the new link";
+    const WireGeometry link = WireGeometryOf(t(), 1);
+    const int radius = t().PanelSize + 2;
+    const QRect end(link.X1 - radius, link.Y1 - radius, 2 * radius + 1, 2 * radius + 1);
+    EXPECT_TRUE(Shows(window.ClientCanvas().Image(), end, qRgb(0x00, 0xB0, 0xE0)))
+        << "the main window drew the new link's end in its colour (青緑)";
 }
 
 // Whether the chart shows `text` in the count font with its top-left at (x, y).
@@ -256,8 +272,8 @@ TEST_F(BoardDialogsTest, UnitChartShowsTheChosenUnitsSquaresAndCounts) {
         Click(d, "Close1");
     });
     EXPECT_TRUE(kindKept);
-    EXPECT_EQ(t().UnitKind, 1);
-    EXPECT_EQ(t().UnitIndex, 1);
+    EXPECT_EQ(window.Bench().dialogs.unit.kind, 1);
+    EXPECT_EQ(window.Bench().dialogs.unit.index, 1);
     EXPECT_EQ(square(1, 1), black);
     EXPECT_EQ(square(8, 1), black);
     EXPECT_EQ(square(8, 8), open);
