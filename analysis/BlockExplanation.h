@@ -13,7 +13,7 @@ namespace kz {
 
 // One finding: its ReasonCode and the cells, digits and box it names. x, y
 // (and x2, y2) are the cells found, not the analysed cell. Items of the
-// technique queries (codes 41..54) carry the query's three texts.
+// technique queries (codes 41..54) carry the query's finding.
 struct ExplanationItem {
     int code = 0;
     int x = 0;

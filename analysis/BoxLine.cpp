@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "model/Bands.h"
+#include "model/DigitBits.h"
+
 namespace kz {
 namespace {
 
@@ -10,7 +13,7 @@ namespace {
 enum class LineKind { Column, Row };
 
 // For one digit and one line kind, the positions whose BaseBlockMap entry is 0,
-// bit p - 1 of entry [line].
+// bit p of entry [line].
 using LineMasks = std::array<unsigned, 10>;
 
 struct UnblockedLines {
@@ -27,27 +30,18 @@ UnblockedLines Unblocked(const Board& t) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 if (t.BaseBlockMap[d][x][y] != 0) continue;
-                u.columns[d][x] |= 1u << (y - 1);
-                u.rows[d][y] |= 1u << (x - 1);
+                u.columns[d][x] |= DigitBit(y);
+                u.rows[d][y] |= DigitBit(x);
             }
         }
     }
     return u;
 }
 
-// The three positions of band 0..2.
-constexpr unsigned BandBits(int band) {
-    return 7u << (3 * band);
-}
-
-constexpr int BandOf(int lineOrPosition) {
-    return (lineOrPosition - 1) / 3;
-}
-
 // Writes `mark` at every position of `positions` on the line; 1 if any.
 int Block(Board& t, LineKind kind, int d, int line, unsigned positions, int mark) {
     for (int p = 1; p <= 9; ++p) {
-        if ((positions >> (p - 1) & 1u) == 0) continue;
+        if (!HasDigit(positions, p)) continue;
         if (kind == LineKind::Column) {
             t.BaseBlockMap[d][line][p] = mark;
         } else {

@@ -2,10 +2,10 @@
 
 #include <bit>
 #include <optional>
-#include <string>
 
 #include "analysis/Eliminations.h"
 #include "analysis/ReasonCodes.h"
+#include "model/Bands.h"
 #include "model/DigitBits.h"
 
 namespace kz {
@@ -13,9 +13,11 @@ namespace {
 
 // The open positions of one digit on the nine base lines of one orientation:
 // line t is column t (position p = row p) or row t (position p = column p).
+// Sets of lines or positions are masks as in model/DigitBits.h: bit t for
+// line t, bit p for position p.
 struct FishLines {
     bool columns = true;
-    std::array<unsigned, 10> open{};  // bit p - 1
+    std::array<unsigned, 10> open{};  // bit p
     std::array<int, 10> count{};
 };
 
@@ -34,33 +36,16 @@ FishLines LinesOf(const Board& t, int d, bool columns) {
     for (int line = 1; line <= 9; ++line) {
         for (int p = 1; p <= 9; ++p) {
             const Cell c = CellAt(columns, line, p);
-            if (IsOpen(t, d, c.x, c.y)) f.open[line] |= 1u << (p - 1);
+            if (IsOpen(t, d, c.x, c.y)) f.open[line] |= DigitBit(p);
         }
         f.count[line] = DigitCount(f.open[line]);
     }
     return f;
 }
 
-bool Has(unsigned mask, int position) {
-    return (mask >> (position - 1) & 1u) != 0;
-}
-
-unsigned Bit(int line) {
-    return 1u << (line - 1);
-}
-
-// The three positions (or lines) of band 0..2.
-constexpr unsigned BandBits(int band) {
-    return 7u << (3 * band);
-}
-
-constexpr int BandOf(int lineOrPosition) {
-    return (lineOrPosition - 1) / 3;
-}
-
 struct Fish {
-    unsigned lines = 0;  // bit t - 1 for each base line t
-    unsigned cover = 0;  // bit p - 1 for each cover position p
+    unsigned lines = 0;  // bit t for each base line t
+    unsigned cover = 0;  // bit p for each cover position p
 };
 
 std::optional<Fish> FirstSwordFish(const FishLines& f) {
@@ -74,7 +59,9 @@ std::optional<Fish> FirstSwordFish(const FishLines& f) {
             for (int l3 = l2 + 1; l3 <= 9; ++l3) {
                 if (!takesPart(l3)) continue;
                 const unsigned u3 = u2 | f.open[l3];
-                if (DigitCount(u3) == 3) return Fish{Bit(l1) | Bit(l2) | Bit(l3), u3};
+                if (DigitCount(u3) == 3) {
+                    return Fish{DigitBit(l1) | DigitBit(l2) | DigitBit(l3), u3};
+                }
             }
         }
     }
@@ -97,7 +84,7 @@ std::optional<Fish> FirstJellyFishCandidate(const FishLines& f) {
                     if (!takesPart(l4)) continue;
                     const unsigned u4 = u3 | f.open[l4];
                     if (DigitCount(u4) == 4) {
-                        return Fish{Bit(l1) | Bit(l2) | Bit(l3) | Bit(l4), u4};
+                        return Fish{DigitBit(l1) | DigitBit(l2) | DigitBit(l3) | DigitBit(l4), u4};
                     }
                 }
             }
@@ -110,7 +97,7 @@ std::optional<Fish> FirstJellyFishCandidate(const FishLines& f) {
 bool CoveredTwice(const FishLines& f, const Fish& fish) {
     unsigned once = 0, twice = 0;
     for (int line = 1; line <= 9; ++line) {
-        if (!Has(fish.lines, line)) continue;
+        if (!HasDigit(fish.lines, line)) continue;
         twice |= once & f.open[line];
         once |= f.open[line];
     }
@@ -125,9 +112,9 @@ std::optional<Fish> FirstJellyFish(const FishLines& f) {
 
 void RuleOutCover(Board& t, int d, const FishLines& f, const Fish& fish) {
     for (int p = 1; p <= 9; ++p) {
-        if (!Has(fish.cover, p)) continue;
+        if (!HasDigit(fish.cover, p)) continue;
         for (int line = 1; line <= 9; ++line) {
-            if (Has(fish.lines, line)) continue;
+            if (HasDigit(fish.lines, line)) continue;
             const Cell c = CellAt(f.columns, line, p);
             RuleOut(t, d, c.x, c.y);
         }
@@ -146,12 +133,12 @@ struct FinnedFish {
 std::optional<FinnedFish> WithFinLine(const FishLines& f, int l1, int l2, unsigned cover, int l3) {
     const unsigned inner = f.open[l3] & cover, fins = f.open[l3] & ~cover;
     if (inner == 0 || fins == 0) return std::nullopt;
-    const int finBand = BandOf(std::countr_zero(fins) + 1);
+    const int finBand = BandOf(LowestDigit(fins));
     if ((fins & ~BandBits(finBand)) != 0) return std::nullopt;
     const unsigned targets = cover & BandBits(finBand);
     if (targets == 0) return std::nullopt;
-    const int c1 = std::countr_zero(targets) + 1;
-    const int last = 32 - std::countl_zero(targets);
+    const int c1 = LowestDigit(targets);
+    const int last = 31 - std::countl_zero(targets);
     return FinnedFish{l1, l2, l3, cover, c1, last != c1 ? last : 0};
 }
 
@@ -198,19 +185,6 @@ void ForEachDigitAndOrientation(Board& t, Search search) {
     }
 }
 
-std::string NumberList(unsigned mask) {
-    std::string text;
-    for (int k = 1; k <= 9; ++k) {
-        if (!Has(mask, k)) continue;
-        text += (text.empty() ? "" : ", ") + std::to_string(k);
-    }
-    return text;
-}
-
-std::string LinesCaption(bool columns) {
-    return columns ? "連携列： " : "連携行： ";
-}
-
 // Where (x, y) lies for orientation b: on which base line, at which position.
 struct Placement {
     bool columns;
@@ -223,12 +197,12 @@ Placement PlacementOf(int x, int y, int b) {
     return {columns, columns ? x : y, columns ? y : x};
 }
 
-TechniqueExplanation ExplainFish(const std::optional<Fish>& fish, Placement cell,
-                                 const char* title) {
-    if (!fish || !Has(fish->cover, cell.position) || Has(fish->lines, cell.line)) return {};
-    return {cell.columns ? ReasonFishColumns : ReasonFishRows, title,
-            LinesCaption(cell.columns) + NumberList(fish->lines),
-            "数字位置： " + NumberList(fish->cover)};
+TechniqueExplanation ExplainFish(const std::optional<Fish>& fish, Placement cell, FishKind kind) {
+    if (!fish || !HasDigit(fish->cover, cell.position) || HasDigit(fish->lines, cell.line)) {
+        return {};
+    }
+    return {cell.columns ? ReasonFishColumns : ReasonFishRows,
+            FishFinding{kind, cell.columns, fish->lines, fish->cover}};
 }
 
 }  // namespace
@@ -256,25 +230,23 @@ void SearchFinSwordFish(Board& t) {
 
 TechniqueExplanation ExplainSwordFish(const Board& t, int x, int y, int d, int b) {
     const Placement cell = PlacementOf(x, y, b);
-    return ExplainFish(FirstSwordFish(LinesOf(t, d, cell.columns)), cell, "◆SwordFish");
+    return ExplainFish(FirstSwordFish(LinesOf(t, d, cell.columns)), cell, FishKind::SwordFish);
 }
 
 TechniqueExplanation ExplainJellyFish(const Board& t, int x, int y, int d, int b) {
     const Placement cell = PlacementOf(x, y, b);
-    return ExplainFish(FirstJellyFish(LinesOf(t, d, cell.columns)), cell, "◆JellyFish");
+    return ExplainFish(FirstJellyFish(LinesOf(t, d, cell.columns)), cell, FishKind::JellyFish);
 }
 
 TechniqueExplanation ExplainFinSwordFish(const Board& t, int x, int y, int d, int b) {
     const Placement cell = PlacementOf(x, y, b);
     TechniqueExplanation result;
     ForEachFinnedFish(LinesOf(t, d, cell.columns), [&](const FinnedFish& fish) {
-        if (!Has(fish.cover, cell.position) || !InFinBox(fish, cell.line)) return false;
+        if (!HasDigit(fish.cover, cell.position) || !InFinBox(fish, cell.line)) return false;
         if (cell.position == fish.c1 || cell.position == fish.c2) {
             result = {cell.columns ? ReasonFinnedFishColumns : ReasonFinnedFishRows,
-                      "◆Fin付SwordFish",
-                      LinesCaption(cell.columns) + std::to_string(fish.l1) + ", " +
-                          std::to_string(fish.l2) + ", <" + std::to_string(fish.l3) + ">",
-                      "数字位置： " + NumberList(fish.cover)};
+                      FishFinding{FishKind::FinnedSwordFish, cell.columns,
+                                  DigitBit(fish.l1) | DigitBit(fish.l2), fish.cover, fish.l3}};
         }
         return true;
     });

@@ -1,7 +1,6 @@
 #include "analysis/Subsets.h"
 
 #include <bit>
-#include <string>
 
 #include "analysis/Blocks.h"
 #include "analysis/Eliminations.h"
@@ -72,6 +71,15 @@ DigitFlags FlagsExcept(unsigned digitBits) {
     return flags;
 }
 
+// The digits whose flag is 0.
+unsigned FlaggedDigits(const DigitFlags& flags) {
+    unsigned digits = 0;
+    for (int d = 1; d <= 9; ++d) {
+        if (flags[d] == 0) digits |= DigitBit(d);
+    }
+    return digits;
+}
+
 int EmptyCells(const Board& t, const UnitCoords& xs, const UnitCoords& ys) {
     int empty = 0;
     for (int k = 1; k <= 9; ++k) empty += t.CellValue[xs[k]][ys[k]] == 0;
@@ -85,24 +93,15 @@ TechniqueExplanation Explain(Board& t, int x, int y, int d, int n, bool hidden) 
     const struct {
         UnitCells unit;
         int code;
-        const char* unitName;
+        UnitKind kind;
         int number;
-    } units[] = {{RowUnit(y), ReasonSubsetRow, "行", y},
-                 {ColumnUnit(x), ReasonSubsetColumn, "列", x},
-                 {BoxUnit(box), ReasonSubsetBox, "Box", box}};
+    } units[] = {{RowUnit(y), ReasonSubsetRow, UnitKind::Row, y},
+                 {ColumnUnit(x), ReasonSubsetColumn, UnitKind::Column, x},
+                 {BoxUnit(box), ReasonSubsetBox, UnitKind::Box, box}};
     for (const auto& u : units) {
         const auto flags = find(t, n, u.unit.xs, u.unit.ys);
         if (!flags || t.WazaBlockMap[d][x][y] == 0) continue;
-        std::string digits;
-        int listed = 0;
-        for (int k = 1; k <= 9 && listed < 4; ++k) {
-            if ((*flags)[k] != 0) continue;
-            digits += (listed > 0 ? ", " : "") + std::to_string(k);
-            ++listed;
-        }
-        const std::string size = n == 4 ? "４" : "３";
-        return {u.code, "◆" + std::string(hidden ? "裏" : "") + size + "国同盟：" + u.unitName,
-                std::string(u.unitName) + " " + std::to_string(u.number), "同盟数： " + digits};
+        return {u.code, SubsetFinding{n, hidden, u.kind, u.number, FlaggedDigits(*flags)}};
     }
     return {};
 }

@@ -1,9 +1,9 @@
 #include "app/ExplanationPanel.h"
 
-#include "analysis/ReasonCodes.h"
 #include "app/BoardWindow.h"
 #include "app/RatingDisplay.h"
 #include "app/WindowMessages.h"
+#include "texts/ExplanationTexts.h"
 
 namespace kz {
 namespace {
@@ -19,14 +19,6 @@ constexpr int LineCellWidth = 6;
 // The question stands below the usual row, clear of the panel's lines.
 constexpr int QuestionTop = 220;
 
-std::string Str(int n) {
-    return std::to_string(n);
-}
-
-std::string CellText(int x, int y) {
-    return "列" + Str(x) + ", 行" + Str(y);
-}
-
 void FillPanel(Canvas& canvas, Rgb colour) {
     canvas.SetPen({colour, 1, PenStyle::Solid});
     canvas.SetBrush({colour, BrushStyle::Solid});
@@ -38,7 +30,7 @@ bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines)
     FillPanel(c, clGray);
     c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false, LineCellWidth});
     c.TextOut(LineLeft, HeaderRow, "◇分析対象");
-    c.TextOut(LineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + Str(d));
+    c.TextOut(LineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + std::to_string(d));
     c.SetFontColour(clYellow);
     c.TextOut(LineLeft, TitleRow, lines.title);
     c.TextOut(LineLeft, Line2Row, lines.line2);
@@ -68,47 +60,6 @@ void ShowReplay(Workbench& w, const Board& replay) {
 }
 
 }  // namespace
-
-ExplanationLines TechniqueExplanationLines(const ExplanationItem& i) {
-    const std::string fixed = "確定数： " + Str(i.d1);
-    switch (i.code) {
-        case ReasonAllBlocked:
-            return {"◆全数ブロック", CellText(i.x, i.y), ""};
-        case ReasonCellTwice:
-            return {"◆２重確定マス", CellText(i.x, i.y), fixed + " と " + Str(i.d2)};
-        case ReasonColumnTwice:
-            return {"◆２重確定列", CellText(i.x, i.y) + "と行" + Str(i.y2), fixed};
-        case ReasonRowTwice:
-            return {"◆２重確定行", "列" + Str(i.x) + "と列" + Str(i.x2) + ", 行" + Str(i.y), fixed};
-        case ReasonBoxTwice:
-            return {
-                "◆２重確定Box",
-                "列" + Str(i.x) + ",行" + Str(i.y) + " と " + "列" + Str(i.x2) + ",行" + Str(i.y2),
-                fixed};
-        case ReasonColumnNoPlace:
-            return {"◆列内 部分確定", "列" + Str(i.x), fixed};
-        case ReasonRowNoPlace:
-            return {"◆行内 部分確定", "行" + Str(i.y), fixed};
-        case ReasonBoxNoPlace:
-            return {"◆Box内 部分確定", "ボックス " + Str(i.box), fixed};
-        default:
-            return {i.technique.title, i.technique.unitText, i.technique.digitsText};
-    }
-}
-
-ExplanationLines TrialExplanationLines(const ExplanationItem& i) {
-    const std::string lacking = "不足数： " + Str(i.d1);
-    switch (i.code) {
-        case ReasonColumnNoPlace:
-            return {"◆列内 数字不足", "列" + Str(i.x), lacking};
-        case ReasonRowNoPlace:
-            return {"◆行内 数字不足", "行" + Str(i.y), lacking};
-        case ReasonBoxNoPlace:
-            return {"◆Box内 数字不足", "ボックス " + Str(i.box), lacking};
-        default:
-            return TechniqueExplanationLines(i);
-    }
-}
 
 bool ShowTechniqueExplanation(Workbench& w, int x, int y, int d, const ExplanationItem& item) {
     return ShowLines(w, x, y, d, TechniqueExplanationLines(item));

@@ -1,29 +1,12 @@
 // The explanation of a block on the information panel: one item at a time,
-// with the question whether to see the next one.
+// in the texts of texts/ExplanationTexts.h, with the question whether to see
+// the next one.
 #pragma once
-
-#include <string>
 
 #include "analysis/BlockExplanation.h"
 #include "app/Workbench.h"
 
 namespace kz {
-
-// The title and the two lines the panel shows for an item.
-struct ExplanationLines {
-    std::string title;
-    std::string line2;
-    std::string line3;
-
-    friend bool operator==(const ExplanationLines&, const ExplanationLines&) = default;
-};
-
-// Texts of the technique explanation; items of the technique queries keep
-// their own texts.
-ExplanationLines TechniqueExplanationLines(const ExplanationItem& item);
-
-// Texts of the trial explanation: a unit without a place lacks a digit.
-ExplanationLines TrialExplanationLines(const ExplanationItem& item);
 
 // Draws the item under the analysed cell (x, y) and digit d, and asks
 // whether to go on; true for Yes.

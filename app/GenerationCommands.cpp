@@ -13,6 +13,8 @@
 #include "solve/EliminationGenerator.h"
 #include "solve/QuestionGenerator.h"
 #include "solve/Rating.h"
+#include "solve/RatingScore.h"
+#include "texts/LevelNames.h"
 
 namespace kz {
 namespace {
@@ -152,12 +154,12 @@ bool FinishEliminated(Workbench& w) {
 }  // namespace
 
 std::string GeneratedLevelMessage(int level, bool eliminationLevels) {
-    const int hardest = eliminationLevels ? 9 : 10;
-    const char* name = level >= hardest ? "       超上級レベル"
-                       : level >= 7     ? "      上級レベル"
-                       : level >= 4     ? "      中級レベル"
-                                        : "      初級レベル";
-    return std::string("生成された設問レベル \r") + name + "\r\r継続してさらに設問を生成しますか？";
+    // Generation by elimination already calls its level 9 the hardest.
+    const int named = eliminationLevels && level >= 9 ? LevelHardest : level;
+    // The three-character name of the hardest level starts one space later.
+    const std::string indent(named == LevelHardest ? 7 : 6, ' ');
+    return "生成された設問レベル \r" + indent + LevelName(named) +
+           "レベル\r\r継続してさらに設問を生成しますか？";
 }
 
 void GenBaseClick(Workbench& w) {

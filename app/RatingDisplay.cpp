@@ -1,5 +1,8 @@
 #include "app/RatingDisplay.h"
 
+#include "solve/RatingScore.h"
+#include "texts/LevelNames.h"
+
 namespace kz {
 namespace {
 
@@ -47,11 +50,10 @@ void EraseRatingPanel(Canvas& canvas) {
 }
 
 std::string RatingMessage(int level) {
-    if (level == 0) return "  唯一の解が  \r  存在しません";
-    if (level <= 3) return "  設問レベル判定  \r\r    初級レベル";
-    if (level <= 6) return "  設問レベル判定  \r\r    中級レベル";
-    if (level <= 9) return "  設問レベル判定  \r\r    上級レベル";
-    return "  設問レベル判定  \r\r   超上級レベル";
+    if (level == LevelNotUnique) return "  唯一の解が  \r  存在しません";
+    // The three-character name of the hardest level starts one space earlier.
+    const std::string indent(level == LevelHardest ? 3 : 4, ' ');
+    return "  設問レベル判定  \r\r" + indent + LevelName(level) + "レベル";
 }
 
 }  // namespace kz

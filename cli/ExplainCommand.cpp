@@ -2,8 +2,8 @@
 
 #include "analysis/BlockExplanation.h"
 #include "analysis/TechniqueDriver.h"
-#include "app/ExplanationPanel.h"
 #include "cli/Commands.h"
+#include "texts/ExplanationTexts.h"
 
 namespace kz::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "solve/Rating.h"
-#include "solve/RatingText.h"
+#include "texts/LevelNames.h"
 
 namespace kz::cli {
 namespace {

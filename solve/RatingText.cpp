@@ -7,14 +7,6 @@
 
 namespace kz {
 
-std::string LevelName(int level) {
-    if (level >= 1 && level <= 3) return "初級";
-    if (level >= 4 && level <= 6) return "中級";
-    if (level >= 7 && level <= 9) return "上級";
-    if (level == LevelHardest) return "超上級";
-    return "";
-}
-
 float AverageCells(int empties, int sweeps) {
     const int counted = sweeps == 0 ? 1 : sweeps;
     return static_cast<float>(static_cast<double>(empties) / counted + 0.05);

@@ -1,13 +1,10 @@
-// The texts a rating produces: level names, the average of cells fixed per
-// sweep and the short rating code.
+// The ASCII texts a rating produces: the average of cells fixed per sweep and
+// the short rating code. The level names are in texts/LevelNames.h.
 #pragma once
 
 #include <string>
 
 namespace kz {
-
-// "初級" (levels 1-3), "中級" (4-6), "上級" (7-9), "超上級" (10); empty otherwise.
-std::string LevelName(int level);
 
 // Cells fixed per sweep plus 0.05, in single precision; a rating without any
 // sweep counts as one sweep.

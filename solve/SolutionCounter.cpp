@@ -9,6 +9,7 @@ namespace {
 // A set of cells as three bands of three rows; within a band, bit 9·r + c is
 // the cell of row r (0..2) and column c (0..8). A band holds whole rows and
 // whole boxes, so most unit tests stay inside one 32-bit word.
+// Kept 0-based for the counter's speed, unlike the bit d of model/DigitBits.h.
 using Band = std::uint32_t;
 using Cells = std::array<Band, 3>;
 

@@ -11,6 +11,7 @@
 #include "analysis/BlockExplanation.h"
 #include "analysis/TechniqueDriver.h"
 #include "model/BoardText.h"
+#include "model/DigitBits.h"
 #include "model/Tables.h"
 #include "support/PuzzleFiles.h"
 
@@ -31,10 +32,11 @@ const Sample Samples[] = {
     {"hard/forum_hardest_1106.txt", 101, 2},
 };
 
-std::vector<int> Numbers(const std::string& text) {
+// The numbers of a mask, bit k for k.
+std::vector<int> Numbers(unsigned mask) {
     std::vector<int> numbers;
-    for (char c : text) {
-        if (c >= '1' && c <= '9') numbers.push_back(c - '0');
+    for (int k = 1; k <= 9; ++k) {
+        if (HasDigit(mask, k)) numbers.push_back(k);
     }
     return numbers;
 }
@@ -59,10 +61,14 @@ std::vector<std::pair<int, int>> UnitOf(int code, int x, int y) {
 // digits, d among them and (x, y) not one of the cells. A hidden one: the
 // digits fit only as many cells, (x, y) among them and d not a subset digit.
 std::string SubsetFault(const Board& t, const ExplanationItem& item, int x, int y, int d) {
-    const std::vector<int> digits = Numbers(item.technique.digitsText);
-    unsigned mask = 0;
-    for (int k : digits) mask |= 1u << k;
-    const bool hidden = item.technique.title.find("裏") != std::string::npos;
+    const auto* subset = std::get_if<SubsetFinding>(&item.technique.finding);
+    if (subset == nullptr) return "no subset finding";
+    const bool row = item.code == 41, column = item.code == 42;
+    const UnitKind kind = row ? UnitKind::Row : column ? UnitKind::Column : UnitKind::Box;
+    const int number = row ? y : column ? x : BoxNumber(x, y);
+    if (subset->unit != kind || subset->unitNumber != number) return "unit unlike code or cell";
+    const unsigned mask = subset->digits;
+    const bool hidden = subset->hidden;
     int cells = 0;
     bool analysedCellInside = false;
     for (auto [cx, cy] : UnitOf(item.code, x, y)) {
@@ -75,7 +81,7 @@ std::string SubsetFault(const Board& t, const ExplanationItem& item, int x, int 
         cells += inside;
         if (inside && cx == x && cy == y) analysedCellInside = true;
     }
-    if (cells != static_cast<int>(digits.size())) return "subset does not fit its cells";
+    if (cells != DigitCount(mask) || cells != subset->size) return "subset does not fit its cells";
     if (hidden == ((mask >> d & 1u) != 0)) return "digit on the wrong side of the subset";
     if (hidden != analysedCellInside) return "analysed cell on the wrong side of the subset";
     return "";
@@ -84,15 +90,24 @@ std::string SubsetFault(const Board& t, const ExplanationItem& item, int x, int 
 // A SwordFish or JellyFish: d open in the base lines only at the cover
 // positions, the cell on a cover position and off the base lines.
 std::string FishFault(const Board& t, const ExplanationItem& item, int x, int y, int d) {
-    const std::vector<int> lines = Numbers(item.technique.unitText);
-    const std::vector<int> positions = Numbers(item.technique.digitsText);
+    const auto* fish = std::get_if<FishFinding>(&item.technique.finding);
+    if (fish == nullptr) return "no fish finding";
+    const std::vector<int> lines = Numbers(fish->lines);
+    const std::vector<int> positions = Numbers(fish->cover);
     const bool columns = item.code == 51 || item.code == 53;
+    const bool finned = item.code >= 53;
+    if (fish->columns != columns || (fish->kind == FishKind::FinnedSwordFish) != finned ||
+        (fish->finLine != 0) != finned || HasDigit(fish->lines, fish->finLine)) {
+        return "fish unlike its code";
+    }
     auto contains = [](const std::vector<int>& v, int k) {
         return std::find(v.begin(), v.end(), k) != v.end();
     };
     const int line = columns ? x : y, position = columns ? y : x;
-    if (!contains(positions, position) || contains(lines, line)) return "cell outside the fish";
-    if (item.code >= 53) return "";
+    if (!contains(positions, position) || contains(lines, line) || line == fish->finLine) {
+        return "cell outside the fish";
+    }
+    if (finned) return "";
     for (int l : lines) {
         for (int p = 1; p <= 9; ++p) {
             const bool open = columns ? Open(t, d, l, p) : Open(t, d, p, l);

@@ -5,11 +5,13 @@
 
 #include "BlockBuilders.h"
 #include "analysis/Fish.h"
+#include "support/NumberMasks.h"
 
 namespace kz {
 namespace {
 
 using testing::Cells;
+using testing::MaskOf;
 
 // Open positions of one digit on the base lines 1..9: "" none, "*" all nine,
 // otherwise the positions, e.g. "26". With columns as base lines the cell is
@@ -124,17 +126,18 @@ struct ExplainCase {
     TechniqueExplanation (*explain)(const Board&, int, int, int, int);
     FishLayout layout;
     int line, position;
-    int code;  // with columns as base lines; rows give code + 1
-    const char* lines = "";
-    const char* positions = "";
+    int code;                    // with columns as base lines; rows give code + 1
+    const char* lines = "";      // e.g. "159"
+    const char* positions = "";  // e.g. "268"
+    int finLine = 0;
 };
 
 const ExplainCase ExplainCases[] = {
-    {"SwordFish", ExplainSwordFish, SwordFish159, 3, 6, 51, "1, 5, 9", "2, 6, 8"},
+    {"SwordFish", ExplainSwordFish, SwordFish159, 3, 6, 51, "159", "268"},
     {"SwordFish, cell on a base line", ExplainSwordFish, SwordFish159, 1, 6, 0},
     {"SwordFish, position outside the cover", ExplainSwordFish, SwordFish159, 3, 5, 0},
     {"SwordFish, cell only a later fish explains", ExplainSwordFish, TwoSwordFish, 7, 4, 0},
-    {"JellyFish", ExplainJellyFish, JellyFish1234, 5, 1, 51, "1, 2, 3, 4", "1, 2, 3, 4"},
+    {"JellyFish", ExplainJellyFish, JellyFish1234, 5, 1, 51, "1234", "1234"},
     {"JellyFish failing the coverage test", ExplainJellyFish, ThinJellyFish, 9, 5, 0},
     {"finned",
      ExplainFinSwordFish,
@@ -142,8 +145,9 @@ const ExplainCase ExplainCases[] = {
      5,
      1,
      53,
-     "1, 2, <4>",
-     "1, 4, 7"},
+     "12",
+     "147",
+     4},
     // Fin line 6 would rule out (5, 4), but fin line 4 comes first and its
     // target is position 1 only.
     {"finned, the first fin line of the cell's band decides",
@@ -160,27 +164,24 @@ const ExplainCase ExplainCases[] = {
      0},
 };
 
+// The finding a case expects with columns or rows as base lines.
+TechniqueExplanation Expected(const ExplainCase& c, bool columns) {
+    if (c.code == 0) return {};
+    const FishKind kind = c.explain == ExplainSwordFish   ? FishKind::SwordFish
+                          : c.explain == ExplainJellyFish ? FishKind::JellyFish
+                                                          : FishKind::FinnedSwordFish;
+    return {columns ? c.code : c.code + 1,
+            FishFinding{kind, columns, MaskOf(c.lines), MaskOf(c.positions), c.finLine}};
+}
+
 TEST(ExplainFish, NamesTheLinesAndPositions) {
     for (const ExplainCase& c : ExplainCases) {
         for (const bool columns : {true, false}) {
             const Board t = FishBoard(c.layout, columns);
             const int x = columns ? c.line : c.position, y = columns ? c.position : c.line;
-            const TechniqueExplanation e =
-                c.explain(t, x, y, Digit, columns ? FishColumns : FishRows);
-            const std::string what = std::string(c.name) + (columns ? " on columns" : " on rows");
-            if (c.code == 0) {
-                EXPECT_EQ(e.code, 0) << what;
-                EXPECT_EQ(e.title + e.unitText + e.digitsText, "") << what;
-                continue;
-            }
-            EXPECT_EQ(e.code, columns ? c.code : c.code + 1) << what;
-            const char* title = c.explain == ExplainSwordFish   ? "◆SwordFish"
-                                : c.explain == ExplainJellyFish ? "◆JellyFish"
-                                                                : "◆Fin付SwordFish";
-            EXPECT_EQ(e.title, title) << what;
-            EXPECT_EQ(e.unitText, std::string(columns ? "連携列： " : "連携行： ") + c.lines)
-                << what;
-            EXPECT_EQ(e.digitsText, std::string("数字位置： ") + c.positions) << what;
+            EXPECT_EQ(c.explain(t, x, y, Digit, columns ? FishColumns : FishRows),
+                      Expected(c, columns))
+                << c.name << (columns ? " on columns" : " on rows");
         }
     }
 }

@@ -7,11 +7,13 @@
 
 #include "BlockBuilders.h"
 #include "analysis/Subsets.h"
+#include "support/NumberMasks.h"
 
 namespace kz {
 namespace {
 
 using testing::CandidatesOf;
+using testing::MaskOf;
 
 // One cell of a unit: its candidate digits, or "=d" for a cell holding d.
 using UnitSpec = std::array<std::string_view, 9>;
@@ -177,49 +179,49 @@ const ExplainCase ExplainCases[] = {
      0,
      {"12", "23", "13", All, All, All, All, All, All},
      1,
-     {41, "◆３国同盟：行", "行 4", "同盟数： 1, 2, 3"}},
+     {41, SubsetFinding{3, false, UnitKind::Row, 4, MaskOf("123")}}},
     {"naked triple in the column",
      false,
      3,
      1,
      {"12", "23", "13", All, All, All, All, All, All},
      2,
-     {42, "◆３国同盟：列", "列 8", "同盟数： 1, 2, 3"}},
+     {42, SubsetFinding{3, false, UnitKind::Column, 8, MaskOf("123")}}},
     {"naked triple in the box",
      false,
      3,
      2,
      {All, All, All, "12", "23", "13", All, All, All},
      3,
-     {43, "◆３国同盟：Box", "Box 6", "同盟数： 1, 2, 3"}},
+     {43, SubsetFinding{3, false, UnitKind::Box, 6, MaskOf("123")}}},
     {"naked quad in the row",
      false,
      4,
      0,
      {"12", "34", "13", "24", All, All, All, All, All},
      4,
-     {41, "◆４国同盟：行", "行 4", "同盟数： 1, 2, 3, 4"}},
+     {41, SubsetFinding{4, false, UnitKind::Row, 4, MaskOf("1234")}}},
     {"hidden triple in the box",
      true,
      3,
      2,
      {All, All, All, "456789", "456789", "456789", "456789", "456789", "456789"},
      4,
-     {43, "◆裏３国同盟：Box", "Box 6", "同盟数： 1, 2, 3"}},
+     {43, SubsetFinding{3, true, UnitKind::Box, 6, MaskOf("123")}}},
     {"hidden quad in the column",
      true,
      4,
      1,
      {All, All, All, All, "56789", "56789", "56789", "56789", "56789"},
      7,
-     {42, "◆裏４国同盟：列", "列 8", "同盟数： 1, 2, 3, 4"}},
+     {42, SubsetFinding{4, true, UnitKind::Column, 8, MaskOf("1234")}}},
     {"hidden quad in the row",
      true,
      4,
      0,
      {"56789", "56789", "56789", "56789", "56789", All, All, All, All},
      5,
-     {41, "◆裏４国同盟：行", "行 4", "同盟数： 1, 2, 3, 4"}},
+     {41, SubsetFinding{4, true, UnitKind::Row, 4, MaskOf("1234")}}},
     {"a digit no subset rules out",
      false,
      3,
@@ -241,10 +243,7 @@ TEST(ExplainSubset, NamesTheUnitAndTheDigits) {
         t.WazaBlockMap[d][8][4] = 3;  // cleared by the query before it searches
         const TechniqueExplanation e =
             c.hidden ? ExplainHiddenSubset(t, 8, 4, d, c.n) : ExplainNakedSubset(t, 8, 4, d, c.n);
-        EXPECT_EQ(e.code, c.expected.code) << c.name;
-        EXPECT_EQ(e.title, c.expected.title) << c.name;
-        EXPECT_EQ(e.unitText, c.expected.unitText) << c.name;
-        EXPECT_EQ(e.digitsText, c.expected.digitsText) << c.name;
+        EXPECT_EQ(e, c.expected) << c.name;
         EXPECT_EQ(t.WazaBlockMap[d][8][4], c.expected.code != 0 ? 5 : 0) << c.name;
     }
 }

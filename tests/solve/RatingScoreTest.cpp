@@ -97,13 +97,10 @@ TEST(RatingText, AverageInSinglePrecision) {
     }
 }
 
-TEST(RatingText, CodesAndLevelNames) {
+TEST(RatingText, Codes) {
     EXPECT_EQ(FormatRatingCode(5, 4, 23, 26), "D5R4N23S26");
     EXPECT_EQ(FormatRatingCode(10, 7, 8, 22), "DAR7N8S22");
     EXPECT_EQ(FormatRatingCode(1, 1, 810, 0), "D1R1N810S0");
-    const char* names[] = {"",     "初級", "初級", "初級", "中級",  "中級",
-                           "中級", "上級", "上級", "上級", "超上級"};
-    for (int level = 0; level <= 10; ++level) EXPECT_EQ(LevelName(level), names[level]) << level;
 }
 
 }  // namespace

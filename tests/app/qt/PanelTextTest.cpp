@@ -13,6 +13,7 @@
 #include "app/RatingDisplay.h"
 #include "platform/ScriptedHost.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/NumberMasks.h"
 
 namespace kz::qt {
 namespace {
@@ -87,9 +88,9 @@ TEST(PanelText, ExplanationLinesStayInThePanel) {
     ScriptedHost host;
     host.QueueAnswer(false);
     Workbench w{t, canvas, host};
-    ExplanationItem item{
-        .code = ReasonSubsetBox,
-        .technique = {ReasonSubsetBox, "◆裏４国同盟：Box", "Box 9", "同盟数： 1, 2, 3, 4"}};
+    // The widest subset texts: "◆裏４国同盟：Box", "Box 9", "同盟数： 1, 2, 3, 4".
+    const SubsetFinding widest{4, true, UnitKind::Box, 9, testing::MaskOf("1234")};
+    ExplanationItem item{.code = ReasonSubsetBox, .technique = {ReasonSubsetBox, widest}};
     ShowTechniqueExplanation(w, 9, 9, 9, item);
     EXPECT_EQ(StrayPixels(canvas.Image(), RatingPanel), "");
     EXPECT_GT(CountColour(canvas.Image(), RatingPanel, clYellow), 0) << "the item is drawn";

@@ -1,0 +1,11 @@
+// Numbers 1..9 of a mask (bit k for k, as in model/DigitBits.h) as the
+// explanations list them: ascending, joined by ", ".
+#pragma once
+
+#include <string>
+
+namespace kz {
+
+std::string NumberList(unsigned mask);
+
+}  // namespace kz
