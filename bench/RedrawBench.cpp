@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "analysis/TechniqueDriver.h"
-#include "app/BoardGeometry.h"
-#include "app/BoardWindow.h"
+#include "app/window/BoardGeometry.h"
+#include "app/window/Keyboard.h"
+#include "app/window/Startup.h"
 #include "model/BoardText.h"
 #include "platform/ScriptedHost.h"
 #include "platform/qt/QtCanvas.h"

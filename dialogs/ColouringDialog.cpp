@@ -1,6 +1,6 @@
 #include "dialogs/ColouringDialog.h"
 
-#include "app/CellColouring.h"
+#include "app/commands/CellColouring.h"
 #include "dialogs/DialogParts.h"
 
 namespace kz::dialogs {

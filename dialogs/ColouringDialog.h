@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/DialogChoices.h"
+#include "app/window/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
 

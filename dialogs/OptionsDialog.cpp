@@ -1,6 +1,6 @@
 #include "dialogs/OptionsDialog.h"
 
-#include "app/OptionsExchange.h"
+#include "app/commands/OptionsExchange.h"
 #include "dialogs/DialogParts.h"
 
 namespace kz::dialogs {

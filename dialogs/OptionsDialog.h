@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/DialogChoices.h"
+#include "app/window/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 
 namespace kz::dialogs {

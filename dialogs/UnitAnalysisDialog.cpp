@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/UnitChart.h"
+#include "app/commands/UnitChart.h"
 #include "dialogs/DialogParts.h"
 
 namespace kz::dialogs {

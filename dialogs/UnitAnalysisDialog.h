@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DialogChoices.h"
+#include "app/window/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
 #include "platform/qt/QtCanvas.h"

@@ -1,6 +1,6 @@
 #include "dialogs/WireDialog.h"
 
-#include "app/WireDialogLogic.h"
+#include "app/links/WireDialogLogic.h"
 #include "chains/Wires.h"
 #include "dialogs/DialogParts.h"
 

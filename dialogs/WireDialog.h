@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "app/DialogChoices.h"
+#include "app/window/DialogChoices.h"
 #include "dialogs/RadioGroup.h"
 #include "model/Tables.h"
 

@@ -4,7 +4,7 @@
 #include <Qt>
 #include <cstdint>
 
-#include "app/KeyCodes.h"
+#include "app/window/KeyCodes.h"
 
 class QKeyEvent;
 

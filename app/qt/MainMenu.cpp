@@ -8,16 +8,16 @@
 #include <array>
 #include <tuple>
 
-#include "app/BoardWindow.h"
-#include "app/ChainCommands.h"
-#include "app/GenerationCommands.h"
-#include "app/MenuCommands.h"
-#include "app/OptionsExchange.h"
-#include "app/PlacementCommands.h"
-#include "app/PuzzleCommands.h"
-#include "app/TransformCommands.h"
+#include "app/commands/GenerationCommands.h"
+#include "app/commands/MenuCommands.h"
+#include "app/commands/OptionsExchange.h"
+#include "app/commands/PlacementCommands.h"
+#include "app/commands/PuzzleCommands.h"
+#include "app/commands/TransformCommands.h"
+#include "app/links/ChainCommands.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MenuKeys.h"
+#include "app/window/BoardRender.h"
 
 namespace kz::qt {
 namespace {

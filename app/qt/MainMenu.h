@@ -9,7 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "app/Workbench.h"
+#include "app/window/Workbench.h"
 #include "dialogs/ColouringDialog.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/UnitAnalysisDialog.h"

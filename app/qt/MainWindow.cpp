@@ -8,9 +8,11 @@
 #include <QWindow>
 #include <optional>
 
-#include "app/BoardWindow.h"
 #include "app/qt/KeyMap.h"
 #include "app/qt/MessageDialog.h"
+#include "app/window/Keyboard.h"
+#include "app/window/Mouse.h"
+#include "app/window/Startup.h"
 
 namespace kz::qt {
 

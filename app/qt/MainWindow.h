@@ -7,12 +7,12 @@
 #include <memory>
 #include <utility>
 
-#include "app/KeyCodes.h"
-#include "app/StartupArguments.h"
-#include "app/Workbench.h"
 #include "app/qt/ClientView.h"
 #include "app/qt/MainMenu.h"
 #include "app/qt/QtHost.h"
+#include "app/window/KeyCodes.h"
+#include "app/window/StartupArguments.h"
+#include "app/window/Workbench.h"
 #include "model/Tables.h"
 #include "platform/qt/QtCanvas.h"
 

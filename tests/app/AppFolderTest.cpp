@@ -1,4 +1,4 @@
-#include "app/AppFolder.h"
+#include "app/files/AppFolder.h"
 
 #include <gtest/gtest.h>
 

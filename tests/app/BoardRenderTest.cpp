@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "app/BoardColours.h"
+#include "app/window/BoardColours.h"
+#include "app/window/BoardRender.h"
+#include "app/window/Startup.h"
 
 namespace kz {
 namespace {

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "analysis/TechniqueDriver.h"
-#include "app/ChainCommands.h"
-#include "app/WireDialogLogic.h"
+#include "app/links/ChainCommands.h"
+#include "app/links/WireDialogLogic.h"
 #include "support/Puzzles.h"
 
 namespace kz {

@@ -2,9 +2,9 @@
 
 #include "AppFixture.h"
 #include "analysis/Blocks.h"
-#include "app/CellColouring.h"
-#include "app/OptionsExchange.h"
-#include "app/UnitChart.h"
+#include "app/commands/CellColouring.h"
+#include "app/commands/OptionsExchange.h"
+#include "app/commands/UnitChart.h"
 
 namespace kz {
 namespace {

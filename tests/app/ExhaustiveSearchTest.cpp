@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SearchWindow.h"
+#include "app/results/SearchWindow.h"
 #include "model/BoardText.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/ScriptedHost.h"

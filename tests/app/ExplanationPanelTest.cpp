@@ -3,8 +3,9 @@
 
 #include "AppFixture.h"
 #include "analysis/TechniqueDriver.h"
-#include "app/ExplanationPanel.h"
-#include "app/RatingDisplay.h"
+#include "app/results/ExplanationPanel.h"
+#include "app/results/RatingDisplay.h"
+#include "app/window/BoardRender.h"
 
 namespace kz {
 namespace {

@@ -6,9 +6,12 @@
 #include <optional>
 
 #include "AppFixture.h"
-#include "app/FileCommands.h"
-#include "app/MenuCommands.h"
-#include "app/WireGeometry.h"
+#include "app/commands/MenuCommands.h"
+#include "app/files/ContinuationCommands.h"
+#include "app/files/WorkingFileCommands.h"
+#include "app/links/WireGeometry.h"
+#include "app/window/Keyboard.h"
+#include "app/window/Startup.h"
 #include "model/ContinuationFile.h"
 #include "model/TextLines.h"
 #include "support/Puzzles.h"

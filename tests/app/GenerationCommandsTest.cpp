@@ -2,8 +2,8 @@
 #include <string>
 
 #include "AppFixture.h"
-#include "app/GenerationCommands.h"
-#include "app/RatingDisplay.h"
+#include "app/commands/GenerationCommands.h"
+#include "app/results/RatingDisplay.h"
 #include "model/Random.h"
 #include "support/GeneratorPatterns.h"
 

@@ -1,8 +1,10 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "app/BoardGeometry.h"
-#include "app/KeyCodes.h"
+#include "app/window/BoardGeometry.h"
+#include "app/window/BoardRender.h"
+#include "app/window/KeyCodes.h"
+#include "app/window/Keyboard.h"
 #include "support/Puzzles.h"
 
 namespace kz {

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "app/AnswerCheck.h"
-#include "app/MenuCommands.h"
+#include "app/commands/AnswerCheck.h"
+#include "app/commands/MenuCommands.h"
 #include "model/Trace.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/window/Mouse.h"
 
 namespace kz {
 namespace {

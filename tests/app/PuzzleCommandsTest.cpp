@@ -1,6 +1,7 @@
-#include "app/PuzzleCommands.h"
+#include "app/commands/PuzzleCommands.h"
 
 #include "AppFixture.h"
+#include "app/window/Keyboard.h"
 #include "model/Trace.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/RatingDisplay.h"
-#include "app/RatingWindow.h"
+#include "app/results/RatingDisplay.h"
+#include "app/results/RatingWindow.h"
 #include "model/BoardText.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/ScriptedHost.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SearchProgressDisplay.h"
+#include "app/results/SearchProgressDisplay.h"
 #include "platform/RecordingCanvas.h"
 
 namespace kz {

@@ -1,7 +1,8 @@
-#include "app/StartupArguments.h"
+#include "app/window/StartupArguments.h"
 
 #include "AppFixture.h"
-#include "app/FileCommands.h"
+#include "app/files/ContinuationCommands.h"
+#include "app/files/WorkingFileCommands.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "app/PlacementCommands.h"
-#include "app/TransformCommands.h"
+#include "app/commands/PlacementCommands.h"
+#include "app/commands/TransformCommands.h"
 #include "model/Random.h"
 #include "solve/BoardDefects.h"
 #include "support/Puzzles.h"

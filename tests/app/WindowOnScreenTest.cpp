@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/WindowOnScreen.h"
+#include "app/window/WindowOnScreen.h"
 
 namespace kz {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/WireGeometry.h"
+#include "app/links/WireGeometry.h"
 #include "support/WireSlots.h"
 
 namespace kz {

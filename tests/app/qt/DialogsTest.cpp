@@ -9,8 +9,8 @@
 #include <array>
 
 #include "StartedWindow.h"
-#include "app/BoardGeometry.h"
-#include "app/WireGeometry.h"
+#include "app/links/WireGeometry.h"
+#include "app/window/BoardGeometry.h"
 #include "platform/qt/FontMap.h"
 #include "platform/qt/QtCanvas.h"
 

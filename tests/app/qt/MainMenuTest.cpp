@@ -9,7 +9,7 @@
 
 #include "FileDialogAnswer.h"
 #include "StartedWindow.h"
-#include "app/BoardWindow.h"
+#include "app/window/BoardRender.h"
 #include "model/BoardText.h"
 #include "support/Puzzles.h"
 

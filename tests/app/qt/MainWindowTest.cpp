@@ -6,9 +6,9 @@
 #include "ModalAnswer.h"
 #include "QueuedCalls.h"
 #include "StartedWindow.h"
-#include "app/BoardGeometry.h"
-#include "app/BoardWindow.h"
 #include "app/qt/MainWindow.h"
+#include "app/window/BoardGeometry.h"
+#include "app/window/Startup.h"
 #include "model/BoardText.h"
 
 namespace kz::qt {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analysis/ReasonCodes.h"
-#include "app/AnswerCheck.h"
-#include "app/BoardGeometry.h"
-#include "app/ExplanationPanel.h"
-#include "app/RatingDisplay.h"
+#include "app/commands/AnswerCheck.h"
+#include "app/results/ExplanationPanel.h"
+#include "app/results/RatingDisplay.h"
+#include "app/window/BoardGeometry.h"
 #include "platform/ScriptedHost.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/NumberMasks.h"

@@ -1,0 +1,192 @@
+#include "app/commands/GenerationCommands.h"
+
+#include <chrono>
+
+#include "analysis/TechniqueDriver.h"
+#include "app/commands/MenuCommands.h"
+#include "app/results/EstimatedTime.h"
+#include "app/results/RatingDisplay.h"
+#include "app/results/RatingWindow.h"
+#include "app/window/BoardRender.h"
+#include "app/window/EngineOptions.h"
+#include "app/window/WindowMessages.h"
+#include "solve/EliminationGenerator.h"
+#include "solve/QuestionGenerator.h"
+#include "solve/Rating.h"
+#include "solve/RatingScore.h"
+#include "texts/LevelNames.h"
+
+namespace kz {
+namespace {
+
+constexpr int CaptionTop = 368;
+constexpr int CounterTop = 384;
+constexpr int StatusLeft = 16;
+constexpr auto FlushInterval = std::chrono::milliseconds(100);
+const char* const BlankStatus = "              ";
+
+// The status lines of the information panel while a generator works. The
+// counter changes every few tries; the screen is brought up to date at most
+// every FlushInterval.
+class GenerationStatus {
+  public:
+    explicit GenerationStatus(Canvas& canvas) : canvas_(canvas) {
+        Font font = canvas.CurrentFont();
+        font.face = "ＭＳ ゴシック";
+        font.height = 12;
+        font.colour = clBlue;
+        font_ = font;
+    }
+
+    void Caption(const std::string& text) { Write(CaptionTop, text); }
+    void Started() {
+        Caption("  生成開始");
+        Show(true);
+    }
+    void Counter(const std::string& text) { Write(CounterTop, text); }
+
+    void Show(bool now) {
+        const auto time = std::chrono::steady_clock::now();
+        if (!now && time - lastFlush_ < FlushInterval) return;
+        lastFlush_ = time;
+        canvas_.Flush();
+    }
+
+    void Clear() {
+        Caption(BlankStatus);
+        Counter(BlankStatus);
+        Show(true);
+    }
+
+  private:
+    void Write(int top, const std::string& text) {
+        canvas_.SetFont(font_);
+        canvas_.SetBrush({clWhite, BrushStyle::Solid});
+        canvas_.TextOut(StatusLeft, top, text);
+    }
+
+    Canvas& canvas_;
+    Font font_;
+    std::chrono::steady_clock::time_point lastFlush_{};
+};
+
+// What every generation item does first: the answer banner off, the trace emptied.
+void StartCommand(Workbench& w) {
+    BannerOff(w);
+    w.t.TraceLen = 0;
+}
+
+SearchWindow WindowOf(Workbench& w) {
+    return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
+}
+
+// Rates the question on the board with the panel left on screen.
+int RateShown(Workbench& w) {
+    SearchWindow window = WindowOf(w);
+    return RateDifficulty(w.t, window, RatingMode::ShowPanel).level;
+}
+
+void Tell(Workbench& w, const std::string& text) {
+    TellAt(w.host, {13, 190}, text);
+}
+
+// The end of one round of the question generator: the board, the messages
+// and the answer whether to go on.
+bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
+    RedrawBoard(w);
+    ShowEstimatedTime(w.t, w.canvas);
+    switch (outcome.result) {
+        case GenerationResult::PatternError:
+            Tell(w, "初期入力パターンに\rエラーがあります");
+            return false;
+        case GenerationResult::TooFewCells:
+            Tell(w, "初期設定数は\r17セル以上必要です");
+            return false;
+        case GenerationResult::BudgetUsedUp:
+            return AskAt(w.host, {12, 175}, "設問を生成できませんでした\r\r生成を継続しますか？");
+        case GenerationResult::Question:
+            break;
+    }
+    const int level = RateShown(w);
+    const bool more =
+        level != 0 && AskAt(w.host, {-73, MessageRow}, GeneratedLevelMessage(level, false));
+    EraseRatingPanel(w.canvas);
+    return more;
+}
+
+void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
+    StartCommand(w);
+    GenerationStatus status(w.canvas);
+    GeneratorEvents events;
+    events.started = [&status] { status.Started(); };
+    events.counting = [&status](long tries) {
+        if (tries >= 0) status.Counter("    " + std::to_string(tries));
+        status.Caption("  試行回数");
+        status.Show(tries < 0);
+    };
+    events.finished = [&w](Tables&, const GenerationOutcome& outcome) {
+        return FinishQuestion(w, outcome);
+    };
+    const GenerationOutcome last = GenerateQuestion(w.t, mode, GenerationOptionsOf(w.t), events);
+    const bool asked =
+        last.result == GenerationResult::Question || last.result == GenerationResult::BudgetUsedUp;
+    if (asked) status.Clear();
+}
+
+// The end of one question of generation by elimination: rating, board,
+// question, then the View menu without blocks and moves.
+bool FinishEliminated(Workbench& w) {
+    w.t.BlockMode = BlockMode::None;
+    w.t.AnswerMode = AnswerMode::None;
+    MarkModes(w.t);
+    const int level = RateShown(w);
+    w.t.CurrentFileName.clear();
+    RedrawBoard(w);
+    const bool more =
+        level != 0 && AskAt(w.host, {-74, MessageRow}, GeneratedLevelMessage(level, true));
+    MarkModes(w.t);
+    RedrawBoard(w);
+    EraseRatingPanel(w.canvas);
+    w.canvas.Flush();
+    return more;
+}
+
+}  // namespace
+
+std::string GeneratedLevelMessage(int level, bool eliminationLevels) {
+    // Generation by elimination already calls its level 9 the hardest.
+    const int named = eliminationLevels && level >= 9 ? LevelHardest : level;
+    // The three-character name of the hardest level starts one space later.
+    const std::string indent(named == LevelHardest ? 7 : 6, ' ');
+    return "生成された設問レベル \r" + indent + LevelName(named) +
+           "レベル\r\r継続してさらに設問を生成しますか？";
+}
+
+void GenBaseClick(Workbench& w) {
+    RunQuestionGenerator(w, GenerationMode::Basic);
+}
+
+void GenL1Click(Workbench& w) {
+    RunQuestionGenerator(w, GenerationMode::TechniqueL);
+}
+
+void GenH1Click(Workbench& w) {
+    RunQuestionGenerator(w, GenerationMode::TechniqueH);
+}
+
+void GenElimiClick(Workbench& w) {
+    StartCommand(w);
+    GenerationStatus status(w.canvas);
+    EliminationEvents events;
+    events.started = [&status] { status.Started(); };
+    events.step = [&status](int k) {
+        status.Caption("  消去ステップ ");
+        status.Counter(" " + std::to_string(k));
+        status.Show(true);
+    };
+    events.finished = [&w](Tables&) { return FinishEliminated(w); };
+    GenerateByElimination(w.t, events);
+    status.Clear();
+}
+
+}  // namespace kz

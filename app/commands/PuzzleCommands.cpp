@@ -1,0 +1,133 @@
+#include "app/commands/PuzzleCommands.h"
+
+#include <optional>
+
+#include "app/commands/MenuCommands.h"
+#include "app/files/FileCommandSupport.h"
+#include "app/window/BoardRender.h"
+#include "app/window/Startup.h"
+#include "app/window/TextFit.h"
+#include "model/BoardText.h"
+#include "model/PuzzleCollection.h"
+#include "model/PuzzleText.h"
+
+namespace kz {
+namespace {
+
+// The places of the panel's file-name line.
+constexpr int NameLinePlaces = 18;
+
+std::string CollectionRefusal(CollectionStatus status, const std::string& path) {
+    const std::string notUpdated = "\rデータは、更新されません";
+    switch (status) {
+        case CollectionStatus::Missing:
+            return "ファイルが見つかりません\r" + path;
+        case CollectionStatus::Unreadable:
+            return "ファイルを読み込めません\r" + path;
+        case CollectionStatus::TooLarge:
+            return "ファイルが大きすぎます" + notUpdated;
+        case CollectionStatus::NotText:
+            return "テキストファイルではありません" + notUpdated;
+        case CollectionStatus::NoPuzzles:
+            return "問題集に問題がありません\r" + path + notUpdated;
+        case CollectionStatus::Read:
+            break;
+    }
+    return {};
+}
+
+// Makes puzzle `index` of the open collection the question; false (after a
+// message) when the file no longer gives it.
+bool ShowCollectionPuzzle(Workbench& w, std::size_t index) {
+    const PuzzleCollection& collection = w.t.Collection;
+    const std::optional<std::string> cells = ReadCollectionPuzzle(collection, index);
+    if (!cells) {
+        w.host.ShowPlainMessage("問題集を読み直せません\r" + collection.path);
+        return false;
+    }
+    w.t.CollectionPosition = index;
+    TakeQuestion(w, *cells,
+                 CollectionNameLine(FileNamePart(collection.path), index + 1, collection.Count()));
+    return true;
+}
+
+void StepThroughCollection(Workbench& w, bool forward) {
+    const std::size_t count = w.t.Collection.Count();
+    if (count == 0) return;
+    const std::size_t at = w.t.CollectionPosition % count;
+    ShowCollectionPuzzle(w, forward ? (at + 1) % count : (at + count - 1) % count);
+}
+
+}  // namespace
+
+void TakeQuestion(Workbench& w, const std::string& cells, const std::string& name) {
+    Tables& t = w.t;
+    ResetAll(t);
+    t.EstimatedMinutes = NoEstimate;
+    LoadGivens(t, cells);
+    MakeQuestion(t);
+    t.CurrentFileName = name;
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+}
+
+void PasteQuestionClick(Workbench& w) {
+    const std::optional<std::string> cells = ParsePastedPuzzle(w.host.ClipboardText());
+    if (!cells) {
+        w.host.ShowPlainMessage(std::string(NotAPuzzleMessage) +
+                                "\r\r1 行に 81 マス、または 9 行に 9 マスずつ並んだ問題を"
+                                "\r貼り付けてください");
+        return;
+    }
+    TakeQuestion(w, *cells, "");
+}
+
+void CopyQuestionLine(Workbench& w) {
+    w.host.SetClipboardText(BoardString(w.t));
+}
+
+void OpenCollectionClick(Workbench& w) {
+    // The folder of the other file dialogs, with the collections' own filter.
+    FileDialogSetup setup = DataFileDialog(w.t, "");
+    setup.filter = "問題集 (*.txt *.sdm *.sdk)|*.txt;*.sdm;*.sdk|全てのファイル (*)|*";
+    const std::optional<std::string> path = w.host.ChooseFileToOpen(setup);
+    if (path) OpenCollection(w, *path);
+}
+
+bool OpenCollection(Workbench& w, const std::string& path) {
+    CollectionIndex index = IndexCollection(path);
+    if (index.status != CollectionStatus::Read) {
+        w.host.ShowPlainMessage(CollectionRefusal(index.status, path));
+        return false;
+    }
+    PuzzleCollection previous = std::move(w.t.Collection);
+    w.t.Collection = std::move(index.collection);
+    if (!ShowCollectionPuzzle(w, 0)) {
+        w.t.Collection = std::move(previous);
+        return false;
+    }
+    if (index.badLines > 0) {
+        w.host.ShowPlainMessage("問題ではない行を " + std::to_string(index.badLines) +
+                                " 行読み飛ばしました");
+    }
+    return true;
+}
+
+void NextCollectionPuzzle(Workbench& w) {
+    StepThroughCollection(w, true);
+}
+
+void PreviousCollectionPuzzle(Workbench& w) {
+    StepThroughCollection(w, false);
+}
+
+std::string CollectionNameLine(const std::string& fileName, std::size_t n, std::size_t count) {
+    const std::string position = std::to_string(n) + " / " + std::to_string(count);
+    const int namePlaces = NameLinePlaces - static_cast<int>(position.size()) - 1;
+    if (namePlaces <= 0) return position;
+    std::string name = FitToWidth(fileName, namePlaces);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name + " " + position;
+}
+
+}  // namespace kz

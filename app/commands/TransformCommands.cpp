@@ -1,0 +1,21 @@
+#include "app/commands/TransformCommands.h"
+
+#include "app/window/BoardRender.h"
+#include "app/window/Startup.h"
+#include "solve/Shuffle.h"
+
+namespace kz {
+
+void shaflleClick(Workbench& w) {
+    ResetWorkState(w.t);
+    ShuffleBoard(w.t);
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+}
+
+void ChangeNumClick(Workbench& w) {
+    w.t.TraceLen = 0;
+    if (ExchangeDigits(w.t)) RedrawBoard(w);
+}
+
+}  // namespace kz

@@ -1,0 +1,92 @@
+#include "app/links/ChainCommands.h"
+
+#include "app/window/BoardRender.h"
+#include "app/window/Startup.h"
+#include "app/window/WindowMessages.h"
+#include "chains/BBPlot.h"
+#include "chains/ChainSearch.h"
+
+namespace kz {
+namespace {
+
+std::string KindText(ChainMode mode, LoopKind kind) {
+    // The X-cycle indents its kind texts by two blanks; the Nice loop does not.
+    const std::string indent = mode == ChainMode::Xcycle ? "  " : "";
+    switch (kind) {
+        case LoopKind::Continuous:
+            return indent + "連続ループ";
+        case LoopKind::DiscontinuousStrong:
+            return indent + "不連続ループ(強)";
+        case LoopKind::DiscontinuousWeak:
+            return indent + "不連続ループ(弱)";
+        case LoopKind::DiscontinuousStrongWeak:
+            return indent + "不連続ループ(強弱)";
+        default:
+            return indent;
+    }
+}
+
+// Each loop is shown on the board as the search sees it, the cursor on its
+// start cell. In the technique and manual block modes the search works on the
+// blocks without their highest ranks, shown as they stand in the manual mode;
+// the blocks and the mode come back afterwards.
+void RunChainSearch(Workbench& w, ChainMode mode, ChainOptions options) {
+    Tables& t = w.t;
+    const bool trimmed = t.BlockMode != BlockMode::None && t.BlockMode != BlockMode::Basic;
+    const BlockMode blockMode = t.BlockMode;
+    const DigitMap<std::int32_t> blocks = t.BaseBlockMap;
+    options.startX = t.CursorX;
+    options.startY = t.CursorY;
+    options.rankCorrection = trimmed ? t.RankCorrection : 0;
+    const auto ask = [&](const Board& searched, const LoopFound& loop) {
+        static_cast<Board&>(t) = searched;
+        if (trimmed) t.BlockMode = BlockMode::Manual;
+        t.CursorX = loop.startX;
+        t.CursorY = loop.startY;
+        ApplyPanelSize(w);
+        RedrawBoard(w);
+        return AskQuestion(w.host, LoopFoundText(mode, loop.kind, loop.links));
+    };
+    const ChainSearchEnd end = ChainSearch(t, mode, options, ask);
+    if (end.ranToEnd) TellAt(w.host, {15, MessageRow}, SearchEndText(mode));
+    if (!trimmed) return;
+    t.BaseBlockMap = blocks;
+    t.BlockMode = blockMode;
+    RedrawBoard(w);
+}
+
+}  // namespace
+
+std::string LoopFoundText(ChainMode mode, LoopKind kind, int links) {
+    const std::string name = mode == ChainMode::Xcycle ? "Xcycle" : "NiceLoop";
+    return name + "が検出されました\r" + KindText(mode, kind) + "\r" + "  リンク数：" +
+           std::to_string(links) + "\r" + "\r" + "検出を継続しますか？";
+}
+
+std::string SearchEndText(ChainMode mode) {
+    return mode == ChainMode::Xcycle ? "    Xcycleは\r検出されませんでした\r"
+                                     : "    NiceLoopは\r検出されませんでした\r";
+}
+
+void Xcycle0Click(Workbench& w) {
+    const Tables& t = w.t;
+    RunChainSearch(w, ChainMode::Xcycle,
+                   {.maxLinks = t.XcycleMaxLinks,
+                    .hide = t.XcycleHideRedundant != 0,
+                    .grouping = t.XcycleGrouping != 0});
+}
+
+void NiceLoopMClick(Workbench& w) {
+    const Tables& t = w.t;
+    RunChainSearch(
+        w, ChainMode::NiceLoop,
+        {.maxLinks = t.NiceLoopMaxLinks, .hide = t.NiceLoopHideRedundant != 0, .grouping = false});
+}
+
+void BBplotClick(Workbench& w) {
+    BBPlot(w.t);
+    ApplyPanelSize(w);
+    RedrawBoard(w);
+}
+
+}  // namespace kz

@@ -1,0 +1,44 @@
+#include "app/results/RatingWindow.h"
+
+#include "app/results/EstimatedTime.h"
+#include "app/results/RatingDisplay.h"
+#include "app/results/SearchProgressDisplay.h"
+#include "model/Givens.h"
+
+namespace kz {
+namespace {
+
+// Offset from the main window's top-left corner to the closing message.
+constexpr int MessageLeft = 13;
+constexpr int MessageTop = 190;
+
+void AnnounceLevel(Host& host, int level) {
+    const Point corner = host.WindowPosition();
+    host.ShowPositionedMessage(MessageKindOk, corner.x + MessageLeft, corner.y + MessageTop,
+                               RatingMessage(level));
+}
+
+}  // namespace
+
+Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
+    const SearchProgress progress = ProgressOnCanvas(window.canvas);
+    const bool silent = mode == RatingMode::Silent;
+    Board question = t;
+    ClearNonGivens(question);
+    const RatingReport report =
+        RateQuestion(question, mode, t.HighSensitivity == 1, silent ? nullptr : &progress);
+    t.EstimatedMinutes = report.rating.estimatedMinutes;
+    t.RatingCode = report.rating.code;
+    if (!silent) DrawRatingPanel(window.canvas, report.panel);
+    ShowEstimatedTime(t, window.canvas);
+    window.canvas.Flush();
+    window.host.SetClipboardText(t.RatingCode);
+    if (mode == RatingMode::Interactive) {
+        AnnounceLevel(window.host, report.rating.level);
+        EraseRatingPanel(window.canvas);
+        window.canvas.Flush();
+    }
+    return report.rating;
+}
+
+}  // namespace kz

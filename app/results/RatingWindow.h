@@ -1,0 +1,16 @@
+// The difficulty rating as the main window runs it: the search's progress and
+// the rating panel on the window's canvas, the closing message beside it.
+#pragma once
+
+#include "app/results/SearchWindow.h"
+#include "solve/Rating.h"
+
+namespace kz {
+
+// Rates the givens of the board (RateQuestion, with the options' sensitivity),
+// draws on the window's canvas as the mode says, keeps the estimated minutes
+// and the rating code, refreshes the estimated-time line and puts the code on
+// the clipboard.
+Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode);
+
+}  // namespace kz

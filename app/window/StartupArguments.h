@@ -1,0 +1,34 @@
+// What the program is asked to open at start-up, from its command line:
+// `kazumado FILE` opens a continuation file (.daw), a working-environment file
+// (.dat) or a puzzle collection (any other file); `kazumado --puzzle CELLS`
+// starts with that question. Without arguments the start-up is unchanged.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/window/Workbench.h"
+
+namespace kz {
+
+struct StartupRequest {
+    enum class Kind { Nothing, File, Puzzle, Invalid };
+    Kind kind = Kind::Nothing;
+    // The file's path, the question's 81 cells ('.' for empty), or for an
+    // invalid command line what is wrong with it.
+    std::string value;
+
+    friend bool operator==(const StartupRequest&, const StartupRequest&) = default;
+};
+
+// The request of the arguments after the program's name.
+StartupRequest ParseStartupArguments(const std::vector<std::string>& args);
+
+// How to start the program, for the message about an invalid command line.
+std::string StartupUsage();
+
+// Opens what the request names, once the start-up has read the settings file.
+// A file that cannot be opened is reported as the menu commands report it.
+void ApplyStartupRequest(Workbench& w, const StartupRequest& request);
+
+}  // namespace kz
