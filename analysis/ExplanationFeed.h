@@ -12,17 +12,17 @@ namespace kz {
 // answers No; later items are then dropped.
 class ItemFeed {
   public:
-    ItemFeed(Board& t, const ShowExplanationItem& show) : t_(t), show_(show) {}
+    ItemFeed(Board& t, const ShowExplanationItem& show) : board_(t), show_(show) {}
 
     void Offer(const ExplanationItem& item) {
         if (!open_) return;
-        t_.ReasonCode = item.code;
-        open_ = show_(item, t_);
+        board_.ReasonCode = item.code;
+        open_ = show_(item, board_);
     }
     bool Open() const { return open_; }
 
   private:
-    Board& t_;
+    Board& board_;
     const ShowExplanationItem& show_;
     bool open_ = true;
 };

@@ -40,12 +40,12 @@ UnitCells BoxByColumns(int b) {
 
 class Plotter {
   public:
-    explicit Plotter(Tables& t) : t_(t) {}
+    explicit Plotter(Tables& t) : tables_(t) {}
 
     void Run() {
-        ClearAllWires(t_);
+        ClearAllWires(tables_);
         PlotStrongLinks();
-        const int strong = n_;
+        const int strong = linksWritten_;
         PlotStrongToStrong(strong);
         PlotStrongToBivalue(strong);
         PlotBivalueToBivalue();
@@ -53,12 +53,12 @@ class Plotter {
 
   private:
     void Add(int d, CellRef from, CellRef to, int style, int shape) {
-        if (n_ >= WireSlots) return;
-        PutLink(t_, ++n_, d, from, to, {d, style, WidthMedium, shape});
+        if (linksWritten_ >= WireSlots) return;
+        PutLink(tables_, ++linksWritten_, d, from, to, {d, style, WidthMedium, shape});
     }
 
     bool Linked(int d, CellRef a, CellRef b) const {
-        return FindWire(t_, a.x, a.y, b.x, b.y, d) != 0;
+        return FindWire(tables_, a.x, a.y, b.x, b.y, d) != 0;
     }
 
     void PlotStrongLinks() {
@@ -68,7 +68,7 @@ class Plotter {
                 const UnitCells unit = u <= 9    ? RowUnit(u)
                                        : u <= 18 ? ColumnUnit(u - 9)
                                                  : BoxByColumns(u - 18);
-                const auto pair = UnitPair(t_, d, unit);
+                const auto pair = UnitPair(tables_, d, unit);
                 if (!pair) continue;
                 if (box && Linked(d, pair->a, pair->b)) continue;
                 Add(d, pair->a, pair->b, LineSolid, box ? ShapeStraight : ShapeArc);
@@ -77,11 +77,11 @@ class Plotter {
     }
 
     CellRef End(int slot, bool to) const {
-        const WireRecord& r = t_.WireRec[static_cast<std::size_t>(slot)];
+        const WireRecord& r = tables_.WireRec[static_cast<std::size_t>(slot)];
         return to ? CellRef{r.ToX, r.ToY} : CellRef{r.FromX, r.FromY};
     }
 
-    int Digit(int slot) const { return t_.WireUsed[static_cast<std::size_t>(slot)]; }
+    int Digit(int slot) const { return tables_.WireUsed[static_cast<std::size_t>(slot)]; }
 
     void PlotStrongToStrong(int strong) {
         for (int i = 1; i < strong; ++i) {
@@ -102,7 +102,7 @@ class Plotter {
     }
 
     std::optional<std::pair<int, int>> BivalueDigits(int x, int y) const {
-        const unsigned mask = CandidateMask(t_, x, y);
+        const unsigned mask = CandidateMask(tables_, x, y);
         if (DigitCount(mask) != 2) return std::nullopt;
         std::array<int, 2> digits{};
         int k = 0;
@@ -156,8 +156,8 @@ class Plotter {
         }
     }
 
-    Tables& t_;
-    int n_ = 0;
+    Tables& tables_;
+    int linksWritten_ = 0;
 };
 
 }  // namespace

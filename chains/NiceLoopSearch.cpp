@@ -15,7 +15,7 @@ constexpr int ShortestLoop = 4;
 class NiceLoopRun {
   public:
     NiceLoopRun(Board& t, const ChainOptions& options, const LoopShown& shown)
-        : t_(t),
+        : board_(t),
           hide_(options.hide),
           maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
           shown_(shown),
@@ -29,10 +29,10 @@ class NiceLoopRun {
 
     ChainSearchEnd Run() {
         for (int i = 0; i < 81 && !stopped_; ++i) {
-            s_ = ScanCell(firstX_, firstY_, i);
-            if (t_.CellValue[s_.x][s_.y] != 0) continue;
+            start_ = ScanCell(firstX_, firstY_, i);
+            if (board_.CellValue[start_.x][start_.y] != 0) continue;
             for (int d = 1; d <= 9 && !stopped_; ++d) {
-                if (!HasDigit(masks_[s_.x][s_.y], d)) continue;
+                if (!HasDigit(masks_[start_.x][start_.y], d)) continue;
                 for (int p = 1; p <= 2 && !stopped_; ++p) RunOne(d, static_cast<LinkRole>(p));
             }
         }
@@ -43,19 +43,19 @@ class NiceLoopRun {
     bool Bivalue(int x, int y) const { return DigitCount(masks_[x][y]) == 2; }
 
     void RunOne(int d, LinkRole polarity) {
-        d_ = d;
+        startDigit_ = d;
         polarity_ = polarity;
         for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) visited_[x][y] = t_.CellValue[x][y] != 0 ? 1 : 0;
+            for (int y = 1; y <= 9; ++y) visited_[x][y] = board_.CellValue[x][y] != 0 ? 1 : 0;
         }
-        path_[1] = {d, polarity, s_.x, s_.y, 0, NodeKind::Cell, 0};
-        n_ = 1;
+        path_[1] = {d, polarity, start_.x, start_.y, 0, NodeKind::Cell, 0};
+        length_ = 1;
         UpdateStartMark();
         ScanNode();
     }
 
     // The start cell can be reached again only once the path holds four nodes.
-    void UpdateStartMark() { visited_[s_.x][s_.y] = n_ < ShortestLoop ? 1 : 0; }
+    void UpdateStartMark() { visited_[start_.x][start_.y] = length_ < ShortestLoop ? 1 : 0; }
 
     // The role of a step for digit `next` from the current node, if it is a step.
     std::optional<LinkRole> StepRole(const ChainEntry& cur, int next, int code) const {
@@ -71,7 +71,7 @@ class NiceLoopRun {
     }
 
     void ScanNode() {
-        const ChainEntry cur = path_[n_];
+        const ChainEntry cur = path_[length_];
         for (int pos = 1; pos <= 27; ++pos) {
             const CellRef next = NeighbourAt(cur.x, cur.y, pos);
             if (visited_[next.x][next.y] != 0) continue;
@@ -81,9 +81,9 @@ class NiceLoopRun {
                 const auto role = StepRole(cur, digit, pairs_.At(digit, cur.x, cur.y, pos));
                 if (!role) continue;
                 const ChainEntry step{digit, *role, next.x, next.y, pos, NodeKind::Cell, 0};
-                if (next == s_) {
+                if (next == start_) {
                     Close(step);
-                } else if (n_ < maxLinks_) {
+                } else if (length_ < maxLinks_) {
                     Push(step);
                 }
                 if (stopped_) return;
@@ -92,32 +92,32 @@ class NiceLoopRun {
     }
 
     void Push(const ChainEntry& step) {
-        path_[++n_] = step;
+        path_[++length_] = step;
         visited_[step.x][step.y] = 1;
         UpdateStartMark();
         ScanNode();
         visited_[step.x][step.y] = 0;
-        --n_;
+        --length_;
         UpdateStartMark();
     }
 
     std::optional<LoopKind> KindOfLoop(LinkRole closing, const ChainEntry& first) const {
         const bool strongIn = closing == LinkRole::Strong,
                    strongOut = first.role == LinkRole::Strong;
-        if (first.digit == d_) {
+        if (first.digit == startDigit_) {
             if (strongIn == strongOut) {
                 return strongIn ? LoopKind::DiscontinuousStrong : LoopKind::DiscontinuousWeak;
             }
             return LoopKind::Continuous;
         }
         if (strongIn != strongOut) return LoopKind::DiscontinuousStrongWeak;
-        if (strongIn || Bivalue(s_.x, s_.y)) return LoopKind::Continuous;
+        if (strongIn || Bivalue(start_.x, start_.y)) return LoopKind::Continuous;
         return std::nullopt;
     }
 
     // Two steps carrying one digit through one unit must be neighbours on the loop.
     bool ReusesUnit() const {
-        const int n = n_;
+        const int n = length_;
         for (int k1 = 1; k1 <= n; ++k1) {
             for (int k2 = k1 + 2; k2 <= n; ++k2) {
                 if (k2 - k1 == n - 1) continue;
@@ -133,8 +133,8 @@ class NiceLoopRun {
     }
 
     void Close(const ChainEntry& step) {
-        if (step.digit != d_) return;
-        path_[n_ + 1] = step;
+        if (step.digit != startDigit_) return;
+        path_[length_ + 1] = step;
         const auto kind = KindOfLoop(step.role, path_[2]);
         if (!kind || ReusesUnit()) return;
         path_[1].role = step.role;
@@ -148,7 +148,7 @@ class NiceLoopRun {
     // played weak in a unit with three or more places of its digit, or a weak
     // switch between two strong steps in a cell with more than two candidates.
     bool Eliminates() const {
-        for (int k = 2; k <= n_ + 1; ++k) {
+        for (int k = 2; k <= length_ + 1; ++k) {
             const ChainEntry& e = path_[k];
             const ChainEntry& before = path_[k - 1];
             if (e.role == LinkRole::Weak && pairs_.At(e.digit, e.x, e.y, e.position) == 2)
@@ -165,34 +165,36 @@ class NiceLoopRun {
         if (kind == LoopKind::Continuous) {
             if (!Eliminates()) return true;
             const int first = CellCode(firstX_, firstY_);
-            const int startRank = ScanRank(CellCode(s_.x, s_.y), first);
-            for (int j = 2; j <= n_; ++j) {
+            const int startRank = ScanRank(CellCode(start_.x, start_.y), first);
+            for (int j = 2; j <= length_; ++j) {
                 if (ScanRank(CellCode(path_[j].x, path_[j].y), first) < startRank) return true;
             }
         }
-        const bool oneWay = kind != LoopKind::DiscontinuousStrongWeak || Bivalue(s_.x, s_.y);
-        return oneWay && CellCode(path_[2].x, path_[2].y) > CellCode(path_[n_].x, path_[n_].y);
+        const bool oneWay =
+            kind != LoopKind::DiscontinuousStrongWeak || Bivalue(start_.x, start_.y);
+        return oneWay &&
+               CellCode(path_[2].x, path_[2].y) > CellCode(path_[length_].x, path_[length_].y);
     }
 
     void Show(LoopKind kind) {
-        const int n = n_;
-        ClearAllWires(t_);
+        const int n = length_;
+        ClearAllWires(board_);
         for (int j = 1; j <= n; ++j) {
             const ChainEntry& before = path_[j == 1 ? n : j - 1];
             const ChainEntry& node = path_[j];
             const CellRef a{before.x, before.y}, b{node.x, node.y};
             const LinkLook look{node.digit, node.role == LinkRole::Strong ? LineSolid : LineDashed,
                                 WidthMedium, node.position <= 18 ? ShapeArc : ShapeStraight};
-            PutLink(t_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
+            PutLink(board_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
         }
-        SettleCurrentWire(t_, maxLinks_);
-        LoopFound found{ChainMode::NiceLoop, kind, n, s_.x, s_.y, {}};
+        SettleCurrentWire(board_, maxLinks_);
+        LoopFound found{ChainMode::NiceLoop, kind, n, start_.x, start_.y, {}};
         std::copy(path_.begin() + 1, path_.begin() + n + 1, found.entries.begin() + 1);
         ++loopsShown_;
-        if (!shown_(t_, found)) stopped_ = true;
+        if (!shown_(board_, found)) stopped_ = true;
     }
 
-    Board& t_;
+    Board& board_;
     const bool hide_;
     const int maxLinks_;
     const LoopShown& shown_;
@@ -201,9 +203,10 @@ class NiceLoopRun {
     Grid<unsigned> masks_{};
     Grid<int> visited_{};
     std::array<ChainEntry, ChainMaxLinks + 2> path_{};
-    int n_ = 0;
-    CellRef s_;
-    int d_ = 0;
+    // Nodes on the path, the start node among them, and the start cell.
+    int length_ = 0;
+    CellRef start_;
+    int startDigit_ = 0;
     LinkRole polarity_ = LinkRole::Strong;
     bool stopped_ = false;
     int loopsShown_ = 0;

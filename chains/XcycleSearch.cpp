@@ -104,7 +104,7 @@ LoopKind KindOfLoop(LinkRole closing, LinkRole first) {
 class XcycleRun {
   public:
     XcycleRun(Board& t, const ChainOptions& options, const LoopShown& shown)
-        : t_(t),
+        : board_(t),
           options_(options),
           maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
           shown_(shown),
@@ -115,19 +115,19 @@ class XcycleRun {
     ChainSearchEnd Run() {
         for (int i = 0; i < 81 && !stopped_; ++i) {
             const CellRef s = ScanCell(firstX_, firstY_, i);
-            if (t_.CellValue[s.x][s.y] == 0) RunStart(s);
+            if (board_.CellValue[s.x][s.y] == 0) RunStart(s);
         }
         return {!stopped_, loopsShown_};
     }
 
   private:
     void RunStart(CellRef s) {
-        s_ = s;
+        start_ = s;
         pathMark_ = {};
         for (int d = 1; d <= 9 && !stopped_; ++d) {
-            if (!IsChainCandidate(t_, d, s.x, s.y)) continue;
-            d_ = d;
-            groups_ = options_.grouping ? BuildGroupTables(t_, d) : GroupTables{};
+            if (!IsChainCandidate(board_, d, s.x, s.y)) continue;
+            digit_ = d;
+            groups_ = options_.grouping ? BuildGroupTables(board_, d) : GroupTables{};
             rowUse_ = columnUse_ = boxUse_ = {};
             for (NodeKind k0 : {NodeKind::Cell, NodeKind::RowGroup, NodeKind::ColumnGroup}) {
                 if (stopped_) return;
@@ -141,47 +141,48 @@ class XcycleRun {
     void RunOne(NodeKind k0, int polarity) {
         k0_ = k0;
         polarity_ = polarity;
-        path_[1] = {d_, LinkRole::Start, s_.x, s_.y, 0, k0, 0};
-        n_ = 1;
+        path_[1] = {digit_, LinkRole::Start, start_.x, start_.y, 0, k0, 0};
+        length_ = 1;
         // The start group's other cells stay marked for the whole run, so that no
         // node of the loop can overlap the start node.
         MarkStartGroup(Bit(k0));
         UpdateStartMark();
         ScanNode();
         MarkStartGroup(0);
-        pathMark_[s_.x][s_.y] = SingleMark;
+        pathMark_[start_.x][start_.y] = SingleMark;
     }
 
     void MarkStartGroup(int mark) {
-        ForSegment(s_.x, s_.y, k0_, [&](int x, int y) {
-            if ((groups_.mark[x][y] & Bit(k0_)) != 0 && CellRef{x, y} != s_) pathMark_[x][y] = mark;
+        ForSegment(start_.x, start_.y, k0_, [&](int x, int y) {
+            if ((groups_.mark[x][y] & Bit(k0_)) != 0 && CellRef{x, y} != start_)
+                pathMark_[x][y] = mark;
         });
     }
 
     // The start cell can be reached again only once the path holds four nodes.
     void UpdateStartMark() {
         const int mark = k0_ == NodeKind::Cell ? SingleMark : Bit(k0_);
-        pathMark_[s_.x][s_.y] = n_ < ShortestLoop ? mark : 0;
+        pathMark_[start_.x][start_.y] = length_ < ShortestLoop ? mark : 0;
     }
 
-    bool SharesUnitWithStart(int x, int y) const { return SeeEachOther(x, y, s_.x, s_.y); }
+    bool SharesUnitWithStart(int x, int y) const { return SeeEachOther(x, y, start_.x, start_.y); }
 
     void ScanNode() {
-        const ChainEntry cur = path_[n_];
-        const bool closing = n_ >= ShortestLoop && SharesUnitWithStart(cur.x, cur.y);
+        const ChainEntry cur = path_[length_];
+        const bool closing = length_ >= ShortestLoop && SharesUnitWithStart(cur.x, cur.y);
         const int lastKind = options_.grouping ? 2 : 0;
         for (int pos = 1; pos <= 27; ++pos) {
             const CellRef next = NeighbourAt(cur.x, cur.y, pos);
-            if (closing && next != s_) continue;
-            if (pathMark_[next.x][next.y] != 0 || !IsChainCandidate(t_, d_, next.x, next.y))
+            if (closing && next != start_) continue;
+            if (pathMark_[next.x][next.y] != 0 || !IsChainCandidate(board_, digit_, next.x, next.y))
                 continue;
             for (int k = 0; k <= lastKind; ++k) {
                 const auto nk = static_cast<NodeKind>(k);
                 const auto link = PlayLink(cur, next, pos, nk);
                 if (!link) continue;
-                if (next == s_) {
+                if (next == start_) {
                     Close(*link, pos, nk);
-                } else if (!Push({d_, link->role, next.x, next.y, pos, nk, link->nature})) {
+                } else if (!Push({digit_, link->role, next.x, next.y, pos, nk, link->nature})) {
                     return;
                 }
                 if (stopped_) return;
@@ -193,7 +194,8 @@ class XcycleRun {
                                        NodeKind nk) const {
         if (nk != NodeKind::Cell && (groups_.mark[next.x][next.y] & Bit(nk)) == 0)
             return std::nullopt;
-        if (nk != NodeKind::Cell && next != s_ && GroupOverlapsPath(next, nk)) return std::nullopt;
+        if (nk != NodeKind::Cell && next != start_ && GroupOverlapsPath(next, nk))
+            return std::nullopt;
         const int code = LinkCode(cur, next, pos, nk);
         switch (cur.role) {
             case LinkRole::Start:
@@ -217,18 +219,19 @@ class XcycleRun {
         bool overlaps = false;
         ForSegment(cell.x, cell.y, nk, [&](int x, int y) {
             if ((groups_.mark[x][y] & Bit(nk)) == 0) return;
-            if (pathMark_[x][y] != 0 || CellRef{x, y} == s_) overlaps = true;
+            if (pathMark_[x][y] != 0 || CellRef{x, y} == start_) overlaps = true;
         });
         return overlaps;
     }
 
     int LinkCode(const ChainEntry& cur, CellRef next, int pos, NodeKind nk) const {
         const int nx = next.x, ny = next.y, cx = cur.x, cy = cur.y;
-        const bool toStart = next == s_;
+        const bool toStart = next == start_;
         const ChainEntry& second = path_[2];
-        const int aRow = toStart && second.y == s_.y ? 1 : 0;
-        const int aCol = toStart && second.x == s_.x ? 1 : 0;
-        const int aBox = toStart && BoxNumber(second.x, second.y) == BoxNumber(s_.x, s_.y) ? 1 : 0;
+        const int aRow = toStart && second.y == start_.y ? 1 : 0;
+        const int aCol = toStart && second.x == start_.x ? 1 : 0;
+        const int aBox =
+            toStart && BoxNumber(second.x, second.y) == BoxNumber(start_.x, start_.y) ? 1 : 0;
         const int g = BoxNumber(nx, ny);
         const int ru = rowUse_[ny], cu = columnUse_[nx], bu = boxUse_[g];
         const int tm = groups_.mark[nx][ny], curMark = groups_.mark[cx][cy];
@@ -239,7 +242,7 @@ class XcycleRun {
                 if (cm == 0 && k == 0) {
                     const bool ok = ru <= aRow + 1 && cu <= aCol &&
                                     bu <= aBox + (g == BoxNumber(cx, cy) ? 1 : 0);
-                    return ok ? pairs_.Row(d_, cy) : 0;
+                    return ok ? pairs_.Row(digit_, cy) : 0;
                 }
                 if (cm == 2 || k == 2) return 0;
                 if (!(ru <= aRow + 1 && cu <= aCol && bu <= aBox && otherBox)) return 0;
@@ -252,7 +255,7 @@ class XcycleRun {
                 if (cm == 0 && k == 0) {
                     const bool ok = ru <= aRow && cu <= aCol + 1 &&
                                     bu <= aBox + (g == BoxNumber(cx, cy) ? 1 : 0);
-                    return ok ? pairs_.Column(d_, cx) : 0;
+                    return ok ? pairs_.Column(digit_, cx) : 0;
                 }
                 if (cm == 1 || k == 1) return 0;
                 if (!(ru <= aRow && cu <= aCol + 1 && bu <= aBox && otherBox)) return 0;
@@ -285,7 +288,7 @@ class XcycleRun {
         const auto& [cm, k, nx, ny, cx, cy, ru, cu, bu, aRow, aCol, aBox, tm, curMark] = facts;
         const int g = BoxNumber(nx, ny);
         if (cm == 0 && k == 0) {
-            return ru <= aRow && cu <= aCol && bu <= aBox + 1 ? pairs_.Box(d_, g) : 0;
+            return ru <= aRow && cu <= aCol && bu <= aBox + 1 ? pairs_.Box(digit_, g) : 0;
         }
         const bool limits =
             ru <= aRow + (ny == cy ? 1 : 0) && cu <= aCol + (nx == cx ? 1 : 0) && bu <= aBox + 1;
@@ -307,15 +310,15 @@ class XcycleRun {
 
     // Pushes a node; false when the path is full, which abandons the current node.
     bool Push(const ChainEntry& entry) {
-        if (n_ + 1 > maxLinks_) return false;
-        path_[++n_] = entry;
+        if (length_ + 1 > maxLinks_) return false;
+        path_[++length_] = entry;
         CountUse(entry, 1);
         SetMarks(entry, true);
         UpdateStartMark();
         ScanNode();
         SetMarks(entry, false);
         CountUse(entry, -1);
-        --n_;
+        --length_;
         UpdateStartMark();
         return true;
     }
@@ -340,8 +343,8 @@ class XcycleRun {
 
     void Close(const PlayedLink& link, int pos, NodeKind nk) {
         if (nk != k0_) return;
-        const ChainEntry closing{d_, link.role, s_.x, s_.y, pos, nk, link.nature};
-        path_[n_ + 1] = closing;
+        const ChainEntry closing{digit_, link.role, start_.x, start_.y, pos, nk, link.nature};
+        path_[length_ + 1] = closing;
         const LoopKind kind = KindOfLoop(link.role, path_[2].role);
         if (options_.hide && Hidden(kind)) return;
         const ChainEntry start = path_[1];
@@ -353,37 +356,37 @@ class XcycleRun {
     bool Hidden(LoopKind kind) const {
         if (kind == LoopKind::Continuous) {
             bool allStrong = true;
-            for (int j = 2; j <= n_ + 1; ++j) allStrong = allStrong && path_[j].nature == 1;
+            for (int j = 2; j <= length_ + 1; ++j) allStrong = allStrong && path_[j].nature == 1;
             if (allStrong) return true;
             const int first = CellCode(firstX_, firstY_);
-            const int startRank = ScanRank(CellCode(s_.x, s_.y), first);
-            for (int j = 2; j <= n_; ++j) {
+            const int startRank = ScanRank(CellCode(start_.x, start_.y), first);
+            for (int j = 2; j <= length_; ++j) {
                 if (ScanRank(CellCode(path_[j].x, path_[j].y), first) < startRank) return true;
             }
         }
-        return CellCode(path_[2].x, path_[2].y) > CellCode(path_[n_].x, path_[n_].y);
+        return CellCode(path_[2].x, path_[2].y) > CellCode(path_[length_].x, path_[length_].y);
     }
 
     void Show(LoopKind kind) {
-        const int n = n_;
-        ClearAllWires(t_);
+        const int n = length_;
+        ClearAllWires(board_);
         for (int j = 1; j <= n; ++j) {
             const ChainEntry& from = path_[j];
             const ChainEntry& to = path_[j == n ? 1 : j + 1];
             const CellRef a{from.x, from.y}, b{to.x, to.y};
             const LinkLook look{ColourRed, to.role == LinkRole::Strong ? LineSolid : LineDashed,
                                 WidthMedium, to.position <= 18 ? ShapeArc : ShapeStraight};
-            PutLink(t_, j, d_, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
+            PutLink(board_, j, digit_, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
         }
         int slot = n;
         for (int j = 1; j <= n && slot < WireSlots; ++j) {
             if (path_[j].kind != NodeKind::Cell) PutGroupLine(++slot, path_[j]);
         }
-        SettleCurrentWire(t_, slot);
-        LoopFound found{ChainMode::Xcycle, kind, n, s_.x, s_.y, {}};
+        SettleCurrentWire(board_, slot);
+        LoopFound found{ChainMode::Xcycle, kind, n, start_.x, start_.y, {}};
         std::copy(path_.begin() + 1, path_.begin() + n + 1, found.entries.begin() + 1);
         ++loopsShown_;
-        if (!shown_(t_, found)) stopped_ = true;
+        if (!shown_(board_, found)) stopped_ = true;
     }
 
     // A blue dash-dot line across a group, between its outer cells where they are
@@ -396,13 +399,13 @@ class XcycleRun {
         };
         const auto end = [&](int i) {
             const CellRef c = cell(i);
-            return IsChainCandidate(t_, d_, c.x, c.y) ? c : cell(2);
+            return IsChainCandidate(board_, digit_, c.x, c.y) ? c : cell(2);
         };
-        PutLink(t_, slot, d_, end(1), end(3),
+        PutLink(board_, slot, digit_, end(1), end(3),
                 {ColourBlue, LineDashDot, WidthMedium, ShapeStraight});
     }
 
-    Board& t_;
+    Board& board_;
     const ChainOptions options_;
     const int maxLinks_;
     const LoopShown& shown_;
@@ -412,9 +415,10 @@ class XcycleRun {
     Grid<int> pathMark_{};
     std::array<int, 10> rowUse_{}, columnUse_{}, boxUse_{};
     std::array<ChainEntry, ChainMaxLinks + 2> path_{};
-    int n_ = 0;
-    CellRef s_;
-    int d_ = 0;
+    // Nodes on the path, the start node among them, and the start cell.
+    int length_ = 0;
+    CellRef start_;
+    int digit_ = 0;
     NodeKind k0_ = NodeKind::Cell;
     int polarity_ = 1;
     bool stopped_ = false;

@@ -49,19 +49,19 @@ void Propagate(Tables& t) {
 class Eliminator {
   public:
     Eliminator(Tables& t, const std::function<void(int)>& onStep)
-        : t_(t), onStep_(onStep), grid_(t.CellValue) {}
+        : tables_(t), onStep_(onStep), grid_(t.CellValue) {}
 
     void Run() {
-        t_.InitialSet = {};
-        t_.CheckMark = {};
+        tables_.InitialSet = {};
+        tables_.CheckMark = {};
         removed_ = {};
         for (int k = 1; k <= EliminationSteps; ++k) RunStep(k);
         for (int c = 1; c <= 81; ++c) {
             if (removed_[c] == 0) {
-                t_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
-                t_.InitialSet[X(c)][Y(c)] = 1;
+                tables_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
+                tables_.InitialSet[X(c)][Y(c)] = 1;
             }
-            if (t_.InitialSet[X(c)][Y(c)] == 0) t_.CellValue[X(c)][Y(c)] = 0;
+            if (tables_.InitialSet[X(c)][Y(c)] == 0) tables_.CellValue[X(c)][Y(c)] = 0;
         }
     }
 
@@ -70,14 +70,14 @@ class Eliminator {
     void LoadWithout(const CellTable& emptied) {
         for (int c = 1; c <= 81; ++c) {
             const int x = X(c), y = Y(c);
-            t_.CellValue[x][y] = emptied[c] == 1 ? 0 : grid_[x][y];
+            tables_.CellValue[x][y] = emptied[c] == 1 ? 0 : grid_[x][y];
         }
     }
 
     int CountUnsolved(const CellTable& work) const {
         int unsolved = 0;
         for (int c = 1; c <= 81; ++c) {
-            if (t_.CellValue[X(c)][Y(c)] == 0 && work[c] == 0) ++unsolved;
+            if (tables_.CellValue[X(c)][Y(c)] == 0 && work[c] == 0) ++unsolved;
         }
         return unsolved;
     }
@@ -96,7 +96,7 @@ class Eliminator {
             ScoreCells();
             const int total = Select(s.cellsSelected);
             LoadWithout(work_);
-            Propagate(t_);
+            Propagate(tables_);
             const int unsolved = CountUnsolved({});
             failCount_ = {};
             if (unsolved <= bestUnsolved && total >= bestTotal) {
@@ -108,9 +108,10 @@ class Eliminator {
         removed_ = bestSet;
         for (int c = 1; c <= 81; ++c) {
             const int x = X(c), y = Y(c);
-            t_.CellValue[x][y] = removed_[c] == 1 && t_.InitialSet[x][y] == 0 ? 0 : grid_[x][y];
+            tables_.CellValue[x][y] =
+                removed_[c] == 1 && tables_.InitialSet[x][y] == 0 ? 0 : grid_[x][y];
         }
-        Propagate(t_);
+        Propagate(tables_);
         FixUnsolvedCells(k == EliminationSteps);
     }
 
@@ -121,28 +122,28 @@ class Eliminator {
         work_ = removed_;
         CellTable perm{};
         for (int i = 1; i <= 81; ++i) perm[i] = i;
-        for (int i = 1; i <= 81; ++i) std::swap(perm[i], perm[RandomBelow(t_, 82 - i) + i]);
+        for (int i = 1; i <= 81; ++i) std::swap(perm[i], perm[RandomBelow(tables_, 82 - i) + i]);
         int count = 0;
         for (int i = 1; i <= 81 && count < s.removedPerTrial; ++i) {
             const int c = perm[i];
-            int& cell = t_.CellValue[X(c)][Y(c)];
-            if (cell == 0 || t_.InitialSet[X(c)][Y(c)] != 0) continue;
+            int& cell = tables_.CellValue[X(c)][Y(c)];
+            if (cell == 0 || tables_.InitialSet[X(c)][Y(c)] != 0) continue;
             cell = 0;
             ++removeCount_[c];
             ++count;
         }
-        const Grid<std::int32_t> afterRemoval = t_.CellValue;
-        Propagate(t_);
-        if (CountUnsolved(work_) > s.unsolvedAllowed) t_.CellValue = afterRemoval;
+        const Grid<std::int32_t> afterRemoval = tables_.CellValue;
+        Propagate(tables_);
+        if (CountUnsolved(work_) > s.unsolvedAllowed) tables_.CellValue = afterRemoval;
         for (int c = 1; c <= 81; ++c) {
-            if (t_.CellValue[X(c)][Y(c)] == 0 && work_[c] == 0) ++failCount_[c];
+            if (tables_.CellValue[X(c)][Y(c)] == 0 && work_[c] == 0) ++failCount_[c];
         }
     }
 
     void ScoreCells() {
         for (int c = 1; c <= 81; ++c) {
             const int n = removeCount_[c];
-            score_[c] = n == 0 || t_.InitialSet[X(c)][Y(c)] == 1
+            score_[c] = n == 0 || tables_.InitialSet[X(c)][Y(c)] == 1
                             ? 0
                             : ((n - failCount_[c]) * ScoreScale + 1) / n;
         }
@@ -169,15 +170,15 @@ class Eliminator {
     void FixUnsolvedCells(bool every) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
-                if (t_.CellValue[x][y] != 0) continue;
-                t_.InitialSet[x][y] = 1;
+                if (tables_.CellValue[x][y] != 0) continue;
+                tables_.InitialSet[x][y] = 1;
                 removed_[(y - 1) * 9 + x] = 0;
                 if (!every) return;
             }
         }
     }
 
-    Tables& t_;
+    Tables& tables_;
     const std::function<void(int)>& onStep_;
     const Grid<std::int32_t> grid_;
     CellTable removed_{};

@@ -59,7 +59,7 @@ class Generator {
   public:
     Generator(Tables& t, GenerationMode mode, const GenerationOptions& options,
               const GeneratorEvents& events)
-        : t_(t),
+        : tables_(t),
           mode_(mode),
           options_(options),
           events_(events),
@@ -69,15 +69,15 @@ class Generator {
 
     // Grid after grid until the caller stops.
     GenerationOutcome Run() {
-        ResetAll(t_);
-        t_.InitialSet = pattern_;
+        ResetAll(tables_);
+        tables_.InitialSet = pattern_;
         if (events_.started) events_.started();
         for (;;) {
             const GenerationOutcome outcome{RunGrid(), tries_};
-            ClearNonGivens(t_);
-            t_.CurrentFileName.clear();
-            if (!events_.finished || !events_.finished(t_, outcome)) {
-                ClearNonGivens(t_);
+            ClearNonGivens(tables_);
+            tables_.CurrentFileName.clear();
+            if (!events_.finished || !events_.finished(tables_, outcome)) {
+                ClearNonGivens(tables_);
                 return outcome;
             }
             if (tries_ > windowStart_ + budget_) windowStart_ += budget_;
@@ -95,12 +95,12 @@ class Generator {
     // Variants of one random grid until a question stands or the budget of
     // the window is used up.
     GenerationResult RunGrid() {
-        BuildSeedGrid(t_, SeedSwapRange);
-        const Grid<std::int32_t> grid = t_.CellValue;
+        BuildSeedGrid(tables_, SeedSwapRange);
+        const Grid<std::int32_t> grid = tables_.CellValue;
         for (;;) {
-            t_.CellValue = grid;
-            ShuffleBoard(t_);
-            t_.InitialSet = pattern_;
+            tables_.CellValue = grid;
+            ShuffleBoard(tables_);
+            tables_.InitialSet = pattern_;
             StartVariant();
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
@@ -114,7 +114,7 @@ class Generator {
         int k = 0;
         for (int y = 1; y <= 9; ++y) {
             for (int x = 1; x <= 9; ++x) {
-                if (pattern_[x][y] == 1) list_[++k] = {x, y, t_.CellValue[x][y]};
+                if (pattern_[x][y] == 1) list_[++k] = {x, y, tables_.CellValue[x][y]};
             }
         }
         Count(-1);
@@ -128,7 +128,7 @@ class Generator {
         const int triples = patternCells_ / 3;
         for (;;) {
             for (int k = 1; k <= patternCells_; ++k)
-                std::swap(list_[k], list_[RandomBelow(t_, patternCells_) + 1]);
+                std::swap(list_[k], list_[RandomBelow(tables_, patternCells_) + 1]);
             for (int i = 1; i <= triples; ++i) {
                 const TripleEnd end = ImproveTriple(i);
                 if (end == TripleEnd::Question) return VariantEnd::Question;
@@ -147,20 +147,20 @@ class Generator {
         for (int k = 0; k < 3; ++k) {
             GivenEntry& e = Entry(triple, k);
             e.digit = best_[k];
-            t_.CellValue[e.x][e.y] = best_[k];
+            tables_.CellValue[e.x][e.y] = best_[k];
         }
     }
 
     TripleEnd ImproveTriple(int triple) {
-        ClearNonGivens(t_);
+        ClearNonGivens(tables_);
         for (int k = 0; k < 3; ++k) {
             const GivenEntry& e = Entry(triple, k);
             start_.xs[k] = e.x;
             start_.ys[k] = e.y;
-            best_[k] = t_.CellValue[e.x][e.y];
-            t_.CellValue[e.x][e.y] = 0;
+            best_[k] = tables_.CellValue[e.x][e.y];
+            tables_.CellValue[e.x][e.y] = 0;
         }
-        present_ = PresentDigits(t_);
+        present_ = PresentDigits(tables_);
         int absent = 9;
         for (int d = 1; d <= 9; ++d) absent -= present_[d];
         if (absent >= AbsentToSkip) {
@@ -168,11 +168,11 @@ class Generator {
             WriteBest(triple);
             return TripleEnd::Done;
         }
-        ComputeBaseBlocks(t_);
+        ComputeBaseBlocks(tables_);
         for (int k = 0; k < 3; ++k) {
-            for (int d = 1; d <= 9; ++d) t_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
+            for (int d = 1; d <= 9; ++d) tables_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
         }
-        start_.blocks = t_.BaseBlockMap;
+        start_.blocks = tables_.BaseBlockMap;
         const TripleEnd end = TryCombinations(triple, absent);
         if (end == TripleEnd::Done) WriteBest(triple);
         return end;
@@ -180,9 +180,9 @@ class Generator {
 
     int AbsentAfter(int absent, int d) const { return present_[d] == 1 ? absent : absent - 1; }
 
-    int& Cell(int k) { return t_.CellValue[start_.xs[k]][start_.ys[k]]; }
+    int& Cell(int k) { return tables_.CellValue[start_.xs[k]][start_.ys[k]]; }
 
-    DigitFlags SeenAt(int k) const { return SeenDigits(t_, start_.xs[k], start_.ys[k]); }
+    DigitFlags SeenAt(int k) const { return SeenDigits(tables_, start_.xs[k], start_.ys[k]); }
 
     // The digits of C are not cleared between the digits of B, so a digit
     // left in C from the previous B counts as seen.
@@ -219,9 +219,9 @@ class Generator {
     // technique), confirms the best one with the rating.
     TripleEnd Evaluate(int triple, std::array<int, 3> digits, int absC) {
         bool techniqueMoves = false;
-        int filled = PlayLogic(t_, mode_, options_, start_, techniqueMoves);
+        int filled = PlayLogic(tables_, mode_, options_, start_, techniqueMoves);
         if (filled < 0) return TripleEnd::Done;
-        ClearNonGivens(t_);
+        ClearNonGivens(tables_);
         const bool techniqueMode = mode_ != GenerationMode::Basic;
         if (techniqueMode && !techniqueMoves && filled > FilledCapWithoutTechnique) {
             filled = FilledCapWithoutTechnique;
@@ -233,7 +233,7 @@ class Generator {
             best_ = digits;
         }
         if (bestFilled_ + patternCells_ < 81) return TripleEnd::Done;
-        if (techniqueMode && TooEasy(t_, mode_)) return TripleEnd::Done;
+        if (techniqueMode && TooEasy(tables_, mode_)) return TripleEnd::Done;
         WriteBest(triple);
         bestFilled_ = 0;
         return Confirmed() ? TripleEnd::Question : TripleEnd::ConfirmationFailed;
@@ -243,14 +243,14 @@ class Generator {
     // 2 and be unique; technique questions must need rank 3 or more.
     bool Confirmed() const {
         const Rating rating =
-            RateDifficultyOffscreen(t_, RatingMode::Silent, options_.highSensitivity);
+            RateDifficultyOffscreen(tables_, RatingMode::Silent, options_.highSensitivity);
         if (mode_ == GenerationMode::Basic) {
             return (rating.maxRank == 1 || rating.maxRank == 2) && rating.averageTimesTen > 0;
         }
         return rating.maxRank >= 3 && rating.techSweeps != 0;
     }
 
-    Tables& t_;
+    Tables& tables_;
     const GenerationMode mode_;
     const GenerationOptions options_;
     const GeneratorEvents& events_;
