@@ -8,9 +8,9 @@
 
 namespace kz {
 
-// Shows each loop it accepts by writing it into the link store (one colour per
-// digit), putting the cursor on its start cell and calling `shown`. Grouping is
-// not used.
+// Scans the start cells from the options' start cell on. Shows each loop it
+// accepts by writing it into the board's link store (one colour per digit) and
+// calling `shown` with the board. Grouping is not used.
 ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown);
 
 }  // namespace kz

@@ -9,9 +9,9 @@
 
 namespace kz {
 
-// Shows each loop it accepts by writing it into the link store (red links,
-// blue dash-dot lines across groups), putting the cursor on its start cell and
-// calling `shown`.
+// Scans the start cells from the options' start cell on. Shows each loop it
+// accepts by writing it into the board's link store (red links, blue dash-dot
+// lines across groups) and calling `shown` with the board.
 ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown);
 
 }  // namespace kz
