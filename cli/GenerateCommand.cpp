@@ -107,10 +107,10 @@ std::optional<std::string> ReadPattern(const std::string& path, std::ostream& er
 // pattern, a named kind drawn with its options or the cells of a file.
 struct QuestionRequest {
     GenerationMode mode = GenerationMode::Basic;
-    GenerationOptions generation;
-    std::string patternName;
-    PatternOptions pattern;
-    std::string filePattern;
+    GenerationOptions generation{};
+    std::string patternName{};
+    PatternOptions pattern{};
+    std::string filePattern{};
 };
 
 // Puts the pattern on the board: a new random one of a named kind, or the

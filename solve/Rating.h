@@ -39,7 +39,7 @@ struct Rating {
     // The estimated minutes shown under the board and the rating code: only
     // when the full result is produced, NoEstimate and empty otherwise.
     int estimatedMinutes = NoEstimate;
-    std::string code;
+    std::string code{};
     // The cells the rating ended with: its deductions, or the solution the
     // uniqueness check left.
     Grid<std::int32_t> endCells{};
