@@ -7,8 +7,12 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/InputFile.h"
 #include "cli/PuzzleInput.h"
+#include "cli/StopSignals.h"
 #include "model/BoardText.h"
+#include "model/InputLines.h"
+#include "model/PuzzleText.h"
 #include "model/Random.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/Patterns.h"
@@ -86,20 +90,21 @@ PatternOptions PatternOptionsOf(const CommandOptions& options) {
 // The cells of the first puzzle in `path` as a pattern, or nullopt after
 // saying why on err.
 std::optional<std::string> ReadPattern(const std::string& path, std::ostream& err) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "kazumado-cli: cannot open '" << path << "'\n";
-        return std::nullopt;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (IsSkippedLine(line)) continue;
+    std::ifstream in;
+    if (!OpenInputFile(in, path, err)) return std::nullopt;
+    InputLines lines(in);
+    for (InputLine line; lines.Next(line);) {
+        if (!line.tooLong && IsSkippedPuzzleLine(line.text)) continue;
         std::string error;
         auto puzzle = ParsePuzzle(line, error);
         if (!puzzle) err << "kazumado-cli: '" << path << "': not a puzzle: " << error << "\n";
         return puzzle;
     }
-    err << "kazumado-cli: '" << path << "' holds no puzzle\n";
+    if (lines.ReadError() != 0) {
+        err << ReadFailure("'" + path + "'", lines.ReadError());
+    } else {
+        err << "kazumado-cli: '" << path << "' holds no puzzle\n";
+    }
     return std::nullopt;
 }
 
@@ -152,7 +157,13 @@ Json QuestionJson(const Tables& t, long tries) {
     return out;
 }
 
-enum class PatternRun { Question, NoQuestion, Refused };
+// Writes the question's line whole at once, so that a run stopped at any
+// moment leaves no line cut and none held back.
+void WriteQuestion(std::ostream& out, const Tables& t, long tries) {
+    out << QuestionJson(t, tries).dump() << "\n" << std::flush;
+}
+
+enum class PatternRun { Question, NoQuestion, Refused, Stopped };
 
 // Generates on the pattern of the board until one question is printed, the
 // pattern is refused, or `windows` budget windows pass without a question.
@@ -169,10 +180,14 @@ PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, const GenerationOpt
         tries = before + outcome.tries;
         switch (outcome.result) {
             case GenerationResult::Question:
-                out << QuestionJson(board, tries).dump() << "\n";
+                WriteQuestion(out, board, tries);
                 run = PatternRun::Question;
                 return false;
             case GenerationResult::BudgetUsedUp:
+                if (StopSignals::Received() != 0) {
+                    run = PatternRun::Stopped;
+                    return false;
+                }
                 return ++emptyWindows < windows;
             case GenerationResult::TooFewCells:
                 err << "kazumado-cli: the pattern needs 17 cells or more\n";
@@ -189,8 +204,9 @@ PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, const GenerationOpt
 }
 
 // One question: a pattern from the file, or drawn patterns, one after another,
-// until one gives a question within a budget window. False after saying why.
-bool GenerateOne(Tables& t, const QuestionRequest& request, Progress& progress, Streams io) {
+// until one gives a question within a budget window, or a signal asks to stop
+// (Stopped). Refused or NoQuestion after saying why.
+PatternRun GenerateOne(Tables& t, const QuestionRequest& request, Progress& progress, Streams io) {
     const bool drawn = PatternKinds.contains(request.patternName);
     long tries = 0;
     for (;;) {
@@ -198,17 +214,28 @@ bool GenerateOne(Tables& t, const QuestionRequest& request, Progress& progress, 
         const PatternRun run =
             GenerateOnPattern(t, request.mode, request.generation, drawn ? 1 : MostEmptyWindows,
                               tries, progress, io.out, io.err);
-        if (run == PatternRun::Question) return true;
-        if (run == PatternRun::Refused) return false;
+        if (run != PatternRun::NoQuestion) return run;
         if (!drawn) {
             io.err << "kazumado-cli: no question on the pattern after " << MostEmptyWindows
                    << " budget windows\n";
-            return false;
+            return run;
         }
     }
 }
 
+// The end of a run: the status it gives, after saying so when a signal
+// stopped it.
+int EndRun(const Progress& progress, int status) {
+    progress.End();
+    const int signal = StopSignals::Received();
+    if (signal == 0) return status;
+    progress.err << "kazumado-cli: generate stopped by " << SignalName(signal) << " after "
+                 << progress.made << (progress.made == 1 ? " question" : " questions") << "\n";
+    return StoppedStatus(signal);
+}
+
 int RunGenerate(const CommandOptions& options, Streams io) {
+    const StopSignals stopSignals;
     Tables t;
     SetStartupOptions(t);
     ResetAll(t);
@@ -218,13 +245,13 @@ int RunGenerate(const CommandOptions& options, Streams io) {
     if (IsElimination(options)) {
         EliminationEvents events;
         events.finished = [&](Tables& board) {
-            io.out << QuestionJson(board, 0).dump() << "\n";
+            WriteQuestion(io.out, board, 0);
             progress.Question();
-            return static_cast<std::uint64_t>(progress.made) < count && io.out;
+            return static_cast<std::uint64_t>(progress.made) < count && io.out &&
+                   StopSignals::Received() == 0;
         };
         GenerateByElimination(t, events);
-        progress.End();
-        return 0;
+        return EndRun(progress, 0);
     }
     QuestionRequest request{.mode = Modes.at(ModeName(options)),
                             .generation = GenerationOptionsOf(t, options),
@@ -235,15 +262,13 @@ int RunGenerate(const CommandOptions& options, Streams io) {
         if (!pattern) return ExitUsage;
         request.filePattern = *pattern;
     }
-    for (std::uint64_t i = 0; i < count && io.out; ++i) {
-        if (!GenerateOne(t, request, progress, io)) {
-            progress.End();
-            return ExitBadLine;
-        }
+    for (std::uint64_t i = 0; i < count && io.out && StopSignals::Received() == 0; ++i) {
+        const PatternRun run = GenerateOne(t, request, progress, io);
+        if (run == PatternRun::Stopped) break;
+        if (run != PatternRun::Question) return EndRun(progress, ExitBadLine);
         progress.Question();
     }
-    progress.End();
-    return 0;
+    return EndRun(progress, 0);
 }
 
 }  // namespace

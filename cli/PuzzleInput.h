@@ -1,11 +1,13 @@
-// Reading puzzles from text: one puzzle per line, the first 81 non-blank
-// characters, row 1 first; 1-9 are givens, '.' or '0' an empty cell. A TAB
-// ends the puzzle field, so a short puzzle never takes cells from the next column.
+// Puzzle lines as the command line reports them: the line rule is the one the
+// window's collections follow (ParsePuzzleLine); this words why a line holds
+// no puzzle.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/InputLines.h"
 
 namespace kz::cli {
 
@@ -13,7 +15,7 @@ namespace kz::cli {
 // with `error` saying what is wrong.
 std::optional<std::string> ParsePuzzle(std::string_view line, std::string& error);
 
-// True for lines that carry no puzzle: blank ones and '#' comments.
-bool IsSkippedLine(std::string_view line);
+// The same for a line as read, which may have been too long to be a puzzle.
+std::optional<std::string> ParsePuzzle(const InputLine& line, std::string& error);
 
 }  // namespace kz::cli

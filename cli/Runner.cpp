@@ -13,10 +13,11 @@
 
 #include "cli/Commands.h"
 #include "cli/InOrder.h"
-#include "cli/InputLines.h"
+#include "cli/InputFile.h"
 #include "cli/PuzzleInput.h"
 #include "model/BoardText.h"
-#include "model/TextLines.h"
+#include "model/InputLines.h"
+#include "model/PuzzleText.h"
 
 namespace kz::cli {
 namespace {
@@ -133,6 +134,18 @@ bool SetGeneralOption(Invocation& inv, const std::string& option, const std::str
     return true;
 }
 
+// The value after the option at `i`, which it moves past; nothing, after
+// saying so, when the arguments end there or the next one is an option of its
+// own ("--...").
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       std::ostream& err) {
+    if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+        err << "kazumado-cli: option '" << args[i] << "' needs a value\n";
+        return std::nullopt;
+    }
+    return args[++i];
+}
+
 std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::ostream& err) {
     Invocation inv;
     inv.command = FindCommand(args[0]);
@@ -142,18 +155,14 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
     }
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (IsGeneralOption(a)) {
-            if (i + 1 >= args.size()) {
-                err << "kazumado-cli: option '" << a << "' needs a value\n";
+        if (IsGeneralOption(a) || TakesValue(*inv.command, a)) {
+            const std::optional<std::string> value = OptionValue(args, i, err);
+            if (!value) return std::nullopt;
+            if (!IsGeneralOption(a)) {
+                inv.options.values[a] = *value;
+            } else if (!SetGeneralOption(inv, a, *value, err)) {
                 return std::nullopt;
             }
-            if (!SetGeneralOption(inv, a, args[++i], err)) return std::nullopt;
-        } else if (TakesValue(*inv.command, a)) {
-            if (i + 1 >= args.size()) {
-                err << "kazumado-cli: option '" << a << "' needs a value\n";
-                return std::nullopt;
-            }
-            inv.options.values[a] = args[++i];
         } else if (IsOption(a)) {
             if (!Accepts(*inv.command, a)) {
                 RefuseOption(*inv.command, a, err);
@@ -222,14 +231,13 @@ void RunOnPuzzle(const Invocation& inv, const std::string& puzzle, long long num
 void RunJob(const Invocation& inv, LineJob& job) {
     const InputLine& line = job.line;
     job.output.clear();
-    if (!line.tooLong && IsSkippedLine(line.text)) {
+    if (!line.tooLong && IsSkippedPuzzleLine(line.text)) {
         job.kind = LineKind::Skipped;
         return;
     }
     std::string error;
-    const auto puzzle = line.tooLong ? std::nullopt : ParsePuzzle(line.text, error);
+    const auto puzzle = ParsePuzzle(line, error);
     if (!puzzle) {
-        if (line.tooLong) error = "longer than " + std::to_string(MaxTextFileBytes) + " bytes";
         job.kind = LineKind::NotAPuzzle;
         job.output =
             "kazumado-cli: line " + std::to_string(job.number) + ": not a puzzle: " + error + "\n";
@@ -265,8 +273,7 @@ struct Writer {
 // False, after saying why on err, when the input could not be read to its end.
 bool ReadToTheEnd(const InputLines& lines, std::string_view source, std::ostream& err) {
     if (lines.ReadError() == 0) return true;
-    err << "kazumado-cli: cannot read " << source << ": " << std::strerror(lines.ReadError())
-        << "\n";
+    err << ReadFailure(source, lines.ReadError());
     return false;
 }
 
@@ -344,11 +351,8 @@ int RunArgs(const std::vector<std::string>& args, Streams io) {
     }
     if (inv->file.empty() || inv->file == "-")
         return ProcessLines(*inv, io.in, "standard input", io);
-    std::ifstream file(inv->file, std::ios::binary);
-    if (!file) {
-        io.err << "kazumado-cli: cannot open '" << inv->file << "'\n";
-        return ExitUsage;
-    }
+    std::ifstream file;
+    if (!OpenInputFile(file, inv->file, io.err)) return ExitUsage;
     return ProcessLines(*inv, file, "'" + inv->file + "'", io);
 }
 

@@ -1,6 +1,7 @@
 // Any bytes as the content of a collection file: every indexed puzzle starts
 // at a line of the file, reads back as the puzzle the text holds there, and
-// every puzzle line of the file is indexed.
+// every puzzle line of the file is indexed; a line too long to keep is no
+// puzzle.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
+#include "model/InputLines.h"
 #include "model/PuzzleCollection.h"
 #include "model/PuzzleText.h"
 
@@ -55,11 +57,13 @@ struct Line {
     std::string_view text;
 };
 
-// The lines of the file, whole, each ended by CR, LF or CR LF.
+// The lines of the file, whole, each ended by CR, LF or CR LF; a byte-order
+// mark at the start is no part of the first line.
 std::vector<Line> LinesOf(std::string_view bytes) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     std::vector<Line> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
+    std::size_t start = bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    for (std::size_t i = start; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n') continue;
         lines.push_back({static_cast<std::uint32_t>(start), bytes.substr(start, i - start)});
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
@@ -69,6 +73,29 @@ std::vector<Line> LinesOf(std::string_view bytes) {
         lines.push_back({static_cast<std::uint32_t>(start), bytes.substr(start)});
     }
     return lines;
+}
+
+bool TooLong(const Line& line) {
+    return line.text.size() > kz::MaxPuzzleLineBytes;
+}
+
+// A NUL byte within the part of a line the reader keeps makes the file no text.
+bool HoldsNul(const std::vector<Line>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const Line& line) {
+        return line.text.substr(0, kz::MaxPuzzleLineBytes).find('\0') != std::string_view::npos;
+    });
+}
+
+bool IsSkipped(const Line& line) {
+    return !TooLong(line) && kz::IsSkippedPuzzleLine(line.text);
+}
+
+Puzzle PuzzleOf(const Line& line) {
+    return TooLong(line) ? std::nullopt : kz::ParsePuzzleLine(line.text);
+}
+
+Puzzle RowOf(const Line& line) {
+    return TooLong(line) ? std::nullopt : kz::ParsePuzzleRow(line.text);
 }
 
 // The line starting at `offset`, if one does.
@@ -83,11 +110,11 @@ std::optional<std::size_t> LineAt(const std::vector<Line>& lines, std::uint32_t 
 // The puzzle the text holds from line `first`: a puzzle line, or nine rows
 // with only skipped lines between them.
 Puzzle HeldFrom(const std::vector<Line>& lines, std::size_t first) {
-    if (Puzzle puzzle = kz::ParsePuzzleLine(lines[first].text)) return puzzle;
+    if (Puzzle puzzle = PuzzleOf(lines[first])) return puzzle;
     std::string rows;
     for (std::size_t i = first; i < lines.size() && rows.size() < PuzzleCells; ++i) {
-        if (kz::IsSkippedPuzzleLine(lines[i].text)) continue;
-        const Puzzle row = kz::ParsePuzzleRow(lines[i].text);
+        if (IsSkipped(lines[i])) continue;
+        const Puzzle row = RowOf(lines[i]);
         if (!row) return std::nullopt;
         rows += *row;
     }
@@ -107,7 +134,7 @@ void CheckIndexedPuzzles(const kz::PuzzleCollection& collection, const std::vect
           offsets.end());
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const std::optional<std::size_t> first = LineAt(lines, offsets[i]);
-        Check(first && !kz::IsSkippedPuzzleLine(lines[*first].text));
+        Check(first && !IsSkipped(lines[*first]));
         const Puzzle puzzle = kz::ReadCollectionPuzzle(collection, i);
         Check(puzzle && IsCells(*puzzle) && puzzle == HeldFrom(lines, *first));
     }
@@ -120,9 +147,9 @@ void CheckEveryLineAccountedFor(const kz::CollectionIndex& index, const std::vec
     const std::vector<std::uint32_t>& offsets = index.collection.offsets;
     std::size_t taken = 0, puzzleLines = 0;
     for (const Line& line : lines) {
-        if (kz::IsSkippedPuzzleLine(line.text)) continue;
+        if (IsSkipped(line)) continue;
         ++taken;
-        if (!kz::ParsePuzzleLine(line.text)) continue;
+        if (!PuzzleOf(line)) continue;
         ++puzzleLines;
         Check(std::binary_search(offsets.begin(), offsets.end(), line.offset));
     }
@@ -137,13 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InputFile file(bytes);
     const kz::CollectionIndex index = kz::IndexCollection(file.Path());
     const std::vector<std::uint32_t>& offsets = index.collection.offsets;
-    if (bytes.find('\0') != std::string_view::npos) {
+    const std::vector<Line> lines = LinesOf(bytes);
+    if (HoldsNul(lines)) {
         Check(index.status == kz::CollectionStatus::NotText && offsets.empty());
         return 0;
     }
     Check(index.status ==
           (offsets.empty() ? kz::CollectionStatus::NoPuzzles : kz::CollectionStatus::Read));
-    const std::vector<Line> lines = LinesOf(bytes);
     CheckIndexedPuzzles(index.collection, lines);
     CheckEveryLineAccountedFor(index, lines);
     return 0;

@@ -78,6 +78,15 @@ std::vector<std::string_view> LinesOf(std::string_view text) {
 }
 
 void CheckPasted(std::string_view text) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark)) {
+        // Skipped at the start: the text reads as the rest; a second mark is text.
+        const std::string_view rest = text.substr(ByteOrderMark.size());
+        if (rest.starts_with(ByteOrderMark)) return;
+        Check(kz::ParsePastedPuzzle(text) == kz::ParsePastedPuzzle(rest));
+        CheckPasted(rest);
+        return;
+    }
     const Puzzle pasted = kz::ParsePastedPuzzle(text);
     Check(kz::ParsePastedPuzzle(text) == pasted);
     Check(kz::ParsePastedPuzzle(Replaced(text, '\n', "\r\n")) == pasted);

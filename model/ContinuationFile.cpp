@@ -198,7 +198,8 @@ bool TakeOptions(Tables& t, FieldReader& r) {
     if (CharacterCount(options) <= 1) options += DefaultOptionString;
     for (const OptionPosition& p : OptionPositions) {
         if (!IsTaken(p, options)) continue;
-        const std::optional<int> value = r.Integer(Characters(options, p.first, p.count));
+        const std::optional<int> value =
+            r.Integer(OptionLine, Characters(options, p.first, p.count));
         if (!value) return false;
         if (*value >= p.min && *value <= p.max) t.*p.variable = *value;
     }

@@ -45,6 +45,12 @@ std::string NotAnIntegerMessage(std::string_view text) {
     return message;
 }
 
+std::string NotAnIntegerMessage(std::string_view fileName, int lineNumber, std::string_view text) {
+    std::string message(fileName);
+    message.append(" の ").append(std::to_string(lineNumber)).append(" 行目: ");
+    return message + NotAnIntegerMessage(text);
+}
+
 std::string_view Characters(std::string_view line, int first, int count) {
     const std::size_t begin = OffsetOfCharacter(line, first - 1);
     const std::size_t end = begin + OffsetOfCharacter(line.substr(begin), count);
@@ -62,9 +68,12 @@ std::string_view FieldReader::Line(int n) const {
     return lines_[static_cast<std::size_t>(n)];
 }
 
-std::optional<int> FieldReader::Integer(std::string_view text) {
+std::optional<int> FieldReader::Integer(int n, std::string_view text) {
     std::optional<int> value = StrictInteger(text);
-    if (!value) badText_ = text;
+    if (!value) {
+        badText_ = text;
+        badLine_ = n;
+    }
     return value;
 }
 

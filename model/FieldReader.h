@@ -17,6 +17,9 @@ std::optional<int> StrictInteger(std::string_view text);
 // The message for a text that is not an integer.
 std::string NotAnIntegerMessage(std::string_view text);
 
+// The same, naming the file and the line (1-based) the text stands on.
+std::string NotAnIntegerMessage(std::string_view fileName, int lineNumber, std::string_view text);
+
 // `count` characters of a UTF-8 line from character `first` (1-based), fewer or
 // none where the line ends earlier.
 std::string_view Characters(std::string_view line, int first, int count);
@@ -34,6 +37,7 @@ enum class TakeOverStatus {
 struct TakeOverResult {
     TakeOverStatus status = TakeOverStatus::Done;
     std::string badText;
+    int badLineNumber = 0;  // the line of the file badText stands on, 1-based
 };
 
 class FieldReader {
@@ -42,19 +46,23 @@ class FieldReader {
 
     // Line n, empty when the file has no such line.
     std::string_view Line(int n) const;
-    // A text as an integer; a failure keeps the text for Stopped().
-    std::optional<int> Integer(std::string_view text);
+    // A text of line n as an integer; a failure keeps the text and the line
+    // for Stopped().
+    std::optional<int> Integer(int n, std::string_view text);
     // The whole of line n as an integer.
-    std::optional<int> Number(int n) { return Integer(Line(n)); }
+    std::optional<int> Number(int n) { return Integer(n, Line(n)); }
     // Character k of line n as a digit.
-    std::optional<int> Digit(int n, int k) { return Integer(Characters(Line(n), k, 1)); }
+    std::optional<int> Digit(int n, int k) { return Integer(n, Characters(Line(n), k, 1)); }
 
     // The result of a reading that stopped at the first failed conversion.
-    TakeOverResult Stopped() const { return {TakeOverStatus::NotAnInteger, badText_}; }
+    TakeOverResult Stopped() const {
+        return {TakeOverStatus::NotAnInteger, badText_, badLine_ + 1};
+    }
 
   private:
     const std::vector<std::string>& lines_;
     std::string badText_;
+    int badLine_ = 0;
 };
 
 }  // namespace kz

@@ -1,10 +1,10 @@
 #include "model/PuzzleCollection.h"
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "model/InputLines.h"
 #include "model/PuzzleText.h"
 
 namespace kz {
@@ -12,39 +12,33 @@ namespace {
 
 constexpr std::size_t RowsPerPuzzle = 9;
 
-// Calls `line` with the offset and the non-blank characters of each line (CR,
-// LF or CR LF ended) until it returns false; no reader of a puzzle line looks
-// at blanks. A line is cut at MaxPuzzleLineBytes of them. False when the file
-// holds a NUL byte.
-bool ForEachLine(std::istream& in, std::uint32_t start,
-                 const std::function<bool(std::uint32_t, const std::string&)>& line) {
-    std::array<char, 64 * 1024> buffer{};
-    std::string text;
-    std::uint32_t offset = start, lineStart = start;
-    bool afterCr = false;
-    while (in) {
-        in.read(buffer.data(), buffer.size());
-        const auto got = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < got; ++i, ++offset) {
-            const char c = buffer[i];
-            if (c == '\0') return false;
-            if (c == '\n' && afterCr) {
-                afterCr = false;
-                lineStart = offset + 1;
-                continue;
-            }
-            afterCr = c == '\r';
-            if (c == '\r' || c == '\n') {
-                if (!line(lineStart, text)) return true;
-                text.clear();
-                lineStart = offset + 1;
-            } else if (text.size() < MaxPuzzleLineBytes && !IsPuzzleBlank(c)) {
-                text.push_back(c);
-            }
-        }
+enum class LineWalk { Done, NotText, ReadFailed };
+
+// Calls `line` with each line from where `in` stands, byte `start` of the
+// file, until it returns false. Stops at a line holding a NUL byte (no text
+// at all) and at a failed read.
+LineWalk ForEachLine(std::istream& in, std::uint32_t start,
+                     const std::function<bool(std::uint32_t, const InputLine&)>& line) {
+    InputLines lines(in, start);
+    for (InputLine next; lines.Next(next);) {
+        if (next.text.find('\0') != std::string::npos) return LineWalk::NotText;
+        if (!line(static_cast<std::uint32_t>(next.offset), next)) return LineWalk::Done;
     }
-    if (offset > lineStart) line(lineStart, text);
-    return true;
+    return lines.ReadError() != 0 ? LineWalk::ReadFailed : LineWalk::Done;
+}
+
+// What a line holds; a line too long to be a puzzle holds nothing but is not
+// skipped.
+bool IsSkipped(const InputLine& line) {
+    return !line.tooLong && IsSkippedPuzzleLine(line.text);
+}
+
+std::optional<std::string> PuzzleOf(const InputLine& line) {
+    return line.tooLong ? std::nullopt : ParsePuzzleLine(line.text);
+}
+
+std::optional<std::string> RowOf(const InputLine& line) {
+    return line.tooLong ? std::nullopt : ParsePuzzleRow(line.text);
 }
 
 // Sorts lines into puzzles: a puzzle line, or nine consecutive rows; the rows
@@ -53,12 +47,12 @@ class Indexer {
   public:
     explicit Indexer(CollectionIndex& index) : index_(index) {}
 
-    void Take(std::uint32_t offset, const std::string& line) {
-        if (IsSkippedPuzzleLine(line)) return;
-        if (ParsePuzzleLine(line)) {
+    void Take(std::uint32_t offset, const InputLine& line) {
+        if (IsSkipped(line)) return;
+        if (PuzzleOf(line)) {
             DropRows();
             index_.collection.offsets.push_back(offset);
-        } else if (ParsePuzzleRow(line)) {
+        } else if (RowOf(line)) {
             if (rows_ == 0) rowsStart_ = offset;
             if (++rows_ == RowsPerPuzzle) {
                 index_.collection.offsets.push_back(rowsStart_);
@@ -97,12 +91,12 @@ CollectionIndex IndexCollection(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {CollectionStatus::Unreadable, {}, 0};
     Indexer indexer(index);
-    const bool text = ForEachLine(in, 0, [&](std::uint32_t offset, const std::string& line) {
+    const LineWalk walk = ForEachLine(in, 0, [&](std::uint32_t offset, const InputLine& line) {
         indexer.Take(offset, line);
         return true;
     });
-    if (!text) return {CollectionStatus::NotText, {}, 0};
-    if (in.bad()) return {CollectionStatus::Unreadable, {}, 0};
+    if (walk == LineWalk::ReadFailed) return {CollectionStatus::Unreadable, {}, 0};
+    if (walk == LineWalk::NotText) return {CollectionStatus::NotText, {}, 0};
     indexer.Finish();
     if (index.collection.offsets.empty()) index.status = CollectionStatus::NoPuzzles;
     index.collection.offsets.shrink_to_fit();
@@ -116,13 +110,13 @@ std::optional<std::string> ReadCollectionPuzzle(const PuzzleCollection& collecti
     if (!in.seekg(collection.offsets[index])) return std::nullopt;
     std::optional<std::string> puzzle;
     std::string rows;
-    ForEachLine(in, collection.offsets[index], [&](std::uint32_t, const std::string& line) {
-        if (IsSkippedPuzzleLine(line)) return true;
+    ForEachLine(in, collection.offsets[index], [&](std::uint32_t, const InputLine& line) {
+        if (IsSkipped(line)) return true;
         if (rows.empty()) {
-            puzzle = ParsePuzzleLine(line);
+            puzzle = PuzzleOf(line);
             if (puzzle) return false;
         }
-        const std::optional<std::string> row = ParsePuzzleRow(line);
+        const std::optional<std::string> row = RowOf(line);
         if (!row) return false;
         rows += *row;
         if (rows.size() < PuzzleCells) return true;

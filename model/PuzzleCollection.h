@@ -1,6 +1,7 @@
-// A collection of puzzles in a text file: one puzzle per line as the
-// command-line companion reads them, or nine rows per puzzle as .sdk files
-// hold them; blank lines and '#' comments are skipped. Opening a collection
+// A collection of puzzles in a text file: one puzzle per line, read line by
+// line and by the line rule of the command-line companion (InputLines,
+// ParsePuzzleLine), or nine rows per puzzle as .sdk files hold them; blank
+// lines and '#' comments are skipped. Opening a collection
 // reads the file once and keeps only where each puzzle starts, so that a large
 // collection costs four bytes a puzzle; a puzzle is read again when it is
 // shown.
@@ -16,9 +17,6 @@ namespace kz {
 
 // Files beyond this size are refused (about three million puzzle lines).
 inline constexpr std::uintmax_t MaxCollectionBytes = 256u * 1024u * 1024u;
-// Only this many non-blank characters of a line are kept: enough to tell a
-// puzzle line, a row or a comment as surely as the whole line would.
-inline constexpr std::size_t MaxPuzzleLineBytes = 4096;
 
 struct PuzzleCollection {
     std::string path;

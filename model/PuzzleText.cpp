@@ -7,6 +7,8 @@ namespace kz {
 namespace {
 
 constexpr int RowCells = 9;
+// UTF-8 text copied from some programs starts with it.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsGiven(char c) {
     return c >= '1' && c <= '9';
@@ -59,15 +61,20 @@ bool IsRule(std::string_view line) {
     return crossing || dashes != RowCells;
 }
 
+// A cell of pasted text: the given digit, or '.' for an empty mark.
+std::optional<char> PastedCell(char c) {
+    if (IsGiven(c)) return c;
+    if (IsEmptyMark(c) || c == '-') return '.';
+    return std::nullopt;
+}
+
 // The cells of a drawn row, or nothing when it holds a character that is
 // neither a cell, a separator nor a blank.
 std::optional<std::string> DrawnRowCells(std::string_view line) {
     std::string cells;
     for (char c : line) {
-        if (IsGiven(c)) {
-            cells.push_back(c);
-        } else if (IsEmptyMark(c) || c == '-') {
-            cells.push_back('.');
+        if (const std::optional<char> cell = PastedCell(c)) {
+            cells.push_back(*cell);
         } else if (!IsPuzzleBlank(c) && !IsColumnSeparator(c) && !IsCrossing(c)) {
             return std::nullopt;
         }
@@ -94,6 +101,13 @@ std::optional<std::string> ParseDrawn(const std::vector<std::string_view>& lines
     return puzzle;
 }
 
+// The field without the blanks around it.
+std::string_view Trimmed(std::string_view field) {
+    while (!field.empty() && IsPuzzleBlank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && IsPuzzleBlank(field.back())) field.remove_suffix(1);
+    return field;
+}
+
 // Nine lines of nine tab-separated fields, each a digit or empty, as the board
 // is copied to the clipboard.
 std::optional<std::string> ParseTabbed(const std::vector<std::string_view>& lines) {
@@ -104,9 +118,7 @@ std::optional<std::string> ParseTabbed(const std::vector<std::string_view>& line
         std::size_t start = 0;
         for (std::size_t i = 0; i <= line.size(); ++i) {
             if (i < line.size() && line[i] != '\t') continue;
-            std::string_view field = line.substr(start, i - start);
-            while (!field.empty() && IsPuzzleBlank(field.front())) field.remove_prefix(1);
-            while (!field.empty() && IsPuzzleBlank(field.back())) field.remove_suffix(1);
+            const std::string_view field = Trimmed(line.substr(start, i - start));
             if (field.size() > 1) return std::nullopt;
             if (field.empty() || IsEmptyMark(field[0])) {
                 puzzle.push_back('.');
@@ -123,41 +135,102 @@ std::optional<std::string> ParseTabbed(const std::vector<std::string_view>& line
     return puzzle;
 }
 
-// The first `count` non-blank characters of a line as cells ('1'-'9', '.' or
-// '0'); what follows them is ignored.
-std::optional<std::string> LeadingCells(std::string_view line, std::size_t count) {
+// A cell of a puzzle line or row: '1'-'9', '.' or '0'.
+bool IsLineCell(char c) {
+    return IsGiven(c) || c == '.' || c == '0';
+}
+
+// The first `count` non-blank characters of a line as cells; what follows
+// them is ignored. Nothing, and the fault, when they are not all cells or
+// fewer than `count`.
+std::optional<std::string> LeadingCells(std::string_view line, std::size_t count,
+                                        PuzzleLineFault& fault) {
     std::string cells;
     for (char c : line) {
         if (cells.size() == count) break;
         if (IsPuzzleBlank(c)) continue;
-        if (IsGiven(c)) {
-            cells.push_back(c);
-        } else if (c == '.' || c == '0') {
-            cells.push_back('.');
-        } else {
+        if (!IsLineCell(c)) {
+            fault = {true, c, cells.size()};
             return std::nullopt;
         }
+        cells.push_back(c == '0' ? '.' : c);
     }
-    if (cells.size() < count) return std::nullopt;
+    if (cells.size() < count) {
+        fault = {false, 0, cells.size()};
+        return std::nullopt;
+    }
     return cells;
+}
+
+// A field of exactly 81 cells, given digits and empty marks only, maybe in
+// double quotes.
+std::optional<std::string> CellsField(std::string_view field) {
+    field = Trimmed(field);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+        field = Trimmed(field.substr(1, field.size() - 2));
+    }
+    if (field.size() != PuzzleCells) return std::nullopt;
+    std::string cells;
+    for (char c : field) {
+        const std::optional<char> cell = PastedCell(c);
+        if (!cell) return std::nullopt;
+        cells.push_back(*cell);
+    }
+    return cells;
+}
+
+// One line of fields separated by commas or semicolons, as generators and
+// spreadsheets print them: the first field of 81 cells.
+std::optional<std::string> ParseSeparated(const std::vector<std::string_view>& lines) {
+    if (lines.size() != 1) return std::nullopt;
+    const std::string_view line = lines[0];
+    if (line.find_first_of(",;") == std::string_view::npos) return std::nullopt;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != ',' && line[i] != ';') continue;
+        if (std::optional<std::string> cells = CellsField(line.substr(start, i - start))) {
+            return cells;
+        }
+        start = i + 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::string> ParsePastedPuzzle(std::string_view text) {
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
     if (std::optional<std::string> tabbed = ParseTabbed(NonBlankLines(text, true))) return tabbed;
-    return ParseDrawn(NonBlankLines(text, false));
+    const std::vector<std::string_view> lines = NonBlankLines(text, false);
+    if (std::optional<std::string> drawn = ParseDrawn(lines)) return drawn;
+    return ParseSeparated(lines);
+}
+
+std::optional<std::string> ParsePuzzleLine(std::string_view line, PuzzleLineFault& fault) {
+    const std::string_view field = line.substr(0, line.find('\t'));
+    std::string cells(field.substr(0, PuzzleCells));
+    // The common line: 81 cells in a row, nothing between them.
+    const bool plain = cells.size() == PuzzleCells &&
+                       std::all_of(cells.begin(), cells.end(),
+                                   [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (plain) {
+        std::replace(cells.begin(), cells.end(), '0', '.');
+        return cells;
+    }
+    return LeadingCells(field, PuzzleCells, fault);
 }
 
 std::optional<std::string> ParsePuzzleLine(std::string_view line) {
-    return LeadingCells(line, PuzzleCells);
+    PuzzleLineFault fault;
+    return ParsePuzzleLine(line, fault);
 }
 
 std::optional<std::string> ParsePuzzleRow(std::string_view line) {
     const auto filled =
         std::count_if(line.begin(), line.end(), [](char c) { return !IsPuzzleBlank(c); });
     if (filled != RowCells) return std::nullopt;
-    return LeadingCells(line, RowCells);
+    PuzzleLineFault fault;
+    return LeadingCells(line, RowCells, fault);
 }
 
 bool IsSkippedPuzzleLine(std::string_view line) {

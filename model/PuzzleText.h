@@ -4,6 +4,7 @@
 // LoadGivens and BoardString use.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,15 +14,26 @@ namespace kz {
 inline constexpr int PuzzleCells = 81;
 
 // A pasted puzzle: one line of 81 cells; nine lines of nine cells, with or
-// without spaces and drawn separators ('|', ':', '+', '=' and '-' lines); or
-// nine tab-separated lines as the board is copied. An empty cell is '.', '0',
-// '-', '_', '*' or 'x'. Nothing when the text is no puzzle or has more or
-// fewer than 81 cells.
+// without spaces and drawn separators ('|', ':', '+', '=' and '-' lines); nine
+// tab-separated lines as the board is copied; or one line of comma- or
+// semicolon-separated fields, the first field of 81 cells taken. An empty
+// cell is '.', '0', '-', '_', '*' or 'x'; a UTF-8 byte-order mark at the start
+// is skipped. Nothing when the text is no puzzle or has more or fewer than 81
+// cells.
 std::optional<std::string> ParsePastedPuzzle(std::string_view text);
 
-// A puzzle line of a collection: its first 81 non-blank characters, '1'-'9' a
-// given, '.' or '0' an empty cell; what follows them is ignored. Nothing when
-// the line holds no such puzzle.
+// Why a line holds no puzzle: a byte that is no cell, or too few cells.
+struct PuzzleLineFault {
+    bool badCharacter = false;
+    char character = 0;         // the byte that is no cell
+    std::size_t cellsRead = 0;  // the cells before the fault
+};
+
+// A puzzle line, as both the window's collections and the command line read
+// it: the first 81 non-blank characters before the first TAB, '1'-'9' a
+// given, '.' or '0' an empty cell; what follows them is ignored. Nothing, and
+// the fault, when the line holds no such puzzle.
+std::optional<std::string> ParsePuzzleLine(std::string_view line, PuzzleLineFault& fault);
 std::optional<std::string> ParsePuzzleLine(std::string_view line);
 
 // One row of a nine-line puzzle (.sdk): a line of exactly nine non-blank

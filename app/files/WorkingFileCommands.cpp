@@ -56,7 +56,8 @@ void OpenWorkingFileAt(Workbench& w, const std::string& path) {
     if (result.status == TakeOverStatus::NotTagged)
         ShowOpenMessage(w, "Data Fileでは、ありません！\rDataは、更新されません");
     if (result.status == TakeOverStatus::NotAnInteger)
-        w.host.ShowPlainMessage(NotAnIntegerMessage(result.badText));
+        w.host.ShowPlainMessage(
+            NotAnIntegerMessage(FileNamePart(path), result.badLineNumber, result.badText));
 }
 
 }  // namespace kz

@@ -409,15 +409,15 @@ TEST_F(FileCommands, WorkingFilesThatAreRefused) {
          true},
         {"size line not a number",
          header + "four\r\r\r" + rows,
-         {MessageForm::Plain, {}, "'four' は整数ではありません"},
+         {MessageForm::Plain, {}, "case.dat の 5 行目: 'four' は整数ではありません"},
          false},
         {"a bad cell in the second row",
          header + "4\r\r\r123456789\r12?456789\r" + rows,
-         {MessageForm::Plain, {}, "'?' は整数ではありません"},
+         {MessageForm::Plain, {}, "case.dat の 9 行目: '?' は整数ではありません"},
          false},
         {"a short mark row",
          header + "4\r\r\r" + rows.substr(0, 10 * 30) + "1234\r",
-         {MessageForm::Plain, {}, "'' は整数ではありません"},
+         {MessageForm::Plain, {}, "case.dat の 38 行目: '' は整数ではありません"},
          false},
     };
     ExpectRefused(cases, "case.dat", OpenWorkingFile);

@@ -68,19 +68,32 @@ TEST_F(PuzzleCommands, RepeatedDigitsAreStillTaken) {
     EXPECT_EQ(t.InitialSet[2][1], 1);
 }
 
+TEST_F(PuzzleCommands, WhatOtherProgramsCopyBecomesTheQuestion) {
+    for (const std::string& text : {"Puzzle," + testing::ClassicPuzzle + ",\n",
+                                    "\xEF\xBB\xBF" + testing::ClassicPuzzle + "\r\n"}) {
+        SomeWork();
+        host.PutOnClipboard(text);
+        PasteQuestionClick(w);
+        EXPECT_TRUE(host.Messages().empty()) << text;
+        EXPECT_EQ(BoardString(t), testing::ClassicPuzzle) << text;
+        EXPECT_EQ(t.TraceLen, 0) << text;
+    }
+}
+
 TEST_F(PuzzleCommands, RefusedPasteChangesNothing) {
     SomeWork();
     const auto before = State();
     for (const std::string& text :
          {std::string(), testing::ClassicPuzzle.substr(1), "問題 " + testing::ClassicPuzzle,
-          testing::ClassicPuzzle + "\n" + testing::ClassicPuzzle, std::string("hello\nworld")}) {
+          testing::ClassicPuzzle + "\n" + testing::ClassicPuzzle, std::string("hello\nworld"),
+          std::string("Puzzle,Solution,Rating\n")}) {
         host.PutOnClipboard(text);
         PasteQuestionClick(w);
         EXPECT_EQ(State(), before) << text;
         ASSERT_FALSE(host.Messages().empty());
         EXPECT_EQ(host.Messages().back().text.rfind(NotAPuzzleMessage, 0), 0u) << text;
     }
-    EXPECT_EQ(host.Messages().size(), 5u);
+    EXPECT_EQ(host.Messages().size(), 6u);
     TraceBack(t);
     EXPECT_EQ(t.CellValue[3][1], 0) << "the trace still undoes the last typed digit";
 }
@@ -153,6 +166,14 @@ TEST_F(Collections, NineRowFilesAndLongNames) {
     EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
     EXPECT_EQ(t.CurrentFileName, "a-collection 1 / 2") << "the name gives way to the position";
     EXPECT_EQ(CollectionNameLine("x.txt", 12345, 50000), "x.tx 12345 / 50000");
+}
+
+TEST_F(Collections, ListsSavedWithAByteOrderMarkOpenAtTheirFirstPuzzle) {
+    Open("marked.txt",
+         "\xEF\xBB\xBF" + testing::ClassicPuzzle + "\r\n" + testing::HardPuzzle + "\r\n");
+    EXPECT_TRUE(host.Messages().empty());
+    EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
+    EXPECT_EQ(t.CurrentFileName, "marked.txt 1 / 2");
 }
 
 TEST_F(Collections, RefusedFilesChangeNothing) {

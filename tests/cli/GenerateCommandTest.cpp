@@ -111,7 +111,7 @@ TEST(GenerateCommand, RefusedArguments) {
     struct Case {
         std::vector<std::string> args;
         int status;
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {{"--mode", "X"}, 2, "--mode must be basic, L, H or elimination"},
@@ -121,7 +121,10 @@ TEST(GenerateCommand, RefusedArguments) {
         {{"--seed", "x"}, 2, "--seed needs a whole number from 0"},
         {{"--mode", "elimination", "--pattern", "90"}, 2, "does not go with --mode elimination"},
         {{"puzzles.txt"}, 2, "reads no puzzles"},
-        {{"--pattern", folder.PathOf("missing.txt")}, 2, "cannot open"},
+        {{"--pattern", folder.PathOf("missing.txt")}, 2, "': No such file or directory\n"},
+        {{"--pattern", folder.Path().string()},
+         2,
+         "cannot read '" + folder.Path().string() + "': Is a directory\n"},
         {{"--pattern", folder.PathOf("short.txt")}, 2, "not a puzzle"},
         {{"--pattern", folder.PathOf("sixteen.txt")}, 1, "17 cells or more"},
     };

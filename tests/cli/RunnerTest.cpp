@@ -48,10 +48,17 @@ TEST(Runner, UsageErrors) {
         std::vector<std::string> args;
         const char* message;
     };
-    for (const Case& c : {Case{{"nonsense"}, "unknown command"},
-                          Case{{"moves", "--high-sensitivity"}, "no option '--high-sensitivity'"},
-                          Case{{"moves", "a", "b"}, "more than one input file"},
-                          Case{{"moves", "/no/such/file"}, "cannot open"}, Case{{}, "Usage"}}) {
+    for (const Case& c :
+         {Case{{"nonsense"}, "unknown command"},
+          Case{{"moves", "--high-sensitivity"}, "no option '--high-sensitivity'"},
+          Case{{"moves", "a", "b"}, "more than one input file"},
+          Case{{"moves", "/no/such/file"},
+               "cannot open '/no/such/file': No such file or directory\n"},
+          Case{{"moves", "/dev/null/file"}, "cannot open '/dev/null/file': Not a directory\n"},
+          Case{{"explain", "--cell", "--digit", "5", "list.txt"},
+               "option '--cell' needs a value\n"},
+          Case{{"moves", "--jobs", "--first-line", "2"}, "option '--jobs' needs a value\n"},
+          Case{{}, "Usage"}}) {
         const Result r = RunCliOn(c.args, "");
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

@@ -38,6 +38,19 @@ TEST(PastedPuzzle, CommonLayoutsGiveTheBoard) {
         {"double rules and colons",
          "53.:.7.:...\n6..:195:...\n.98:...:.6.\n===========\n8..:.6.:..3\n4..:8.3:..1\n"
          "7..:.2.:..6\n===========\n.6.:...:28.\n...:419:..5\n...:.8.:.79\n"},
+        {"one line after a byte-order mark", "\xEF\xBB\xBF" + testing::ClassicPuzzle + "\r\n"},
+        {"nine lines after a byte-order mark",
+         "\xEF\xBB\xBF"
+         "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n"
+         ".6....28.\n...419..5\n....8..79\n"},
+        {"a generator's CSV line", "Puzzle," + testing::ClassicPuzzle + ",\n"},
+        {"CSV with the solution after the puzzle",
+         "1," + testing::ClassicPuzzle + "," +
+             "534678912672195348198342567859761423426853791713924856961537284287419635345286179"},
+        {"semicolons, quotes and blanks", "#12 ; \" " + testing::ClassicPuzzle + " \" ; 4.5"},
+        {"CSV with zeros for empty cells",
+         "530070000600195000098000060800060003400803001700020006060000280000419005000080079,"
+         "hard"},
         {"the board as copied, tab-separated",
          "5\t3\t\t\t7\t\t\t\t\r\n6\t\t\t1\t9\t5\t\t\t\r\n\t9\t8\t\t\t\t\t6\t\r\n"
          "8\t\t\t\t6\t\t\t\t3\r\n4\t\t\t8\t\t3\t\t\t1\r\n7\t\t\t\t2\t\t\t\t6\r\n"
@@ -78,6 +91,12 @@ TEST(PastedPuzzle, TextThatIsNoPuzzleIsRefused) {
                                         testing::ClassicPuzzle.substr(27, 27) + "\n" +
                                         testing::ClassicPuzzle.substr(54)},
         {"tabs, a field of two digits", "53\t\t\t7\t\t\t\t\t\n" + std::string(8, '\n')},
+        {"CSV without a field of 81 cells", "Puzzle,1.2.3,Solution,123\n"},
+        {"CSV with a field of 80 cells", "Puzzle," + testing::ClassicPuzzle.substr(1) + ","},
+        {"CSV with a field of 82 cells", "Puzzle," + testing::ClassicPuzzle + "1,"},
+        {"CSV with a letter among the cells", "Puzzle," + testing::ClassicPuzzle.substr(0, 40) +
+                                                  "a" + testing::ClassicPuzzle.substr(41)},
+        {"a byte-order mark not at the start", "\n\xEF\xBB\xBF" + testing::ClassicPuzzle},
     };
     for (const Pasted& p : refused) {
         EXPECT_EQ(ParsePastedPuzzle(p.text), std::nullopt) << p.layout;
@@ -92,10 +111,17 @@ TEST(PuzzleLine, TheFirst81NonBlankCharactersAsTheCommandLineReadsThem) {
         testing::ClassicPuzzle);
     EXPECT_EQ(ParsePuzzleLine(testing::ClassicPuzzle.substr(1)), std::nullopt);
     EXPECT_EQ(ParsePuzzleLine("x" + testing::ClassicPuzzle), std::nullopt);
+    EXPECT_EQ(ParsePuzzleLine("\t" + testing::ClassicPuzzle), std::nullopt);
+    EXPECT_EQ(ParsePuzzleLine(testing::ClassicPuzzle.substr(0, 40) + "\t" +
+                              testing::ClassicPuzzle.substr(40)),
+              std::nullopt);
+    EXPECT_EQ(ParsePuzzleLine(testing::ClassicPuzzle + "\tnote"), testing::ClassicPuzzle);
     EXPECT_EQ(ParsePuzzleRow("53..7...."), "53..7....");
     EXPECT_EQ(ParsePuzzleRow("53..7...1."), std::nullopt);
     EXPECT_TRUE(IsSkippedPuzzleLine("  # comment"));
-    EXPECT_TRUE(IsSkippedPuzzleLine(" \t"));
+    EXPECT_TRUE(IsSkippedPuzzleLine(" \t\r"));
+    EXPECT_TRUE(IsSkippedPuzzleLine(""));
+    EXPECT_FALSE(IsSkippedPuzzleLine("1...#"));
     EXPECT_FALSE(IsSkippedPuzzleLine(testing::ClassicPuzzle));
 }
 

@@ -108,6 +108,9 @@ TEST(TakeOverWorkingFile, ReadingRules) {
         const TakeOverResult result = TakeOverWorkingFile(t, lines);
         EXPECT_EQ(result.status, c.status) << c.what;
         EXPECT_EQ(result.badText, c.badText) << c.what;
+        if (c.status == TakeOverStatus::NotAnInteger) {
+            EXPECT_EQ(result.badLineNumber, c.line + 1) << c.what;
+        }
     }
     Tables t = StartupTables();
     Lines lines = good;
@@ -148,6 +151,7 @@ TEST(TakeOverWorkingFile, ABadCharacterAnywhereChangesNothing) {
         const TakeOverResult result = TakeOverWorkingFile(t, lines);
         EXPECT_EQ(result.status, TakeOverStatus::NotAnInteger);
         EXPECT_EQ(result.badText, "x");
+        EXPECT_EQ(result.badLineNumber, badLine + 1);
         EXPECT_EQ(t.CellValue, before.CellValue) << badLine;
         EXPECT_EQ(t.InitialSet, before.InitialSet) << badLine;
         EXPECT_EQ(t.CheckMark, before.CheckMark) << badLine;

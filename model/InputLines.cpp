@@ -1,4 +1,4 @@
-#include "cli/InputLines.h"
+#include "model/InputLines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,9 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/TextLines.h"
-
-namespace kz::cli {
+namespace kz {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -25,7 +23,8 @@ int ErrorNumber(const std::ios_base::failure& e) {
 
 }  // namespace
 
-InputLines::InputLines(std::istream& in) : buf_(in.rdbuf()) {}
+InputLines::InputLines(std::istream& in, std::uint64_t offset)
+    : buf_(in.rdbuf()), blockStart_(offset), atStart_(offset == 0) {}
 
 // Takes what the stream already holds in its own buffer (at least one byte
 // when any is left), so that a read can fail only once every byte before it
@@ -36,9 +35,11 @@ bool InputLines::Refill() {
         if (buf_->sgetc() == std::char_traits<char>::eof()) return false;
         const std::streamsize held = buf_->in_avail();
         const std::streamsize size = static_cast<std::streamsize>(block_.size());
-        pos_ = 0;
-        end_ = static_cast<std::size_t>(
+        const auto got = static_cast<std::size_t>(
             buf_->sgetn(block_.data(), held > 0 ? std::min(held, size) : 1));
+        blockStart_ += end_;
+        pos_ = 0;
+        end_ = got;
         return end_ > 0;
     } catch (const std::ios_base::failure& e) {
         readError_ = ErrorNumber(e);
@@ -51,15 +52,19 @@ int InputLines::Get() {
     return static_cast<unsigned char>(block_[pos_++]);
 }
 
+void InputLines::Unget() {
+    --pos_;
+}
+
 // Adds the bytes up to the line end (which it leaves unread) to the line,
-// keeping no more than MaxTextFileBytes.
+// keeping no more than MaxPuzzleLineBytes.
 void InputLines::TakeRestOfLine(InputLine& line) {
     while (pos_ < end_ || Refill()) {
         const char* from = block_.data() + pos_;
         const char* to = block_.data() + end_;
         const char* stop = std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
         const auto length = static_cast<std::size_t>(stop - from);
-        const std::size_t room = MaxTextFileBytes - line.text.size();
+        const std::size_t room = MaxPuzzleLineBytes - line.text.size();
         line.text.append(from, std::min(length, room));
         line.tooLong = line.tooLong || length > room;
         pos_ += length;
@@ -67,25 +72,40 @@ void InputLines::TakeRestOfLine(InputLine& line) {
     }
 }
 
+// Skips the byte-order mark; the bytes of a mark begun and not finished stay
+// at the start of the line.
+void InputLines::SkipByteOrderMark(InputLine& line) {
+    std::size_t matched = 0;
+    int c = 0;
+    while (matched < ByteOrderMark.size() &&
+           (c = Get()) == static_cast<unsigned char>(ByteOrderMark[matched])) {
+        ++matched;
+    }
+    if (matched == ByteOrderMark.size()) {
+        line.offset = Position();
+        return;
+    }
+    if (c >= 0) Unget();
+    line.text.assign(ByteOrderMark.substr(0, matched));
+}
+
 bool InputLines::Next(InputLine& line) {
     line.text.clear();
     line.tooLong = false;
-    int c = Get();
-    if (afterCr_ && c == '\n') c = Get();
-    afterCr_ = false;
+    if (afterCr_) {
+        afterCr_ = false;
+        const int c = Get();
+        if (c >= 0 && c != '\n') Unget();
+    }
+    line.offset = Position();
     if (atStart_) {
         atStart_ = false;
-        std::size_t matched = 0;
-        while (matched < ByteOrderMark.size() &&
-               c == static_cast<unsigned char>(ByteOrderMark[matched])) {
-            ++matched;
-            c = Get();
-        }
-        line.text.assign(ByteOrderMark.substr(0, matched < ByteOrderMark.size() ? matched : 0));
+        SkipByteOrderMark(line);
     }
+    int c = Get();
     if (c < 0 && line.text.empty()) return false;
     if (c >= 0 && c != '\r' && c != '\n') {
-        --pos_;  // the byte just taken, back into the line
+        Unget();
         TakeRestOfLine(line);
         c = Get();
     }
@@ -95,4 +115,4 @@ bool InputLines::Next(InputLine& line) {
     return true;
 }
 
-}  // namespace kz::cli
+}  // namespace kz

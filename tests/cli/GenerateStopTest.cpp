@@ -1,0 +1,93 @@
+// kazumado-cli generate run as a program and stopped by a signal while it
+// works: each question's line is in the output, whole, as soon as it is made,
+// and the run ends with the lines made so far.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+extern char** environ;
+
+namespace kz {
+namespace {
+
+// Starts the program with standard output and error in files of `dir`; the
+// process id, or 0 when it could not be started.
+pid_t Start(const TempFolder& dir, std::vector<std::string> args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, dir.PathOf("out").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, dir.PathOf("err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    args.insert(args.begin(), KZ_CLI_PATH);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits until the file holds a whole line while the process still runs; false
+// when the process ended first (it is then reaped).
+bool LineWhileRunning(const TempFolder& dir, const std::string& name, pid_t pid) {
+    for (;;) {
+        if (dir.Read(name).find('\n') != std::string::npos) return true;
+        int waitStatus = 0;
+        if (waitpid(pid, &waitStatus, WNOHANG) != 0) return false;
+        usleep(20 * 1000);
+    }
+}
+
+// The exit status, or -1 when a signal ended the process.
+int ExitStatus(pid_t pid) {
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
+TEST(GenerateStopped, BySignalAfterWholeLines) {
+    struct Case {
+        int signal;
+        int status;
+        const char* name;
+    };
+    for (const Case& c : {Case{SIGINT, 130, "SIGINT"}, Case{SIGTERM, 143, "SIGTERM"}}) {
+        SCOPED_TRACE(c.name);
+        const TempFolder dir;
+        const pid_t pid = Start(dir, {"generate", "--count", "1000", "--seed", "9"});
+        ASSERT_NE(pid, 0);
+        ASSERT_TRUE(LineWhileRunning(dir, "out", pid)) << "the first question waits for more";
+        kill(pid, c.signal);
+        EXPECT_EQ(ExitStatus(pid), c.status);
+        const std::string out = dir.Read("out");
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.back(), '\n') << "the last line is whole";
+        std::istringstream lines(out);
+        std::size_t made = 0;
+        for (std::string line; std::getline(lines, line); ++made) {
+            const auto question = nlohmann::json::parse(line);
+            EXPECT_EQ(question["puzzle"].get<std::string>().size(), 81u);
+        }
+        EXPECT_LT(made, 1000u);
+        EXPECT_EQ(dir.Read("err"), "kazumado-cli: generate stopped by " + std::string(c.name) +
+                                       " after " + std::to_string(made) +
+                                       (made == 1 ? " question\n" : " questions\n"));
+    }
+}
+
+}  // namespace
+}  // namespace kz
