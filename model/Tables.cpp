@@ -12,6 +12,8 @@ void SetStartupOptions(Tables& t) {
     t.XcycleGrouping = 1;
     t.XcycleHideRedundant = 1;
     t.XcycleMaxLinks = 8;
+    t.NiceLoopHideRedundant = 1;
+    t.NiceLoopMaxLinks = 8;
     t.ShowCandidates = 0;
     t.ShowBlockInfo = 1;
 }

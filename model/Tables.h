@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "model/Board.h"
 #include "model/Modes.h"
@@ -18,6 +19,13 @@ namespace kz {
 
 inline constexpr int TraceSlots = 300;
 inline constexpr int TraceCapacity = 299;
+
+// One move of the trace: cell (x, y) received value (0 for a clearing).
+struct TraceMove {
+    int x = 0;
+    int y = 0;
+    int value = 0;
+};
 
 // What the current full redraw repaints: the board only, or the whole window
 // frame first (which also removes the answer banner).
@@ -33,6 +41,11 @@ struct Tables : Board {
     std::array<std::int8_t, TraceSlots + 1> TraceY{};
     std::array<std::int8_t, TraceSlots + 1> TraceValue{};
     int TraceLen = 0;
+    // The moves the back trace took back, the latest last, for the redo; they
+    // belong to the board they were taken back from (RedoBoard) and are never
+    // saved.
+    std::vector<TraceMove> RedoMoves;
+    Grid<std::int32_t> RedoBoard{};
 
     // Cursor and the cell selected before the last left click.
     int CursorX = 0;

@@ -57,11 +57,17 @@ std::string HelpPagePath(Workbench& w, const char* page) {
     return IsFile(inInstallation) ? inInstallation : inAppDir;
 }
 
-// Opens a help page with the desktop's browser, or names the missing help.
+// Opens a help page with the desktop's browser. A missing page is named by its
+// help file; a page that is there but cannot be opened (no browser) is named by
+// its full path, so that the user can open it by hand.
 void OpenHelp(Workbench& w, const char* page, const char* missing) {
     const std::string path = HelpPagePath(w, page);
     w.t.CurrentPath = path;
-    if (!IsFile(path) || !w.host.OpenWithDefaultProgram(path)) w.host.ShowPlainMessage(missing);
+    if (!IsFile(path)) {
+        w.host.ShowPlainMessage(missing);
+    } else if (!w.host.OpenWithDefaultProgram(path)) {
+        w.host.ShowPlainMessage("ヘルプを開けませんでした！\r\r" + path);
+    }
 }
 
 }  // namespace
@@ -212,6 +218,11 @@ void FindAnswer0Click(Workbench& w) {
 
 void TraceClick(Workbench& w) {
     TraceBack(w.t);
+    RedrawBoard(w);
+}
+
+void RedoClick(Workbench& w) {
+    TraceRedo(w.t);
     RedrawBoard(w);
 }
 

@@ -35,6 +35,8 @@ void AnsCheckClick(Workbench& w);
 void CheckDiff(Workbench& w);
 void FindAnswer0Click(Workbench& w);
 void TraceClick(Workbench& w);
+// Enters again the move the back trace took last (Ctrl+Y, Ctrl+Shift+Z).
+void RedoClick(Workbench& w);
 
 // Help menu.
 void helpClick(Workbench& w);

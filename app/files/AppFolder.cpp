@@ -37,14 +37,15 @@ fs::path ChooseAppDir(const fs::path& current, const std::string& home,
     return fromDesktop && userFolderKnown ? UserDataFolder(home, xdgDataHome) : current;
 }
 
-std::string StartupAppDir() {
+StartupFolder StartupAppDir() {
     std::error_code error;
     const fs::path current = fs::current_path(error);
     const fs::path folder =
         ChooseAppDir(current, Environment("HOME"), Environment("XDG_DATA_HOME"));
+    const bool perUser = folder != current;
     // A failure shows later, when the settings file cannot be written.
-    if (folder != current) fs::create_directories(folder / "data", error);
-    return folder.string();
+    if (perUser) fs::create_directories(folder / "data", error);
+    return {folder.string(), perUser};
 }
 
 }  // namespace kz

@@ -20,9 +20,16 @@ std::filesystem::path UserDataFolder(const std::string& home, const std::string&
 std::filesystem::path ChooseAppDir(const std::filesystem::path& current, const std::string& home,
                                    const std::string& xdgDataHome);
 
+// AppDir for this run, and whether it is the per-user data folder rather than
+// a folder of the program's own.
+struct StartupFolder {
+    std::string path;
+    bool perUser = false;
+};
+
 // AppDir for this run, from the current directory, HOME and XDG_DATA_HOME. A
 // per-user data folder is created, with its "data" folder for the file
 // dialogs, the first time it is chosen.
-std::string StartupAppDir();
+StartupFolder StartupAppDir();
 
 }  // namespace kz

@@ -19,15 +19,19 @@ constexpr Point OpenFailedOffset{13, 195};
 constexpr Point NotOurFileOffset{12, 195};
 
 // The file to read: the settings file in AppDir, or one chosen in the open
-// dialog; nothing when there is none to read (the user has been told).
+// dialog; nothing when there is none to read. A per-user data folder without a
+// settings file is a first start with nothing to continue from, and starts
+// silently; a folder of the program's own is expected to hold its settings
+// file, and its absence is told.
 std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
     Tables& t = w.t;
     if (target == ContinuationTarget::SettingsFile) {
-        t.AppDir = StartupAppDir();
+        const StartupFolder folder = StartupAppDir();
+        t.AppDir = folder.path;
         t.CurrentPath = InAppDir(t, SettingsFileName);
         std::error_code error;
         if (std::filesystem::exists(t.CurrentPath, error)) return t.CurrentPath;
-        w.host.ShowPlainMessage("Init file オープンに失敗");
+        if (!folder.perUser) w.host.ShowPlainMessage("Init file オープンに失敗");
         return std::nullopt;
     }
     std::optional<std::string> path =

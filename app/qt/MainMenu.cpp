@@ -15,9 +15,11 @@
 #include "app/commands/PuzzleCommands.h"
 #include "app/commands/TransformCommands.h"
 #include "app/links/ChainCommands.h"
+#include "app/qt/KeyMap.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MenuKeys.h"
 #include "app/window/BoardRender.h"
+#include "app/window/Keyboard.h"
 
 namespace kz::qt {
 namespace {
@@ -75,10 +77,17 @@ MainMenu::MainMenu(MainWindow& window)
                 {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
                 {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
                 {"問題の貼り付け(&V)", "PasteQuestion", Command(PasteQuestionClick)},
+                {"盤面のコピー(&K)", "CopyBoard", KeyCommand("CopyBoard")},
+                {"問題の1行コピー(&L)", "CopyQuestionLine", KeyCommand("CopyQuestionLine")},
                 {"-"},
                 {"開く(&O)", "Open1", Command(Open1Click)},
                 {"問題集を開く(&B)…", "OpenCollection", Command(OpenCollectionClick)},
+                {"問題集の次の問題(&J)", "NextPuzzle", KeyCommand("NextPuzzle")},
+                {"問題集の前の問題(&U)", "PreviousPuzzle", KeyCommand("PreviousPuzzle")},
                 {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
+                {"-"},
+                {"継続ファイルを開く(&I)", "OpenContinuation", KeyCommand("OpenContinuation")},
+                {"継続ファイルの保存(&W)", "SaveContinuation", KeyCommand("SaveContinuation")},
                 {"-"},
                 {"印刷(&P)", "PrintG", Command(PrintGClick)},
                 {"-"},
@@ -100,26 +109,31 @@ MainMenu::MainMenu(MainWindow& window)
                             {"条件着色(&C)", "Coloring", [this] { ColoringClick(); }},
                             {"-"},
                             {"ユニット内分析(&U)", "UnitAnalysis", [this] { UnitAnalysisClick(); }},
+                            {"罫線の色切替(&G)", "GridColour", KeyCommand("GridColour")},
                             {"-"},
                             {"B/B Plot(&P)", "BBPlot1", Command(BBplotClick)},
                             {"-"},
                             {"X-cycle検出(&X)", "Xcycle0", Command(Xcycle0Click)},
                             {"-"},
                             {"Nice Loop検出(&N)", "NiceLoopM", Command(NiceLoopMClick)},
+                            {"全リンク消去(&W)", "ClearLinks", KeyCommand("ClearLinks")},
                         });
-    AddMenu("オプション(&O)", {
-                                  {"解のチェック(&A)", "AnsCheck", Command(AnsCheckClick)},
-                                  {"-"},
-                                  {"難易度チェック(&D)", "Difficulty", Command(CheckDiff)},
-                                  {"-"},
-                                  {"解存在チェック(&Q)", "FindAnswer0", Command(FindAnswer0Click)},
-                                  {"-"},
-                                  {"バックトレース(&T)", "Trace", Command(TraceClick)},
-                                  {"-"},
-                                  {"シャッフル(&S)", "shaflle", Command(shaflleClick)},
-                                  {"-"},
-                                  {"オプション(&O)", "Option1", [this] { Option1Click(); }},
-                              });
+    AddMenu("オプション(&O)",
+            {
+                {"解のチェック(&A)", "AnsCheck", Command(AnsCheckClick)},
+                {"-"},
+                {"難易度チェック(&D)", "Difficulty", Command(CheckDiff)},
+                {"-"},
+                {"解存在チェック(&Q)", "FindAnswer0", Command(FindAnswer0Click)},
+                {"-"},
+                {"バックトレース(&T)", "Trace", Command(TraceClick)},
+                {"リドゥ(&R)", "Redo", Command(RedoClick)},
+                {"確定手の一括配置(&K)", "PlaceSingles", KeyCommand("PlaceSingles")},
+                {"-"},
+                {"シャッフル(&S)", "shaflle", Command(shaflleClick)},
+                {"-"},
+                {"オプション(&O)", "Option1", [this] { Option1Click(); }},
+            });
     AddMenu("設問生成(&G)", {
                                 {"生成(基本)(&B)", "GenBase", Command(GenBaseClick)},
                                 {"生成(技Ｌ)(&L)", "GenL1", Command(GenL1Click)},
@@ -132,7 +146,7 @@ MainMenu::MainMenu(MainWindow& window)
                                 {"-"},
                                 {"生成 消去法(&E)", "GenElimi", Command(GenElimiClick)},
                                 {"-"},
-                                {"数値交換(&E)", "ChangeNum", Command(ChangeNumClick)},
+                                {"数値交換(&C)", "ChangeNum", Command(ChangeNumClick)},
                             });
     AddMenu("ヘルプ(&H)", {
                               {"ヘルプ(&H)", "help", Command(helpClick)},
@@ -166,6 +180,15 @@ void MainMenu::AddMenu(const char* caption, std::initializer_list<Item> items) {
 
 std::function<void()> MainMenu::Command(void (*procedure)(Workbench&)) {
     return [this, procedure] { window_.RunCommand(procedure); };
+}
+
+std::function<void()> MainMenu::KeyCommand(const char* component) {
+    const QKeyCombination combination = MenuKeyOf(component)->key;
+    const int key = CommandKeyCode(combination.key(), combination.keyboardModifiers(), 0);
+    const ShiftState shift = ShiftStateOf(combination.keyboardModifiers(), Qt::NoButton);
+    return [this, key, shift] {
+        window_.RunCommand([key, shift](Workbench& w) { FormKeyDown(w, key, shift); });
+    };
 }
 
 QAction& MainMenu::ActionNamed(const char* component) {

@@ -47,6 +47,9 @@ class MainMenu {
     void AddMenu(const char* caption, std::initializer_list<Item> items);
     // A handler that runs the procedure as a command of the main window.
     std::function<void()> Command(void (*procedure)(Workbench&));
+    // A handler that runs the item's key (app/qt/MenuKeys.h) as if it had been
+    // pressed on the board, so that the item and the key do the same, once.
+    std::function<void()> KeyCommand(const char* component);
     QAction& ActionNamed(const char* component);
 
     void ColoringClick();

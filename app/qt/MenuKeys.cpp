@@ -1,33 +1,45 @@
 #include "app/qt/MenuKeys.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QMenuBar>
+#include <algorithm>
+#include <iterator>
 
 namespace kz::qt {
 namespace {
 
-struct MenuKey {
-    const char* component;
-    QKeyCombination key;
-};
-
-// The items whose command a key runs as well (the same handler).
+// Every key of the board window that runs a menu item's command.
 constexpr MenuKey MenuKeys[] = {
-    {"Xcycle0", Qt::CTRL | Qt::Key_X},
-    {"NiceLoopM", Qt::CTRL | Qt::Key_N},
-    {"Trace", QKeyCombination(Qt::Key_Backspace)},
+    {"PasteQuestion", Qt::CTRL | Qt::Key_V, "Ctrl+V"},
+    {"CopyBoard", Qt::CTRL | Qt::Key_C, "Ctrl+C"},
+    {"CopyQuestionLine", Qt::CTRL | Qt::SHIFT | Qt::Key_C, "Ctrl+Shift+C"},
+    {"NextPuzzle", Qt::CTRL | Qt::Key_PageDown, "Ctrl+PageDown"},
+    {"PreviousPuzzle", Qt::CTRL | Qt::Key_PageUp, "Ctrl+PageUp"},
+    {"OpenContinuation", Qt::CTRL | Qt::Key_L, "Ctrl+L"},
+    {"SaveContinuation", Qt::CTRL | Qt::Key_S, "Ctrl+S"},
+    {"GridColour", Qt::CTRL | Qt::Key_D, "Ctrl+D"},
+    {"Xcycle0", Qt::CTRL | Qt::Key_X, "Ctrl+X"},
+    {"NiceLoopM", Qt::CTRL | Qt::Key_N, "Ctrl+N"},
+    {"ClearLinks", Qt::CTRL | Qt::Key_W, "Ctrl+W"},
+    {"Trace", QKeyCombination(Qt::Key_Backspace), "Backspace"},
+    {"Redo", Qt::CTRL | Qt::Key_Y, "Ctrl+Y"},
+    {"PlaceSingles", Qt::CTRL | Qt::Key_T, "Ctrl+T"},
 };
 
 }  // namespace
+
+const MenuKey* MenuKeyOf(std::string_view component) {
+    const auto found = std::find_if(std::begin(MenuKeys), std::end(MenuKeys),
+                                    [&](const MenuKey& k) { return k.component == component; });
+    return found == std::end(MenuKeys) ? nullptr : &*found;
+}
 
 void ShowMenuKeys(QMenuBar& bar) {
     for (const MenuKey& item : MenuKeys) {
         QAction* action = bar.findChild<QAction*>(QString::fromLatin1(item.component));
         if (action == nullptr) continue;
         // Text after a tab is what the menu shows right-aligned as the item's key.
-        action->setText(action->text() + QLatin1Char('\t') +
-                        QKeySequence(item.key).toString(QKeySequence::NativeText));
+        action->setText(action->text() + QLatin1Char('\t') + QString::fromLatin1(item.shown));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -35,7 +36,8 @@ QString MessageText(const std::string& text) {
 MessageDialog::MessageDialog(QWidget* parent, const QString& caption, const std::string& text,
                              MessageButtons buttons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      buttons_(buttons) {
     // Window managers show the application name for an empty title; a lone
     // space keeps a caption-less message without caption.
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
@@ -62,6 +64,18 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& caption, const std:
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     }
     row->addStretch();
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+    // Shift is let through, so that Caps Lock or a shifted letter answers too.
+    const bool plain = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (buttons_ == MessageButtons::YesNo && plain && event->key() == Qt::Key_Y) {
+        accept();
+    } else if (buttons_ == MessageButtons::YesNo && plain && event->key() == Qt::Key_N) {
+        reject();
+    } else {
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void MessageDialog::MoveOnScreen(int x, int y) {

@@ -15,8 +15,8 @@ QString ApplicationTitle();
 // Turns the program's "\r" line breaks (alone or before "\n") into Qt's "\n".
 QString MessageText(const std::string& text);
 
-// Yes is the first button and the default; it accepts the dialog. No, Escape
-// and the close box reject it. OK accepts.
+// Yes is the first button and the default; it accepts the dialog, as Y does.
+// No, N, Escape and the close box reject it. OK accepts.
 class MessageDialog final : public QDialog {
   public:
     MessageDialog(QWidget* parent, const QString& caption, const std::string& text,
@@ -27,6 +27,14 @@ class MessageDialog final : public QDialog {
     // area: the window starts at the screen's corner, and the messages placed
     // left of it would be cut at the edge.
     void MoveOnScreen(int x, int y);
+
+  protected:
+    // A plain Y or N answers a Yes/No question, as the buttons' captions
+    // "はい(Y)" and "いいえ(N)" promise, without Alt.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    MessageButtons buttons_;
 };
 
 }  // namespace kz::qt

@@ -81,6 +81,7 @@ void HandleCtrlKey(Workbench& w, int key) {
     if (key == 'T' && t.BlockMode != BlockMode::Manual) ApplyAllSingles(t);
     if (key == 'A' && t.BlockMode == BlockMode::Manual) t.BaseBlockMap = {};
     if (key >= key::Digit0 && key <= key::Digit0 + 5) AskRankCorrection(w, key - key::Digit0);
+    if (key == 'Y') TraceRedo(t);
     if (key == 'N') NiceLoopMClick(w);
     if (key == 'X') Xcycle0Click(w);
     if (key == 'W') {
@@ -106,10 +107,12 @@ void HandleCtrlKey(Workbench& w, int key) {
 // redraw ended and which needs the analysis it skipped).
 void FormKeyDown(Workbench& w, int key, ShiftState shift) {
     const bool bannerOnly = w.t.AnswerCheckShown == 1 && w.t.BlockMode != BlockMode::ShownAsIs;
-    // Ctrl+Shift has no modifier code of its own; Ctrl+Shift+C copies the board as one line.
-    if (key == 'C' && shift.ctrl && shift.shift && !shift.alt && !shift.mouseButton) {
-        CopyQuestionLine(w);
-    }
+    // Ctrl+Shift has no modifier code of its own; Ctrl+Shift+C copies the board
+    // as one line, Ctrl+Shift+Z redoes as Ctrl+Y does.
+    const bool ctrlShift = shift.ctrl && shift.shift && !shift.alt && !shift.mouseButton;
+    if (key == 'C' && ctrlShift) CopyQuestionLine(w);
+    // A key that takes the answer banner down does nothing else, as in HandleKey.
+    if (key == 'Z' && ctrlShift && w.t.AnswerCheckShown != 1) TraceRedo(w.t);
     HandleKey(w, key, ModifierCode(shift));
     if (!bannerOnly) RedrawBoard(w);
 }
@@ -138,7 +141,8 @@ void HandleKey(Workbench& w, int key, int modifier) {
         t.CellValue[x][y] = 0;
         TraceRecord(t, x, y, 0);
     }
-    if (editable) ToggleColourMark(w, key);
+    // Ctrl with a letter is a command (Ctrl+Y redoes), not a colour mark.
+    if (editable && modifier != ModifierCtrl) ToggleColourMark(w, key);
     if (key == 'W' && modifier == ModifierNone) t.CheckMark = {};
     if (key == key::Back) TraceBack(t);
     const bool digit1to9 = key >= key::Digit0 + 1 && key <= key::Digit0 + 9;

@@ -61,6 +61,14 @@ TEST_F(ChainCommands, EndsWithTheFinalMessageWhenNoLoopIsLeft) {
     EXPECT_EQ(t.WireUsed[5], 3);
 }
 
+TEST_F(ChainCommands, CtrlNFindsALoopWithTheStartUpOptions) {
+    LoadGivens(t, testing::ClassicPuzzle);
+    host.QueueAnswer(false);
+    Key('N', ModifierCtrl);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_TRUE(host.Messages()[0].text.starts_with("NiceLoopが検出されました\r"));
+}
+
 TEST_F(ChainCommands, NiceLoopUsesItsOwnOptions) {
     t.NiceLoopMaxLinks = 6;
     t.NiceLoopHideRedundant = 1;

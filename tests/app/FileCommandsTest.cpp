@@ -13,6 +13,7 @@
 #include "app/window/Keyboard.h"
 #include "app/window/Startup.h"
 #include "model/ContinuationFile.h"
+#include "model/FileStore.h"
 #include "model/TextLines.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
@@ -239,9 +240,56 @@ TEST_F(FileCommands, StartedFromTheHomeFolderItKeepsItsFilesInTheUserDataFolder)
     }
     EXPECT_EQ(fresh.AppDir, userFolder.string());
     EXPECT_TRUE(fs::is_directory(userFolder / "data")) << "created for the file dialogs";
+    EXPECT_TRUE(host.Messages().empty()) << "a first start has nothing to continue from";
     SaveContinuation(first, ContinuationTarget::SettingsFile);
     EXPECT_TRUE(fs::exists(userFolder / SettingsFileName));
     EXPECT_FALSE(fs::exists(home / SettingsFileName)) << "nothing is left in the home folder";
+}
+
+TEST_F(FileCommands, AnUnreadableSettingsFileInTheUserDataFolderIsStillTold) {
+    const fs::path home = folder.Path();
+    EnvironmentVariable homeVariable("HOME", home.string());
+    EnvironmentVariable xdgVariable("XDG_DATA_HOME", "");
+    fs::create_directories(home / ".local/share/kazumado");
+    folder.Write(".local/share/kazumado/KazumadoWK.INI",
+                 std::string("Kazumado-WireDataFile\r\0\0\r", 25));
+    Tables fresh;
+    Workbench first{fresh, canvas, host};
+    {
+        CurrentDirectory cwd(home);
+        FormActivate(first);
+    }
+    EXPECT_EQ(
+        host.Messages(),
+        (std::vector<ShownMessage>{
+            {MessageForm::Plain, {}, "テキストファイルではありません\rデータは、更新されません"}}));
+}
+
+TEST_F(FileCommands, AFirstStartSavesTheStartUpOptionsInTheUsualFormat) {
+    const fs::path home = folder.Path();
+    EnvironmentVariable homeVariable("HOME", home.string());
+    EnvironmentVariable xdgVariable("XDG_DATA_HOME", "");
+    Tables fresh;
+    Workbench first{fresh, canvas, host};
+    {
+        CurrentDirectory cwd(home);
+        FormActivate(first);
+    }
+    ASSERT_TRUE(SaveContinuation(first, ContinuationTarget::SettingsFile));
+    const TextFile written = ReadTextFile(fresh.CurrentPath, ContinuationMaxLines);
+    ASSERT_EQ(written.lines.size(), 176u);
+    EXPECT_EQ(written.lines[132], "000111080001080999") << "the option line";
+
+    Tables restarted;
+    ScriptedHost newHost;
+    Workbench next{restarted, canvas, newHost};
+    {
+        CurrentDirectory cwd(home);
+        FormActivate(next);
+    }
+    EXPECT_TRUE(newHost.Messages().empty());
+    EXPECT_EQ(std::tuple(restarted.NiceLoopMaxLinks, restarted.NiceLoopHideRedundant),
+              std::tuple(8, 1));
 }
 
 TEST_F(FileCommands, ContinuationFilesThatAreRefused) {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 
 #include "AppFixture.h"
+#include "app/commands/MenuCommands.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
 #include "app/window/KeyCodes.h"
@@ -135,6 +137,59 @@ TEST_F(Keyboard, TypedDigitUpdatesTheBlocksAndTheNextMoveDot) {
     const Point origin = MarkOrigin(t, 9, 1, 9);
     EXPECT_EQ(red->box.left, origin.x - 1) << "on digit 9 of cell (9, 1)";
     EXPECT_EQ(red->box.top, origin.y + t.PanelSize);
+}
+
+TEST_F(Keyboard, RedoEntersAgainTheMovesTakenBack) {
+    const struct {
+        const char* how;
+        std::function<void(Workbench&)> redo;
+    } ways[] = {
+        {"Ctrl+Y", [](Workbench& w) { FormKeyDown(w, 'Y', ShiftState{.ctrl = true}); }},
+        {"Ctrl+Shift+Z",
+         [](Workbench& w) { FormKeyDown(w, 'Z', ShiftState{.shift = true, .ctrl = true}); }},
+        {"menu", [](Workbench& w) { RedoClick(w); }},
+    };
+    for (const auto& way : ways) {
+        ResetAll(t);
+        t.CursorX = 1;
+        t.CursorY = 1;
+        for (int k : {int{'4'}, key::Right, int{'5'}, int{'6'}}) Key(k);
+        const auto played = t.CellValue;
+        Key(key::Back);
+        Key(key::Back);
+        EXPECT_EQ(t.CellValue[2][1], 0) << way.how;
+        way.redo(w);
+        EXPECT_EQ(t.CellValue[2][1], 5) << way.how;
+        way.redo(w);
+        EXPECT_EQ(t.CellValue, played) << way.how;
+        EXPECT_EQ(t.TraceLen, 3) << way.how;
+        EXPECT_EQ(t.CheckMark[2][1], 0) << way.how << ": no colour mark";
+        way.redo(w);
+        EXPECT_EQ(t.CellValue, played) << way.how << ": nothing more to redo";
+        Key(key::Back);
+        EXPECT_EQ(t.CellValue[2][1], 5) << way.how << ": the redone move is taken back again";
+    }
+}
+
+TEST_F(Keyboard, ANewMoveOrAnotherBoardEndsTheRedo) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a new move", [&] { Key('7'); }},
+        {"a cleared cell", [&] { Key(key::Delete); }},
+        {"another puzzle", [&] { LoadGivens(t, testing::ClassicPuzzle); }},
+    };
+    for (const auto& c : cases) {
+        ResetAll(t);
+        Key('8');
+        Key('9');
+        Key(key::Back);
+        c.change();
+        const auto changed = t.CellValue;
+        FormKeyDown(w, 'Y', ShiftState{.ctrl = true});
+        EXPECT_EQ(t.CellValue, changed) << c.what << ": nothing to redo";
+    }
 }
 
 TEST_F(Keyboard, BannerSwallowsTheKey) {

@@ -152,6 +152,21 @@ TEST_F(MenuCommands, HelpPagesComeFromAppDirFirstThenTheInstallation) {
     EXPECT_EQ(t.CurrentPath, appDir.PathOf("Kaihou/KaihouTop.htm"));
 }
 
+TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedIsNamedByItsFullPath) {
+    TempFolder appDir;
+    fs::create_directories(appDir.Path() / "Manual");
+    appDir.Write("Manual/TopM1.htm", "<html></html>");
+    t.AppDir = appDir.Path().string();
+    host.SetOpenSucceeds(false);
+    helpClick(w);
+    KaihouClick(w);
+    ASSERT_EQ(host.Messages().size(), 2u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "ヘルプを開けませんでした！\r\r" + appDir.PathOf("Manual/TopM1.htm"));
+    EXPECT_EQ(host.Messages()[1].text, "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm")
+        << "a missing page keeps its own message";
+}
+
 TEST_F(MenuCommands, ExitWritesNothingAndCloses) {
     Exit1Click(w);
     EXPECT_TRUE(host.Closed());

@@ -153,7 +153,7 @@ TEST(ContinuationFile, WritesTheExactBytes) {
         "\rTrace Data\r2" + traceZeros + "\r1" + traceZeros + "\r6" + traceZeros +
         "\r\r1\r-8\r1200\rManual Data\r0\r0\r000000001\r" + repeat(zeros, 80) +
         "\x83\x49\x83\x76\x83\x56\x83\x87\x83\x93\x83\x70\x83\x89\x83\x81\x81\x5b\x83\x5e\r"
-        "000111080000000  7\rWire\x8f\xee\x95\xf1\r0\r511311112\r" +
+        "000111080001080  7\rWire\x8f\xee\x95\xf1\r0\r511311112\r" +
         repeat("0\r", 34) + "a.daw\r\rKazumadoWK.INI\r\rend DATA\r\r\n";
     EXPECT_EQ(TextFileBytes(ContinuationLines(t, {-8, 1200})), expected);
 }

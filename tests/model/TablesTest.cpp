@@ -12,7 +12,13 @@ TEST(Tables, ProgramStartValues) {
     EXPECT_EQ(t.RankCorrection, 1);
     EXPECT_EQ(t.TraceLen, 0);
     EXPECT_EQ(t.CursorX, 0);
-    EXPECT_EQ(t.NiceLoopMaxLinks, 0) << "no start-up value until a file or the dialog sets it";
+}
+
+TEST(SetStartupOptions, BothLoopSearchesStartWithEightLinksAndHiding) {
+    Tables t;
+    SetStartupOptions(t);
+    EXPECT_EQ(std::tuple(t.XcycleMaxLinks, t.XcycleHideRedundant), std::tuple(8, 1));
+    EXPECT_EQ(std::tuple(t.NiceLoopMaxLinks, t.NiceLoopHideRedundant), std::tuple(8, 1));
 }
 
 TEST(ResetAll, ClearsTheBoardButKeepsAnalysisAndOptions) {

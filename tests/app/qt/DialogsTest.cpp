@@ -90,8 +90,7 @@ TEST_F(DialogsTest, OptionsDialogLoadsTheLiveOptionsBesideTheWindow) {
     EXPECT_TRUE(blockInfo);
     EXPECT_TRUE(middleSize);
     EXPECT_EQ(links, QStringLiteral("8"));
-    // Without a settings file the Nice-loop maximum is not set yet.
-    EXPECT_EQ(niceLoopLinks, QStringLiteral("0"));
+    EXPECT_EQ(niceLoopLinks, QStringLiteral("8")) << "the start-up value, as the X-cycle's";
 }
 
 TEST_F(DialogsTest, OptionsOkClampsTheLinkCounts) {

@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QScreen>
+#include <QTranslator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -108,6 +112,77 @@ TEST_F(MainMenuTest, ItemsShowTheirKeysWhichStillReachTheBoardOnce) {
     EXPECT_EQ(t().CellValue[1][1], 4);
 }
 
+// The access key of a caption: the character after "&", upper-cased; none for
+// a caption without one.
+std::optional<QChar> AccessKey(const QString& caption) {
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= caption.size()) return std::nullopt;
+    return caption.at(at + 1).toUpper();
+}
+
+TEST(MainMenuKeys, EveryKeyIsShownInFullAndNoTwoItemsOfAMenuShareALetter) {
+    // The program shows Qt's own texts in Japanese, whose key names are not
+    // all written out ("Backspae", "PgDown").
+    QTranslator japanese;
+    if (japanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&japanese);
+    }
+    CurrentTemporaryFolder folder;
+    MainWindow window;
+    QApplication::removeTranslator(&japanese);
+    const std::pair<const char*, const char*> keys[] = {
+        {"PasteQuestion", "Ctrl+V"},
+        {"CopyBoard", "Ctrl+C"},
+        {"CopyQuestionLine", "Ctrl+Shift+C"},
+        {"NextPuzzle", "Ctrl+PageDown"},
+        {"PreviousPuzzle", "Ctrl+PageUp"},
+        {"OpenContinuation", "Ctrl+L"},
+        {"SaveContinuation", "Ctrl+S"},
+        {"GridColour", "Ctrl+D"},
+        {"Xcycle0", "Ctrl+X"},
+        {"NiceLoopM", "Ctrl+N"},
+        {"ClearLinks", "Ctrl+W"},
+        {"Trace", "Backspace"},
+        {"Redo", "Ctrl+Y"},
+        {"PlaceSingles", "Ctrl+T"},
+    };
+    for (const auto& [component, key] : keys) {
+        const QAction* action =
+            window.menuBar()->findChild<QAction*>(QString::fromLatin1(component));
+        ASSERT_NE(action, nullptr) << component;
+        EXPECT_EQ(action->text().section(QLatin1Char('\t'), 1).toStdString(), key) << component;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << component << ": shown, not registered";
+    }
+    for (const QAction* menuAction : window.menuBar()->actions()) {
+        std::map<QChar, QString> taken;
+        for (const QAction* item : menuAction->menu()->actions()) {
+            const QString caption = item->text().section(QLatin1Char('\t'), 0, 0);
+            const std::optional<QChar> letter = AccessKey(caption);
+            if (!letter) continue;
+            const auto [first, added] = taken.emplace(*letter, caption);
+            EXPECT_TRUE(added) << caption.toStdString() << " and " << first->second.toStdString()
+                               << " in " << menuAction->text().toStdString();
+        }
+    }
+}
+
+TEST_F(MainMenuTest, ItemsOfKeysDoWhatTheKeyDoesOnce) {
+    const int grid = t().GridDark;
+    Choose("GridColour");
+    EXPECT_NE(t().GridDark, grid) << "toggled once, not twice";
+    t().CursorX = 1;
+    t().CursorY = 1;
+    QTest::keyClick(&window, Qt::Key_4);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    Choose("Redo");
+    EXPECT_EQ(t().CellValue[1][1], 4);
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(t().CellValue[1][1], 4) << "Ctrl+Y redoes";
+    EXPECT_EQ(t().CheckMark[1][1], 0);
+}
+
 // Where an item's caption starts: the first column right of the radio image that
 // holds a dark pixel in the item's row.
 int CaptionLeft(QMenu& menu, const QImage& image, QAction& action) {
@@ -136,10 +211,28 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
     using Menu = std::pair<std::string, std::vector<std::string>>;
     const std::vector<Menu> expected{
         {"ファイル(&F)",
-         {"全て新規(&N) AllReset", "解答クリア(&C) Reset1", "-", "設問の設定(&F) AnsSet",
-          "設問の解除(&R) AnsReset", "問題の貼り付け(&V) PasteQuestion", "-", "開く(&O) Open1",
-          "問題集を開く(&B)… OpenCollection", "名前を付けて保存(&A) SaveAs1", "-",
-          "印刷(&P) PrintG", "-", "継続終了(&S) TempEnd", "終了(&X) Exit1"}},
+         {"全て新規(&N) AllReset",
+          "解答クリア(&C) Reset1",
+          "-",
+          "設問の設定(&F) AnsSet",
+          "設問の解除(&R) AnsReset",
+          "問題の貼り付け(&V) PasteQuestion",
+          "盤面のコピー(&K) CopyBoard",
+          "問題の1行コピー(&L) CopyQuestionLine",
+          "-",
+          "開く(&O) Open1",
+          "問題集を開く(&B)… OpenCollection",
+          "問題集の次の問題(&J) NextPuzzle",
+          "問題集の前の問題(&U) PreviousPuzzle",
+          "名前を付けて保存(&A) SaveAs1",
+          "-",
+          "継続ファイルを開く(&I) OpenContinuation",
+          "継続ファイルの保存(&W) SaveContinuation",
+          "-",
+          "印刷(&P) PrintG",
+          "-",
+          "継続終了(&S) TempEnd",
+          "終了(&X) Exit1"}},
         {"表示(&V)",
          {"ブロック N9 (off)",
           "    非表示(&Z) NoBlock",
@@ -155,20 +248,23 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
           "条件着色(&C) Coloring",
           "-",
           "ユニット内分析(&U) UnitAnalysis",
+          "罫線の色切替(&G) GridColour",
           "-",
           "B/B Plot(&P) BBPlot1",
           "-",
           "X-cycle検出(&X) Xcycle0",
           "-",
-          "Nice Loop検出(&N) NiceLoopM"}},
+          "Nice Loop検出(&N) NiceLoopM",
+          "全リンク消去(&W) ClearLinks"}},
         {"オプション(&O)",
          {"解のチェック(&A) AnsCheck", "-", "難易度チェック(&D) Difficulty", "-",
-          "解存在チェック(&Q) FindAnswer0", "-", "バックトレース(&T) Trace", "-",
-          "シャッフル(&S) shaflle", "-", "オプション(&O) Option1"}},
+          "解存在チェック(&Q) FindAnswer0", "-", "バックトレース(&T) Trace", "リドゥ(&R) Redo",
+          "確定手の一括配置(&K) PlaceSingles", "-", "シャッフル(&S) shaflle", "-",
+          "オプション(&O) Option1"}},
         {"設問生成(&G)",
          {"生成(基本)(&B) GenBase", "生成(技Ｌ)(&L) GenL1", "生成(技Ｈ)(&H) GenH1", "-",
           "初期配置90(&S) QHaichi", "初期配置180(&R) QHaichi18", "初期配置L4(&Q) L4Q1",
-          "初期配置L2(&D) L2D1", "-", "生成 消去法(&E) GenElimi", "-", "数値交換(&E) ChangeNum"}},
+          "初期配置L2(&D) L2D1", "-", "生成 消去法(&E) GenElimi", "-", "数値交換(&C) ChangeNum"}},
         {"ヘルプ(&H)",
          {"ヘルプ(&H) help", "ヘルプ(技)(&T) HelpWaza", "解法の手引き(&K) Kaihou", "-",
           "バージョン(&V) version"}},

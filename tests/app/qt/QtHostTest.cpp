@@ -45,6 +45,14 @@ TEST_F(QtHostTest, YesNoMessageAnswersYesOnlyForYes) {
         {"No", [](QWidget& d) { Button(d, "いいえ(&N)")->click(); }, MessageNo},
         {"Return", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); }, MessageYes},
         {"Escape", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); }, MessageNo},
+        {"Y", [](QWidget& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Y); }, MessageYes},
+        {"N", [](QWidget& d) { QTest::keyClick(d.focusWidget(), Qt::Key_N); }, MessageNo},
+        {"Ctrl+Y",
+         [](QWidget& d) {
+             QTest::keyClick(d.focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+             d.close();
+         },
+         MessageNo},
         {"close box", [](QWidget& d) { d.close(); }, MessageNo},
     };
     for (const Case& c : cases) {
