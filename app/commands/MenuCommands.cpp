@@ -130,6 +130,10 @@ void AnsResetClick(Workbench& w) {
 
 void Open1Click(Workbench& w) {
     OpenWorkingFile(w);
+    ShowOpenedWorkingFile(w);
+}
+
+void ShowOpenedWorkingFile(Workbench& w) {
     w.t.EstimatedMinutes = NoEstimate;
     ApplyPanelSize(w);
     RedrawBoard(w);

@@ -15,6 +15,9 @@ void Reset1Click(Workbench& w);
 void AnsSetClick(Workbench& w);
 void AnsResetClick(Workbench& w);
 void Open1Click(Workbench& w);
+// What "開く" does once the working file was read: no estimate, the panel's
+// size of the tables and the board redrawn.
+void ShowOpenedWorkingFile(Workbench& w);
 void SaveAs1Click(Workbench& w);
 void PrintGClick(Workbench& w);
 // Writes the settings file, then closes the main window.

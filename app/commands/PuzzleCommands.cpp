@@ -8,7 +8,6 @@
 #include "app/window/Startup.h"
 #include "app/window/TextFit.h"
 #include "model/BoardText.h"
-#include "model/PuzzleCollection.h"
 #include "model/PuzzleText.h"
 
 namespace kz {
@@ -72,7 +71,11 @@ void TakeQuestion(Workbench& w, const std::string& cells, const std::string& nam
 }
 
 void PasteQuestionClick(Workbench& w) {
-    const std::optional<std::string> cells = ParsePastedPuzzle(w.host.ClipboardText());
+    PasteQuestionText(w, w.host.ClipboardText());
+}
+
+void PasteQuestionText(Workbench& w, const std::string& text) {
+    const std::optional<std::string> cells = ParsePastedPuzzle(text);
     if (!cells) {
         w.host.ShowPlainMessage(std::string(NotAPuzzleMessage) +
                                 "\r\r1 行に 81 マス、または 9 行に 9 マスずつ並んだ問題を"
@@ -95,7 +98,10 @@ void OpenCollectionClick(Workbench& w) {
 }
 
 bool OpenCollection(Workbench& w, const std::string& path) {
-    CollectionIndex index = IndexCollection(path);
+    return OpenIndexedCollection(w, path, IndexCollection(path));
+}
+
+bool OpenIndexedCollection(Workbench& w, const std::string& path, CollectionIndex index) {
     if (index.status != CollectionStatus::Read) {
         w.host.ShowPlainMessage(CollectionRefusal(index.status, path));
         return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window/Workbench.h"
+#include "model/PuzzleCollection.h"
 
 namespace kz {
 
@@ -20,6 +21,8 @@ void TakeQuestion(Workbench& w, const std::string& cells, const std::string& nam
 // "問題の貼り付け" and Ctrl+V: the clipboard's puzzle becomes the question; a
 // text that is no puzzle is refused with a message and changes nothing.
 void PasteQuestionClick(Workbench& w);
+// The same for a text given, such as one dropped on the window.
+void PasteQuestionText(Workbench& w, const std::string& text);
 
 // Ctrl+Shift+C: the board as one line of 81 characters, '.' for empty.
 void CopyQuestionLine(Workbench& w);
@@ -30,6 +33,8 @@ void OpenCollectionClick(Workbench& w);
 // Opens the collection at `path`; false (after a message) when it is refused,
 // and then nothing has changed.
 bool OpenCollection(Workbench& w, const std::string& path);
+// The same for a collection already indexed (IndexCollection of `path`).
+bool OpenIndexedCollection(Workbench& w, const std::string& path, CollectionIndex index);
 
 // Ctrl+PageDown and Ctrl+PageUp: the next and the previous puzzle of the open
 // collection, going round from the last to the first and back.

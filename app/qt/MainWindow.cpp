@@ -1,13 +1,17 @@
 #include "app/qt/MainWindow.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <optional>
 
+#include "app/files/DroppedFiles.h"
 #include "app/qt/KeyMap.h"
 #include "app/qt/MessageDialog.h"
 #include "app/window/Keyboard.h"
@@ -39,6 +43,17 @@ std::optional<MouseButton> CommandButton(Qt::MouseButton button) {
     }
 }
 
+// The local files and the text a drag carries; links to anything but a local
+// file are no files.
+Drop DropOf(const QMimeData& data) {
+    Drop drop;
+    for (const QUrl& url : data.urls()) {
+        if (url.isLocalFile()) drop.files.push_back(url.toLocalFile().toStdString());
+    }
+    if (data.hasText()) drop.text = data.text().toStdString();
+    return drop;
+}
+
 }  // namespace
 
 MainWindow::MainWindow()
@@ -50,6 +65,7 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(ApplicationTitle());
     setCentralWidget(&client_);
+    setAcceptDrops(true);
     client_.installEventFilter(this);
     // The window is always exactly as large as the client area and the menu bar need.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -139,6 +155,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     const int key = CommandKeyCode(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers(), heldButtons_);
     Run([key, shift](Workbench& w) { FormKeyDown(w, key, shift); });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData& data = *event->mimeData();
+    if (started_ && (data.hasText() || !DropOf(data).files.empty())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!started_) return;
+    event->acceptProposedAction();
+    // Opened after the drop has ended, so that a message it shows does not
+    // hold the program the drag came from.
+    QTimer::singleShot(0, this, [this, drop = DropOf(*event->mimeData())] {
+        Run([&drop](Workbench& w) { TakeDrop(w, drop); });
+    });
 }
 
 bool MainWindow::KeyReachedMenuBar(QKeyEvent& event) {

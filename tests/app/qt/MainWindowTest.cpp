@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include "ModalAnswer.h"
 #include "QueuedCalls.h"
@@ -10,6 +14,7 @@
 #include "app/window/BoardGeometry.h"
 #include "app/window/Startup.h"
 #include "model/BoardText.h"
+#include "support/Puzzles.h"
 
 namespace kz::qt {
 namespace {
@@ -139,6 +144,37 @@ TEST_F(MainWindowTest, AWindowShownAgainIsRepaintedButUpdatesOnlyShowTheImage) {
     window.hide();
     window.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marked(); }));
+}
+
+TEST_F(MainWindowTest, DroppedFilesOpenAndDroppedTextIsPasted) {
+    StartWindow(window);
+    QFile list(folder.filePath(QStringLiteral("list.txt")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(QByteArray::fromStdString(testing::ClassicPuzzle + "\n"));
+    list.close();
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(list.fileName())});
+    QMimeData text;
+    text.setText(QString::fromStdString(testing::UniquePuzzle));
+
+    struct Case {
+        const QMimeData* data = nullptr;
+        std::string board{};
+        std::string nameShown{};
+    };
+    const Case cases[] = {{&file, testing::ClassicPuzzle, "list.txt 1 / 1"},
+                          {&text, testing::UniquePuzzle, ""}};
+    for (const Case& c : cases) {
+        QDragEnterEvent enter({10, 10}, Qt::CopyAction, c.data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, c.data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        ASSERT_TRUE(RunQueuedCalls());
+        EXPECT_EQ(BoardString(t()), c.board);
+        EXPECT_EQ(t().CurrentFileName, c.nameShown);
+    }
 }
 
 }  // namespace
