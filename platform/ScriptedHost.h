@@ -19,7 +19,7 @@ enum class MessageForm { PositionedOk, PositionedYesNo, Captioned, Plain };
 struct ShownMessage {
     MessageForm form = MessageForm::Plain;
     // Screen point of the top-left corner; (0, 0) for the plain message box.
-    Point at;
+    Point at{};
     std::string text;
 
     friend bool operator==(const ShownMessage&, const ShownMessage&) = default;

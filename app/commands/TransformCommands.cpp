@@ -15,7 +15,11 @@ void shaflleClick(Workbench& w) {
 
 void ChangeNumClick(Workbench& w) {
     w.t.TraceLen = 0;
-    if (ExchangeDigits(w.t)) RedrawBoard(w);
+    if (ExchangeDigits(w.t)) {
+        RedrawBoard(w);
+    } else {
+        w.host.ShowPlainMessage(ExchangeNeedsMarksMessage);
+    }
 }
 
 }  // namespace kz

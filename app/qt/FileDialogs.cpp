@@ -1,6 +1,10 @@
 #include "app/qt/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace kz::qt {
 
@@ -14,6 +18,29 @@ QString NameFilter(const QString& description, QString patterns) {
     return QStringLiteral("%1 %2").arg(description.trimmed(), bracketed);
 }
 
+// A file name as long as most puzzle files have, which the name column shows whole.
+constexpr auto TypicalFileName = "sample-puzzle-collection-2026.txt";
+constexpr QSize DialogSize(860, 520);
+
+// Shows the folder as a list with details whose name column holds a typical name
+// and whose other columns fit their values, in a dialog wide enough for them.
+void WidenColumns(QFileDialog& dialog) {
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    const QFontMetrics metrics(view->font());
+    const int padding = view->iconSize().width() + 4 * metrics.averageCharWidth();
+    header->resizeSection(0, metrics.horizontalAdvance(TypicalFileName) + padding);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    const QScreen* screen = dialog.screen();
+    const QSize room = screen != nullptr ? screen->availableSize() : DialogSize;
+    dialog.resize(DialogSize.boundedTo(room));
+}
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogSetup& setup,
                                          QFileDialog::AcceptMode mode, const QString& caption) {
     QFileDialog dialog(parent, caption, QString::fromStdString(setup.initialFolder));
@@ -24,6 +51,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogSetup&
     const QStringList filters = NameFilters(setup.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromStdString(setup.defaultExtension));
+    WidenColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

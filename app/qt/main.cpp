@@ -1,6 +1,8 @@
 // The desktop program: the main window on Qt Widgets, with Qt's own dialog
 // texts in Japanese. `kazumado FILE` and `kazumado --puzzle CELLS` open a file
-// or a question once the start-up has run.
+// or a question once the start-up has run. An invalid command line is written
+// on standard error; asking for help or the version ends there with status 2,
+// anything else opens the window, which shows what was wrong.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,7 +28,7 @@ int main(int argc, char* argv[]) {
     const kz::StartupRequest request = kz::ParseStartupArguments(args);
     if (request.kind == kz::StartupRequest::Kind::Invalid) {
         std::cerr << "kazumado: " << request.value << "\n" << kz::StartupUsage();
-        return 2;
+        if (kz::AsksForHelpOrVersion(args)) return 2;
     }
     kz::qt::MainWindow window;
     window.SetStartupRequest(request);

@@ -17,6 +17,8 @@ struct StartupRequest {
     // The file's path, the question's 81 cells ('.' for empty), or for an
     // invalid command line what is wrong with it.
     std::string value;
+    // For an invalid command line, the argument at fault and why, as the window says it.
+    std::string shownReason = "";
 
     friend bool operator==(const StartupRequest&, const StartupRequest&) = default;
 };
@@ -27,8 +29,16 @@ StartupRequest ParseStartupArguments(const std::vector<std::string>& args);
 // How to start the program, for the message about an invalid command line.
 std::string StartupUsage();
 
+// True when the command line asks for help or the version: a terminal's or a
+// script's request, which is answered on standard error without a window.
+bool AsksForHelpOrVersion(const std::vector<std::string>& args);
+
+// The message the window shows for an invalid command line.
+std::string InvalidArgumentsMessage(const StartupRequest& request);
+
 // Opens what the request names, once the start-up has read the settings file.
-// A file that cannot be opened is reported as the menu commands report it.
+// A file that cannot be opened is reported as the menu commands report it; an
+// invalid command line is reported with InvalidArgumentsMessage and opens nothing.
 void ApplyStartupRequest(Workbench& w, const StartupRequest& request);
 
 }  // namespace kz

@@ -10,6 +10,7 @@ namespace kz {
 namespace {
 
 using Kind = StartupRequest::Kind;
+using StartupMessages = AppTest;
 
 TEST(StartupArguments, CommandLines) {
     struct Case {
@@ -38,6 +39,54 @@ TEST(StartupArguments, CommandLines) {
     for (const auto& args : invalid) {
         EXPECT_EQ(ParseStartupArguments(args).kind, Kind::Invalid)
             << ::testing::PrintToString(args);
+    }
+}
+
+TEST(StartupArguments, OnlyHelpAndVersionAreAnsweredWithoutTheWindow) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--version"}, true},
+        {{"--puzzle", "--help"}, true},
+        {{"--puzzle", "12345abc"}, false},
+        {{"-x"}, false},
+        {{"a.daw", "b.daw"}, false},
+        {{}, false},
+    };
+    for (const auto& [args, answered] : cases) {
+        EXPECT_EQ(AsksForHelpOrVersion(args), answered) << ::testing::PrintToString(args);
+    }
+}
+
+TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
+    struct Case {
+        std::vector<std::string> args{};
+        std::string shown = "";
+    };
+    const Case cases[] = {
+        {.args = {"--puzzle", "12345abc"},
+         .shown = "起動時の引数を使えません\r--puzzle 12345abc\r81 マスの問題ではありません"
+                  "\r\r引数なしで起動しました"},
+        {.args = {"--puzzle"},
+         .shown =
+             "起動時の引数を使えません\r--puzzle の後には 81 マスの問題を 1 つだけ書いてください"
+             "\r\r引数なしで起動しました"},
+        {.args = {"a.daw", "b.daw"},
+         .shown = "起動時の引数を使えません\r開けるのはファイル 1 つか --puzzle の問題 1 つだけです"
+                  "\r\r引数なしで起動しました"},
+        {.args = {"-x"},
+         .shown = "起動時の引数を使えません\r-x\rこのオプションはありません"
+                  "\r\r引数なしで起動しました"},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost told;
+        Workbench bench{t, canvas, told};
+        LoadGivens(t, testing::ClassicPuzzle);
+        const StartupRequest request = ParseStartupArguments(c.args);
+        ApplyStartupRequest(bench, request);
+        EXPECT_EQ(BoardString(t), testing::ClassicPuzzle) << c.shown;
+        EXPECT_EQ(told.Messages(),
+                  (std::vector<ShownMessage>{{.form = MessageForm::Plain, .text = c.shown}}));
     }
 }
 

@@ -54,13 +54,42 @@ TEST_F(TransformCommands, ExchangeRedrawsOnlyWhenTheMarksChoseTwoDigits) {
     EXPECT_EQ(t.CellValue[3][1], 2);
     EXPECT_EQ(t.CellValue[6][2], 6) << "every 2 of the board";
     EXPECT_FALSE(canvas.Ops().empty());
+    EXPECT_TRUE(host.Messages().empty());
 
     canvas.ClearOps();
     t.CheckMark[7][1] = 2;
     const std::string before = BoardString(t);
     ChangeNumClick(w);
     EXPECT_EQ(BoardString(t), before);
-    EXPECT_TRUE(canvas.Ops().empty()) << "two cells marked 2: nothing at all";
+    EXPECT_TRUE(canvas.Ops().empty()) << "two cells marked 2: no drawing";
+}
+
+TEST_F(TransformCommands, ExchangeThatCannotRunSaysWhatItNeeds) {
+    struct Case {
+        const char* name = "";
+        std::vector<std::pair<Point, int>> marks{};
+    };
+    const Case cases[] = {
+        {.name = "a question without marks"},
+        {.name = "only mark 1", .marks = {{{1, 1}, 1}}},
+        {.name = "mark 2 on two cells", .marks = {{{1, 1}, 1}, {{3, 1}, 2}, {{7, 1}, 2}}},
+        {.name = "mark 2 on an empty cell", .marks = {{{1, 1}, 1}, {{2, 1}, 2}}},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost told;
+        Workbench bench{t, canvas, told};
+        LoadGivens(t, testing::UniquePuzzle);
+        t.CheckMark = {};
+        for (const auto& [cell, mark] : c.marks) t.CheckMark[cell.x][cell.y] = mark;
+        canvas.ClearOps();
+        const std::string before = BoardString(t);
+        ChangeNumClick(bench);
+        EXPECT_EQ(BoardString(t), before) << c.name;
+        EXPECT_TRUE(canvas.Ops().empty()) << c.name;
+        EXPECT_EQ(told.Messages(), (std::vector<ShownMessage>{{.form = MessageForm::Plain,
+                                                               .text = ExchangeNeedsMarksMessage}}))
+            << c.name;
+    }
 }
 
 TEST_F(TransformCommands, PlacementAsksUnderEachPatternUntilNo) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "ModalAnswer.h"
@@ -13,6 +16,7 @@
 #include "app/qt/MainWindow.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/Startup.h"
+#include "app/window/StartupArguments.h"
 #include "model/BoardText.h"
 #include "support/Puzzles.h"
 
@@ -59,6 +63,24 @@ TEST_F(MainWindowTest, StartsOnceOnTheFirstActivation) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_TRUE(RunQueuedCalls());
     EXPECT_EQ(t().CursorX, 2);
+}
+
+TEST_F(MainWindowTest, ABadCommandLineIsShownOnceTheWindowHasStarted) {
+    window.SetStartupRequest(ParseStartupArguments({"--puzzle", "12345abc"}));
+    QStringList shown;
+    QTimer closer;
+    closer.callOnTimeout([&] {
+        QWidget* message = QApplication::activeModalWidget();
+        if (message == nullptr) return;
+        for (const QLabel* label : message->findChildren<QLabel*>()) shown << label->text();
+        message->close();
+    });
+    closer.start(10);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Started(); }));
+    EXPECT_TRUE(shown.join('\n').contains(QStringLiteral("--puzzle 12345abc")))
+        << shown.join('|').toStdString();
 }
 
 TEST_F(MainWindowTest, KeysAndClicksReachTheBoard) {
