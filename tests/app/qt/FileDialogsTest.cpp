@@ -43,8 +43,7 @@ std::vector<Column> ColumnsFor(QWidget& dialog, const QString& name) {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (view == nullptr) return {};
     QModelIndex row;
-    QTest::qWaitFor([&] { return (row = RowOf(*view, name)).isValid(); });
-    if (!row.isValid()) return {};
+    if (!QTest::qWaitFor([&] { return (row = RowOf(*view, name)).isValid(); })) return {};
     const QFontMetrics metrics(view->font());
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     const auto needs = [&](int column) {
@@ -58,9 +57,10 @@ std::vector<Column> ColumnsFor(QWidget& dialog, const QString& name) {
             {"type", header.sectionSize(2), needs(2)},
         };
     };
-    QTest::qWaitFor([&] {
+    // The widths settle once the view has laid out; the test judges them either way.
+    static_cast<void>(QTest::qWaitFor([&] {
         return std::ranges::all_of(columns(), [](const Column& c) { return c.width >= c.needs; });
-    });
+    }));
     return columns();
 }
 
