@@ -19,15 +19,9 @@ constexpr int LineCellWidth = 6;
 // The question stands below the usual row, clear of the panel's lines.
 constexpr int QuestionTop = 220;
 
-void FillPanel(Canvas& canvas, Rgb colour) {
-    canvas.SetPen({colour, 1, PenStyle::Solid});
-    canvas.SetBrush({colour, BrushStyle::Solid});
-    canvas.FillRect(RatingPanel.left, RatingPanel.top, RatingPanel.right, RatingPanel.bottom);
-}
-
 bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines) {
     Canvas& c = w.canvas;
-    FillPanel(c, clGray);
+    FillRatingPanel(c, clGray);
     c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false, LineCellWidth});
     c.TextOut(LineLeft, HeaderRow, "◇分析対象");
     c.TextOut(LineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + std::to_string(d));
@@ -41,7 +35,7 @@ bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines)
     const bool yes = w.host.ShowPositionedMessage(MessageKindYesNo, window.x + QuestionLeft,
                                                   window.y + QuestionTop,
                                                   "内容表示を継続しますか？") == MessageYes;
-    if (yes) FillPanel(c, clGray);
+    if (yes) FillRatingPanel(c, clGray);
     return yes;
 }
 
@@ -87,7 +81,7 @@ void ExplainBlockAtCursor(Workbench& w, int d) {
     } else {
         return;
     }
-    FillPanel(w.canvas, clWhite);
+    FillRatingPanel(w.canvas, clWhite);
 }
 
 }  // namespace kz

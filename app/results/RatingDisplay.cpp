@@ -17,12 +17,6 @@ constexpr int GivensRow = 416;
 // the longest, 20 cells from LineLeft, ends inside the panel.
 constexpr int LineCellWidth = 6;
 
-void FillPanel(Canvas& canvas, Rgb colour) {
-    canvas.SetPen({colour, 1, PenStyle::Solid});
-    canvas.SetBrush({colour, BrushStyle::Solid});
-    canvas.FillRect(RatingPanel.left, RatingPanel.top, RatingPanel.right, RatingPanel.bottom);
-}
-
 void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
     canvas.TextOut(LineLeft, TimeRow, "見積時間 ： " + std::to_string(lines.minutes) + "分");
     canvas.TextOut(LineLeft, RankRow,
@@ -36,7 +30,7 @@ void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
 }  // namespace
 
 void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines) {
-    FillPanel(canvas, clGray);
+    FillRatingPanel(canvas, clGray);
     canvas.SetFont({"MS ゴシック", 14, clWhite, false, LineCellWidth});
     canvas.TextOut(LineLeft, GivensRow, "設問数    ： " + std::to_string(lines.givens));
     if (lines.showLevel) {
@@ -45,8 +39,14 @@ void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines) {
     if (lines.showResult) DrawResultLines(canvas, lines);
 }
 
+void FillRatingPanel(Canvas& canvas, Rgb colour) {
+    canvas.SetPen({colour, 1, PenStyle::Solid});
+    canvas.SetBrush({colour, BrushStyle::Solid});
+    canvas.FillRect(RatingPanel.left, RatingPanel.top, RatingPanel.right, RatingPanel.bottom);
+}
+
 void EraseRatingPanel(Canvas& canvas) {
-    FillPanel(canvas, clWhite);
+    FillRatingPanel(canvas, clWhite);
 }
 
 std::string RatingMessage(int level) {

@@ -19,6 +19,9 @@ void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines);
 // Paints the panel white.
 void EraseRatingPanel(Canvas& canvas);
 
+// Fills the panel, which the explanations share, with one colour.
+void FillRatingPanel(Canvas& canvas, Rgb colour);
+
 // The closing message of an interactive rating for `level` 0..10.
 std::string RatingMessage(int level);
 

@@ -6,22 +6,12 @@
 #include "app/results/ExplanationPanel.h"
 #include "app/results/RatingDisplay.h"
 #include "app/window/BoardRender.h"
+#include "support/ExplanationItems.h"
 
 namespace kz {
 namespace {
 
-ExplanationItem Item(int code, int x, int y, int x2, int y2, int d1, int d2, int box) {
-    ExplanationItem item;
-    item.code = code;
-    item.x = x;
-    item.y = y;
-    item.x2 = x2;
-    item.y2 = y2;
-    item.d1 = d1;
-    item.d2 = d2;
-    item.box = box;
-    return item;
-}
+using testing::Item;
 
 using ExplanationPanel = AppTest;
 

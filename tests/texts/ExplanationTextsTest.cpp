@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/ExplanationItems.h"
 #include "support/NumberMasks.h"
 #include "texts/ExplanationTexts.h"
 
 namespace kz {
 namespace {
 
+using testing::Item;
 using testing::MaskOf;
-
-ExplanationItem Item(int code, int x, int y, int x2, int y2, int d1, int d2, int box) {
-    ExplanationItem item;
-    item.code = code;
-    item.x = x;
-    item.y = y;
-    item.x2 = x2;
-    item.y2 = y2;
-    item.d1 = d1;
-    item.d2 = d2;
-    item.box = box;
-    return item;
-}
 
 // Items of the technique queries carry only their finding.
 ExplanationItem Found(const TechniqueExplanation& found) {
