@@ -34,8 +34,8 @@ struct GivenEntry {
     int digit = 0;
 };
 
-enum class TripleEnd { Done, Question, ConfirmationFailed };
-enum class VariantEnd { PassesDone, Question, ConfirmationFailed };
+enum class TripleEnd { Done, Question, ConfirmationFailed, Stopped };
+enum class VariantEnd { PassesDone, Question, ConfirmationFailed, Stopped };
 
 int CountPatternCells(const Tables& t) {
     int n = 0;
@@ -57,9 +57,10 @@ DigitFlags PresentDigits(const Tables& t) {
 
 class Generator {
   public:
-    Generator(Tables& t, GenerationMode mode, const GenerationOptions& options,
-              const GeneratorEvents& events)
+    Generator(Tables& t, const Tables& before, GenerationMode mode,
+              const GenerationOptions& options, const GeneratorEvents& events)
         : tables_(t),
+          kept_(before),
           mode_(mode),
           options_(options),
           events_(events),
@@ -74,12 +75,17 @@ class Generator {
         if (events_.started) events_.started();
         for (;;) {
             const GenerationOutcome outcome{RunGrid(), tries_};
+            if (outcome.result == GenerationResult::Stopped) {
+                tables_ = kept_;
+                return outcome;
+            }
             ClearNonGivens(tables_);
             tables_.CurrentFileName.clear();
             if (!events_.finished || !events_.finished(tables_, outcome)) {
                 ClearNonGivens(tables_);
                 return outcome;
             }
+            if (outcome.result == GenerationResult::Question) kept_ = tables_;
             if (tries_ > windowStart_ + budget_) windowStart_ += budget_;
             bestScore_ = 0;
             bestFilled_ = 0;
@@ -92,18 +98,22 @@ class Generator {
         if (events_.counting) events_.counting(tries);
     }
 
+    bool StopAsked() const { return events_.stopRequested && events_.stopRequested(); }
+
     // Variants of one random grid until a question stands or the budget of
     // the window is used up.
     GenerationResult RunGrid() {
         BuildSeedGrid(tables_, SeedSwapRange);
         const Grid<std::int32_t> grid = tables_.CellValue;
         for (;;) {
+            if (StopAsked()) return GenerationResult::Stopped;
             tables_.CellValue = grid;
             ShuffleBoard(tables_);
             tables_.InitialSet = pattern_;
             StartVariant();
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
+            if (end == VariantEnd::Stopped) return GenerationResult::Stopped;
             if (end == VariantEnd::PassesDone && tries_ >= windowStart_ + budget_) {
                 return GenerationResult::BudgetUsedUp;
             }
@@ -132,6 +142,7 @@ class Generator {
             for (int i = 1; i <= triples; ++i) {
                 const TripleEnd end = ImproveTriple(i);
                 if (end == TripleEnd::Question) return VariantEnd::Question;
+                if (end == TripleEnd::Stopped) return VariantEnd::Stopped;
                 if (end == TripleEnd::ConfirmationFailed && i == triples) {
                     return VariantEnd::ConfirmationFailed;
                 }
@@ -204,6 +215,7 @@ class Generator {
                 for (int c = 1; c <= 9; ++c) {
                     const int absC = AbsentAfter(absB, c);
                     if (seenC[c] == 1 || absC > MostAbsentForC) continue;
+                    if (StopAsked()) return TripleEnd::Stopped;
                     Cell(2) = c;
                     ++tries_;
                     const TripleEnd end = Evaluate(triple, {a, b, c}, absC);
@@ -251,6 +263,9 @@ class Generator {
     }
 
     Tables& tables_;
+    // What a stopped run leaves: the tables before the call, then after each
+    // question the caller went on from.
+    Tables kept_;
     const GenerationMode mode_;
     const GenerationOptions options_;
     const GeneratorEvents& events_;
@@ -294,6 +309,7 @@ int TryBudget(GenerationMode mode, int wazaLChoice) {
 
 GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
                                    const GeneratorEvents& events) {
+    const Tables before = t;
     t.EstimatedMinutes = NoEstimate;
     t.CheckMark = {};
     ClearNonGivens(t);
@@ -301,7 +317,7 @@ GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const Generat
         return Refuse(t, events, GenerationResult::TooFewCells);
     }
     if (HasSparseBandOrStack(t)) return Refuse(t, events, GenerationResult::PatternError);
-    return Generator(t, mode, options, events).Run();
+    return Generator(t, before, mode, options, events).Run();
 }
 
 }  // namespace kz

@@ -36,6 +36,7 @@ enum class GenerationResult {
     TooFewCells = 1,   // fewer than 17 pattern cells
     BudgetUsedUp = 4,  // the tries of the budget window ran out
     PatternError,      // a band or stack of the pattern with two empty lines
+    Stopped,           // the caller asked to stop
 };
 
 // Tries per budget window.
@@ -58,12 +59,17 @@ struct GeneratorEvents {
     // continues with a new grid. Also told of the two pattern errors, which
     // end the work whatever it answers.
     std::function<bool(Tables&, const GenerationOutcome&)> finished;
+    // Asked before every try and every new grid; true ends the work at once,
+    // without `finished`.
+    std::function<bool()> stopRequested;
 };
 
 // Generates questions on the pattern of the board until `finished` answers
 // false. Leaves the last question (or the pattern without digits, after a
 // used-up budget) on the board, CheckMark cleared and CurrentFileName empty.
-// Returns the last outcome.
+// A stopped run leaves the tables as `finished` left them after the last
+// question, or as they were before the call when it made none. Returns the
+// last outcome.
 GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
                                    const GeneratorEvents& events);
 
