@@ -108,6 +108,144 @@ TEST(QuestionGenerator, AFixedSeedReproducesTheRun) {
               GenerateOne(HalfTurnPattern, GenerationMode::Basic, 2).question);
 }
 
+// 28 cells as given 1s, symmetric under both mirrors.
+constexpr const char* MirrorPattern =
+    ".1.1.1.1."
+    "1...1...1"
+    "..1...1.."
+    "1..1.1..1"
+    "....1...."
+    "1..1.1..1"
+    "..1...1.."
+    "1...1...1"
+    ".1.1.1.1.";
+
+struct KnownRun {
+    GenerationMode mode;
+    GenerationOptions options;
+    const char* pattern;
+    std::uint64_t seed;
+    const char* question;
+    long tries;
+};
+
+// First questions of fixed seeds, recorded from the generator as it stood
+// before its logic play moved to bit masks: any change in what a try
+// concludes shows here as another question or another count of tries.
+const KnownRun KnownRuns[] = {
+    {GenerationMode::Basic,
+     {},
+     HalfTurnPattern,
+     1,
+     "4.2...6.5.8..4..1....1.6...7...8...1.4.....9.6...3...2...7.8....7..2..4.1.3...9.7",
+     98},
+    {GenerationMode::Basic,
+     {},
+     HalfTurnPattern,
+     2,
+     "3.6...2.1.8..1..4....6.3...8...7...4.3.....5.9...6...7...1.6....5..2..3.4.2...1.8",
+     168},
+    {GenerationMode::Basic,
+     {},
+     HalfTurnPattern,
+     3,
+     "8.5...3.6.3..8..2....2.4...2...5...1.9.....8.6...7...2...4.7....7..6..1.1.9...7.5",
+     201},
+    {GenerationMode::Basic,
+     {},
+     MirrorPattern,
+     1,
+     ".9.8.3.1.1...9...3..5...7..7..6.4..1....3....6..5.9..2..4...1..2...5...9.1.4.2.6.",
+     120},
+    {GenerationMode::Basic,
+     {},
+     MirrorPattern,
+     2,
+     ".5.9.8.7.2...1...6..1...5..8..3.9..4....8....9..5.1..8..8...4..6...2...7.4.7.6.1.",
+     11},
+    {GenerationMode::TechniqueL,
+     {},
+     HalfTurnPattern,
+     1,
+     "5.4...8.7.6..9..2....5.3...2...7...9.7.....6.3...4...8...8.6....2..3..8.8.5...6.4",
+     735},
+    {GenerationMode::TechniqueL,
+     {.wazaLChoice = 1},
+     HalfTurnPattern,
+     2,
+     "3.6...2.1.8..1..4....6.4...6...7...4.3.....5.9...6...3...1.7....1..2..9.7.2...8.5",
+     124},
+    {GenerationMode::TechniqueL,
+     {.wazaLChoice = 2},
+     HalfTurnPattern,
+     3,
+     "5.6...2.4.9..4..1....8.3...3...2...8.7.....2.6...1...3...2.7....4..9..7.9.7...6.1",
+     862},
+    {GenerationMode::TechniqueL,
+     {.wazaLChoice = 3},
+     MirrorPattern,
+     4,
+     ".9.7.1.3.7...5...6..3...5..4..6.5..9....8....6..9.7..1..2...1..1...6...4.4.2.3.7.",
+     47},
+    {GenerationMode::TechniqueL,
+     {.highSensitivity = true},
+     MirrorPattern,
+     5,
+     ".6.2.7.9.9...4...6..2...1..7..9.4..3....1....2..3.5..9..7...5..1...7...8.2.6.3.4.",
+     195},
+    {GenerationMode::TechniqueH,
+     {},
+     HalfTurnPattern,
+     1,
+     "4.1...9.5.8..4..1....1.3...7...8...3.4.....7.6...2...8...7.8....6..5..4.2.3...5.7",
+     218},
+    {GenerationMode::TechniqueH,
+     {},
+     HalfTurnPattern,
+     2,
+     "3.6...2.1.8..1..4....6.4...2...7...4.3.....5.9...6...3...8.7....1..2..9.7.2...8.5",
+     127},
+    {GenerationMode::TechniqueH,
+     {.hRank7 = true},
+     HalfTurnPattern,
+     3,
+     "8.5...2.6.3..8..4....2.6...7...5...1.5.....7.6...7...2...4.7....7..6..1.1.9...7.5",
+     641},
+    {GenerationMode::TechniqueH,
+     {.hRank7 = true, .highSensitivity = true},
+     MirrorPattern,
+     4,
+     ".9.7.1.3.7...5...6..3...5..4..6.5..9....8....6..9.7..1..2...1..1...6...4.4.2.3.7.",
+     48},
+    {GenerationMode::TechniqueH,
+     {.highSensitivity = true},
+     MirrorPattern,
+     6,
+     ".4.7.5.1.2...1...4..8...3..7..5.8..1....9....8..2.1..3..2...1..3...4...7.5.9.6.2.",
+     269},
+};
+
+TEST(QuestionGenerator, FixedSeedsGiveTheirKnownQuestions) {
+    for (const KnownRun& r : KnownRuns) {
+        SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(r.mode) << " seed "
+                                          << r.seed << " choice " << r.options.wazaLChoice);
+        Tables t;
+        SetStartupOptions(t);
+        LoadPattern(t, r.pattern);
+        FixRandomSeed(t, r.seed);
+        Generated g;
+        GeneratorEvents events;
+        events.finished = [&g](Tables& board, const GenerationOutcome& outcome) {
+            g.question = BoardString(board);
+            g.tries = outcome.tries;
+            return false;
+        };
+        GenerateQuestion(t, r.mode, r.options, events);
+        EXPECT_EQ(g.question, r.question);
+        EXPECT_EQ(g.tries, r.tries);
+    }
+}
+
 TEST(QuestionGenerator, ContinuingMakesAnotherQuestionAndCountsOn) {
     Tables t;
     SetStartupOptions(t);
@@ -132,6 +270,32 @@ TEST(QuestionGenerator, ContinuingMakesAnotherQuestionAndCountsOn) {
     EXPECT_EQ(last.tries, tries[2]);
     EXPECT_EQ(BoardString(t), questions[2]) << "the last question stays on the board";
     EXPECT_TRUE(t.CurrentFileName.empty());
+}
+
+TEST(QuestionGenerator, AStoppedRunLeavesTheBoardBeforeItOrItsLastQuestion) {
+    // Stops at the given poll; the questions before it are continued from.
+    for (const int questionsFirst : {0, 1}) {
+        SCOPED_TRACE(questionsFirst);
+        Tables t;
+        SetStartupOptions(t);
+        LoadPattern(t, HalfTurnPattern);
+        t.CellValue[2][1] = 7;
+        FixRandomSeed(t, 5);
+        const std::string before = BoardString(t);
+        std::string lastQuestion;
+        int questions = 0;
+        long polls = 0;
+        GeneratorEvents events;
+        events.finished = [&](Tables& board, const GenerationOutcome&) {
+            lastQuestion = BoardString(board);
+            return ++questions < 5;
+        };
+        events.stopRequested = [&] { return questions == questionsFirst && ++polls > 40; };
+        const GenerationOutcome outcome = GenerateQuestion(t, GenerationMode::Basic, {}, events);
+        EXPECT_EQ(outcome.result, GenerationResult::Stopped);
+        EXPECT_EQ(questions, questionsFirst);
+        EXPECT_EQ(BoardString(t), questionsFirst == 0 ? before : lastQuestion);
+    }
 }
 
 TEST(QuestionGenerator, RefusedPatterns) {
