@@ -51,30 +51,6 @@ int Block(Board& t, LineKind kind, int d, int line, unsigned positions, int mark
     return positions != 0 ? 1 : 0;
 }
 
-// Pointing along lines of one kind: in each box, when only one of the box's
-// lines still has the digit open inside the box, the digit is blocked on that
-// line outside the box.
-int Point(Board& t, const UnblockedLines& u, LineKind kind) {
-    int changed = 0;
-    for (int d = 1; d <= 9; ++d) {
-        const LineMasks& open = u.Of(kind, d);
-        for (int lineBand = 0; lineBand < 3; ++lineBand) {
-            for (int positionBand = 0; positionBand < 3; ++positionBand) {
-                int openLine = 0, openLines = 0;
-                for (int line = 3 * lineBand + 1; line <= 3 * lineBand + 3; ++line) {
-                    if ((open[line] & BandBits(positionBand)) == 0) continue;
-                    openLine = line;
-                    ++openLines;
-                }
-                if (openLines != 1) continue;
-                const unsigned outside = open[openLine] & ~BandBits(positionBand);
-                changed |= Block(t, kind, d, openLine, outside, 2);
-            }
-        }
-    }
-    return changed;
-}
-
 // Claiming along lines of one kind: when a line has the digit open in only one
 // of its three box segments, the digit is blocked in the rest of that box.
 int Claim(Board& t, const UnblockedLines& u, LineKind kind, int mark) {
@@ -99,15 +75,100 @@ int Claim(Board& t, const UnblockedLines& u, LineKind kind, int mark) {
     return changed;
 }
 
+// The digits of the three cells a column shares with a box, [x][band], and
+// of the three a row shares with a box, [y][stack]: all nine digits at once.
+struct Segments {
+    std::array<std::array<unsigned, 3>, 10> columns{};
+    std::array<std::array<unsigned, 3>, 10> rows{};
+};
+
+Segments SegmentsOf(const OpenDigits& open) {
+    Segments s;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            s.columns[x][static_cast<std::size_t>(BandOf(y))] |= open[x][y];
+            s.rows[y][static_cast<std::size_t>(BandOf(x))] |= open[x][y];
+        }
+    }
+    return s;
+}
+
+// For each segment, the digits that no other segment of its box holds: the
+// box's segments are lines 3·band+1..3·band+3 at the same index. Each such
+// digit points along its line out of the box.
+Segments Pointing(const Segments& open) {
+    Segments pointing;
+    for (int line = 1; line <= 9; ++line) {
+        const int first = 3 * BandOf(line) + 1;
+        for (std::size_t i = 0; i < 3; ++i) {
+            unsigned otherColumns = 0, otherRows = 0;
+            for (int other = first; other < first + 3; ++other) {
+                if (other == line) continue;
+                otherColumns |= open.columns[other][i];
+                otherRows |= open.rows[other][i];
+            }
+            pointing.columns[line][i] = open.columns[line][i] & ~otherColumns;
+            pointing.rows[line][i] = open.rows[line][i] & ~otherRows;
+        }
+    }
+    return pointing;
+}
+
+// What reaches segment i of each line from the line's other two segments.
+Segments FromOtherBoxes(const Segments& pointing) {
+    Segments reached;
+    for (std::size_t line = 1; line <= 9; ++line) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::size_t j = (i + 1) % 3, k = (i + 2) % 3;
+            reached.columns[line][i] = pointing.columns[line][j] | pointing.columns[line][k];
+            reached.rows[line][i] = pointing.rows[line][j] | pointing.rows[line][k];
+        }
+    }
+    return reached;
+}
+
+// Unblocked digits whatever the cell holds: what the box-line rules read.
+OpenDigits UnblockedDigits(const Board& t) {
+    OpenDigits unblocked{};
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            for (int d = 1; d <= 9; ++d) {
+                unblocked[x][y] |= t.BaseBlockMap[d][x][y] == 0 ? DigitBit(d) : 0u;
+            }
+        }
+    }
+    return unblocked;
+}
+
 }  // namespace
 
-// The masks are taken before anything is written, so every test sees the map as
-// it was when the call began; a write only ever turns a 0 into the mark.
+OpenDigits PointingBlocks(const OpenDigits& open) {
+    const Segments reached = FromOtherBoxes(Pointing(SegmentsOf(open)));
+    OpenDigits blocks{};
+    for (int x = 1; x <= 9; ++x) {
+        const auto stack = static_cast<std::size_t>(BandOf(x));
+        for (int y = 1; y <= 9; ++y) {
+            const auto band = static_cast<std::size_t>(BandOf(y));
+            blocks[x][y] = (reached.columns[x][band] | reached.rows[y][stack]) & open[x][y];
+        }
+    }
+    return blocks;
+}
+
+// The blocks are all found before any is written, so every test sees the map
+// as it was when the call began; a write only ever turns a 0 into 2.
 int ApplyPointing(Board& t) {
-    const UnblockedLines u = Unblocked(t);
-    const int columns = Point(t, u, LineKind::Column);
-    const int rows = Point(t, u, LineKind::Row);
-    return columns | rows;
+    const OpenDigits blocks = PointingBlocks(UnblockedDigits(t));
+    int changed = 0;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            for (unsigned digits = blocks[x][y]; digits != 0; digits &= digits - 1) {
+                t.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
+                changed = 1;
+            }
+        }
+    }
+    return changed;
 }
 
 int ApplyClaiming(Board& t, int mark) {

@@ -6,12 +6,17 @@
 // it, and both write straight into BaseBlockMap.
 #pragma once
 
+#include "analysis/TrialBoard.h"
 #include "model/Board.h"
 
 namespace kz {
 
 // Adds pointing blocks of value 2; returns 1 if it added any, else 0.
 int ApplyPointing(Board& t);
+
+// The pointing blocks of a board whose open digits are `open`: for each cell,
+// the open digits that pointing rules out there.
+OpenDigits PointingBlocks(const OpenDigits& open);
 
 // Adds claiming blocks of value `mark`; returns 1 if it added any, else 0.
 int ApplyClaiming(Board& t, int mark);

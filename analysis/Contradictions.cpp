@@ -4,7 +4,9 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/DeterminedMoves.h"
+#include "analysis/QuickContradictions.h"
 #include "analysis/ReasonCodes.h"
+#include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
 
 namespace kz {
@@ -18,13 +20,13 @@ struct BoardScan {
 };
 
 // Each column top to bottom, box by box, so that no cell needs its box number.
-BoardScan Scan(const Board& t, const OpenDigits& open) {
+BoardScan Scan(const Grid<std::int32_t>& cells, const OpenDigits& open) {
     BoardScan scan;
     for (int x = 1; x <= 9; ++x) {
         for (int by = 0; by < 3; ++by) {
             unsigned box = 0;
             for (int y = 3 * by + 1; y <= 3 * by + 3; ++y) {
-                const int v = t.CellValue[x][y];
+                const int v = cells[x][y];
                 unsigned digits = open[x][y];
                 scan.cellWithoutCandidate = scan.cellWithoutCandidate || (v == 0 && digits == 0);
                 if (v >= 1 && v <= 9) digits = DigitBit(v);
@@ -45,51 +47,50 @@ unsigned Missing(const std::array<unsigned, 10>& units) {
     return missing;
 }
 
-// Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a unit.
-void CheckNoPlace(Board& t, const BoardScan& scan) {
+// Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a
+// unit; the last one found, or 0.
+int NoPlaceCode(const BoardScan& scan) {
     const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
                    boxes = Missing(scan.boxes);
+    int code = ReasonNone;
     for (int k = 1; k <= 9; ++k) {
         const unsigned bit = DigitBit(k);
-        if (columns & bit) t.ReasonCode = ReasonColumnNoPlace;
-        if (rows & bit) t.ReasonCode = ReasonRowNoPlace;
-        if (boxes & bit) t.ReasonCode = ReasonBoxNoPlace;
+        if (columns & bit) code = ReasonColumnNoPlace;
+        if (rows & bit) code = ReasonRowNoPlace;
+        if (boxes & bit) code = ReasonBoxNoPlace;
     }
+    return code;
 }
 
-struct MoveEntry {
-    int digit, x, y;
-};
-
-MoveEntry Entry(const Board& t, int i) {
-    return {t.FixedMoveValue[i], t.FixedMoveX[i], t.FixedMoveY[i]};
-}
-
-// Codes 21..24 for every pair of list entries i < j, in pair order.
-void CheckMovePairs(Board& t, int x0, int y0) {
-    const bool nearTrialOnly = t.WazaRank == 3;
+// Codes 21..24 for every pair of singles i < j, in pair order; the last one
+// found, or 0. `nearTrialOnly`: a digit determined twice in a unit only counts
+// in the column, row and box of the trial cell (x0, y0).
+int MovePairsCode(const Singles& singles, int x0, int y0, bool nearTrialOnly) {
     const int trialBox = BoxNumber(x0, y0);
-    for (int i = 1; i < t.FixedMoveCount; ++i) {
-        const MoveEntry a = Entry(t, i);
+    int code = ReasonNone;
+    for (int i = 0; i + 1 < singles.count; ++i) {
+        const Single& a = singles.items[static_cast<std::size_t>(i)];
         const bool columnCounts = !nearTrialOnly || a.x == x0;
         const bool rowCounts = !nearTrialOnly || a.y == y0;
         const bool boxCounts = !nearTrialOnly || BoxNumber(a.x, a.y) == trialBox;
-        for (int j = i + 1; j <= t.FixedMoveCount; ++j) {
-            const MoveEntry b = Entry(t, j);
+        for (int j = i + 1; j < singles.count; ++j) {
+            const Single& b = singles.items[static_cast<std::size_t>(j)];
             const bool sameCell = a.x == b.x && a.y == b.y;
-            if (sameCell && a.digit != b.digit) t.ReasonCode = ReasonCellTwice;
+            if (sameCell && a.digit != b.digit) code = ReasonCellTwice;
             if (a.digit != b.digit) continue;
-            if (columnCounts && a.x == b.x && a.y != b.y) t.ReasonCode = ReasonColumnTwice;
-            if (rowCounts && a.y == b.y && a.x != b.x) t.ReasonCode = ReasonRowTwice;
+            if (columnCounts && a.x == b.x && a.y != b.y) code = ReasonColumnTwice;
+            if (rowCounts && a.y == b.y && a.x != b.x) code = ReasonRowTwice;
             if (boxCounts && !sameCell && BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y)) {
-                t.ReasonCode = ReasonBoxTwice;
+                code = ReasonBoxTwice;
             }
         }
     }
+    return code;
 }
 
-// Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box.
-void CheckStandingTwice(Board& t) {
+// Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box;
+// the last one found, or 0.
+int StandingTwiceCode(const Grid<std::int32_t>& cells) {
     std::array<unsigned, 10> seenColumn{}, seenRow{}, seenBox{};
     std::array<bool, 10> twiceColumn{}, twiceRow{}, twiceBox{};
     auto see = [](unsigned& seen, bool& twice, unsigned bit) {
@@ -98,7 +99,7 @@ void CheckStandingTwice(Board& t) {
     };
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
-            const int v = t.CellValue[x][y];
+            const int v = cells[x][y];
             if (v < 1 || v > 9) continue;
             const unsigned bit = DigitBit(v);
             const int b = BoxNumber(x, y);
@@ -107,11 +108,22 @@ void CheckStandingTwice(Board& t) {
             see(seenBox[b], twiceBox[b], bit);
         }
     }
+    int code = ReasonNone;
     for (int i = 1; i <= 9; ++i) {
-        if (twiceColumn[i]) t.ReasonCode = ReasonColumnTwice;
-        if (twiceRow[i]) t.ReasonCode = ReasonRowTwice;
-        if (twiceBox[i]) t.ReasonCode = ReasonBoxTwice;
+        if (twiceColumn[i]) code = ReasonColumnTwice;
+        if (twiceRow[i]) code = ReasonRowTwice;
+        if (twiceBox[i]) code = ReasonBoxTwice;
     }
+    return code;
+}
+
+// Each check sets ReasonCode only when it finds something.
+void Note(Board& t, int code) {
+    if (code != ReasonNone) t.ReasonCode = code;
+}
+
+bool ShowsDefect(const BoardScan& scan) {
+    return scan.cellWithoutCandidate || NoPlaceCode(scan) != ReasonNone;
 }
 
 }  // namespace
@@ -143,23 +155,44 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
 }
 
 void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open) {
-    const BoardScan scan = Scan(t, open);
+    const BoardScan scan = Scan(t.CellValue, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
-    FindDeterminedMoves(t, open);
-    CheckMovePairs(t, x0, y0);
-    CheckNoPlace(t, scan);
+    Singles singles;
+    FindSingles(open, singles);
+    ListDeterminedMoves(t, singles);
+    Note(t, MovePairsCode(singles, x0, y0, t.WazaRank == 3));
+    Note(t, NoPlaceCode(scan));
 }
 
 void CheckBoardContradiction(Board& t, const OpenDigits& open) {
-    const BoardScan scan = Scan(t, open);
+    const BoardScan scan = Scan(t.CellValue, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         if (t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] != t.FixedMoveValue[i]) {
             t.ReasonCode = ReasonCellTwice;
         }
     }
-    CheckNoPlace(t, scan);
-    CheckStandingTwice(t);
+    Note(t, NoPlaceCode(scan));
+    Note(t, StandingTwiceCode(t.CellValue));
+}
+
+void CheckDeadEnd(Board& t, const OpenDigits& open) {
+    t.ReasonCode = ReasonNone;
+    const BoardScan scan = Scan(t.CellValue, open);
+    if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
+    Note(t, NoPlaceCode(scan));
+}
+
+bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open, int x0, int y0,
+                      bool nearTrialOnly) {
+    if (ShowsDefect(Scan(cells, open))) return true;
+    Singles singles;
+    FindSingles(open, singles);
+    return MovePairsCode(singles, x0, y0, nearTrialOnly) != ReasonNone;
+}
+
+bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
+    return ShowsDefect(Scan(cells, open)) || StandingTwiceCode(cells) != ReasonNone;
 }
 
 void CheckTrialContradiction(Board& t, int x0, int y0, [[maybe_unused]] int d0) {

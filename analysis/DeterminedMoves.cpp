@@ -1,6 +1,6 @@
 #include "analysis/DeterminedMoves.h"
 
-#include "analysis/Blocks.h"
+#include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
 #include "model/DigitBits.h"
 
@@ -10,107 +10,40 @@
 namespace kz {
 namespace {
 
-void Append(Board& t, int d, int x, int y, int kind) {
-    if (t.FixedMoveCount >= FixedMoveCapacity) return;
-    const int i = ++t.FixedMoveCount;
-    t.FixedMoveValue[i] = d;
-    t.FixedMoveX[i] = x;
-    t.FixedMoveY[i] = y;
-    t.FixedMoveKind[i] = kind;
-}
-
-// Where the digits of a mask stand once and more than once among the cells seen.
-struct Tally {
-    unsigned once = 0;
-    unsigned twice = 0;
-
-    void See(unsigned digits) {
-        twice |= once & digits;
-        once |= digits;
-    }
-    unsigned Singles() const { return once & ~twice; }
+// The filled cells of every unit: columns and rows by number, boxes by box
+// number.
+struct FilledCounts {
+    std::array<int, 10> columns{};
+    std::array<int, 10> rows{};
+    std::array<int, 10> boxes{};
 };
 
-// For every unit, the open digits seen once and twice and the filled cells:
-// columns and rows by number, boxes by [box column][box row], 0-based.
-struct UnitScan {
-    std::array<Tally, 10> columns{};
-    std::array<Tally, 10> rows{};
-    std::array<std::array<Tally, 3>, 3> boxes{};
-    std::array<int, 10> columnFilled{};
-    std::array<int, 10> rowFilled{};
-    std::array<std::array<int, 3>, 3> boxFilled{};
-};
-
-// Rows and boxes from the minirows (the three cells a row shares with a box),
-// tallied for all rows at once: one lane per row, the columns of a box column
-// walked in turn. Columns one by one, their cells side by side in memory.
-UnitScan ScanUnits(const Board& t, const OpenDigits& open) {
-    UnitScan scan;
-    for (std::size_t bx = 0; bx < 3; ++bx) {
-        std::array<unsigned, 10> once{};
-        std::array<unsigned, 10> twice{};
-        std::array<int, 10> filled{};
-        for (std::size_t x = 3 * bx + 1; x <= 3 * bx + 3; ++x) {
-            for (std::size_t y = 0; y < 10; ++y) {
-                const unsigned m = open[x][y];
-                twice[y] |= once[y] & m;
-                once[y] |= m;
-                filled[y] += t.CellValue[x][y] > 0;
-            }
-        }
-        for (std::size_t y = 1; y <= 9; ++y) {
-            Tally& row = scan.rows[y];
-            row.twice |= (row.once & once[y]) | twice[y];
-            row.once |= once[y];
-            scan.rowFilled[y] += filled[y];
-            Tally& box = scan.boxes[bx][(y - 1) / 3];
-            box.twice |= (box.once & once[y]) | twice[y];
-            box.once |= once[y];
-            scan.boxFilled[bx][(y - 1) / 3] += filled[y];
+FilledCounts CountFilled(const Board& t) {
+    FilledCounts filled;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const int f = t.CellValue[x][y] > 0 ? 1 : 0;
+            filled.columns[x] += f;
+            filled.rows[y] += f;
+            filled.boxes[BoxNumber(x, y)] += f;
         }
     }
-    for (std::size_t x = 1; x <= 9; ++x) {
-        Tally& column = scan.columns[x];
-        for (std::size_t y = 1; y <= 9; ++y) {
-            column.See(open[x][y]);
-            scan.columnFilled[x] += t.CellValue[x][y] > 0;
-        }
-    }
-    return scan;
+    return filled;
 }
 
-// Appends, digit by digit, every digit open in exactly one cell of box
-// (bx, by), 0-based; the cell is looked for row by row, left to right.
-void FindInBox(Board& t, const OpenDigits& open, int bx, int by, unsigned singles, int kind) {
-    for (; singles != 0; singles &= singles - 1) {
-        const int d = LowestDigit(singles);
-        bool found = false;
-        for (int y = 3 * by + 1; y <= 3 * by + 3 && !found; ++y) {
-            for (int x = 3 * bx + 1; x <= 3 * bx + 3 && !found; ++x) {
-                found = HasDigit(open[x][y], d);
-                if (found) Append(t, d, x, y, kind);
-            }
-        }
+int KindOf(const Single& s, const FilledCounts& filled) {
+    const int box = filled.boxes[BoxNumber(s.x, s.y)];
+    switch (s.found) {
+        case SingleFound::Box:
+            return box == 8 ? 101 : 201;
+        case SingleFound::Column:
+            return LineMoveKind(filled.columns[s.x]);
+        case SingleFound::Row:
+            return LineMoveKind(filled.rows[s.y]);
+        case SingleFound::Cell:
+            return CellMoveKind(std::max({box, filled.columns[s.x], filled.rows[s.y]}));
     }
-}
-
-void FindInColumn(Board& t, const OpenDigits& open, int x, unsigned singles, int kind) {
-    for (; singles != 0; singles &= singles - 1) {
-        const int d = LowestDigit(singles);
-        int y = 1;
-        while (!HasDigit(open[x][y], d)) ++y;
-        Append(t, d, x, y, kind);
-    }
-}
-
-void FindInRow(Board& t, const OpenDigits& open, int y, unsigned singles, int kind) {
-    for (; singles != 0; singles &= singles - 1) {
-        const int d = LowestDigit(singles);
-        int x = 1;
-        while (!HasDigit(open[x][y], d)) ++x;
-        Append(t, d, x, y, kind);
-    }
+    return 0;
 }
 
 bool SameCell(const Board& t, int i, int j) {
@@ -224,32 +157,22 @@ void FindDeterminedMoves(Board& t) {
 }
 
 void FindDeterminedMoves(Board& t, const OpenDigits& open) {
+    Singles singles;
+    FindSingles(open, singles);
+    ListDeterminedMoves(t, singles);
+}
+
+void ListDeterminedMoves(Board& t, const Singles& singles) {
     for (int i = 1; i <= FixedMoveCapacity; ++i) t.FixedMoveValue[i] = 0;
-    t.FixedMoveCount = 0;
-    const UnitScan scan = ScanUnits(t, open);
-    for (std::size_t bx = 0; bx < 3; ++bx) {
-        for (std::size_t by = 0; by < 3; ++by) {
-            const int kind = scan.boxFilled[bx][by] == 8 ? 101 : 201;
-            FindInBox(t, open, static_cast<int>(bx), static_cast<int>(by),
-                      scan.boxes[bx][by].Singles(), kind);
-        }
-    }
-    for (int x = 1; x <= 9; ++x) {
-        FindInColumn(t, open, x, scan.columns[x].Singles(), LineMoveKind(scan.columnFilled[x]));
-    }
-    for (int y = 1; y <= 9; ++y) {
-        FindInRow(t, open, y, scan.rows[y].Singles(), LineMoveKind(scan.rowFilled[y]));
-    }
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const unsigned m = open[x][y];
-            if (t.CellValue[x][y] != 0 || DigitCount(m) != 1) continue;
-            const auto bx = static_cast<std::size_t>((x - 1) / 3);
-            const auto by = static_cast<std::size_t>((y - 1) / 3);
-            const int busiest =
-                std::max({scan.boxFilled[bx][by], scan.columnFilled[x], scan.rowFilled[y]});
-            Append(t, LowestDigit(m), x, y, CellMoveKind(busiest));
-        }
+    t.FixedMoveCount = singles.count;
+    if (singles.count == 0) return;
+    const FilledCounts filled = CountFilled(t);
+    for (int i = 1; i <= singles.count; ++i) {
+        const Single& s = singles.items[static_cast<std::size_t>(i - 1)];
+        t.FixedMoveValue[i] = s.digit;
+        t.FixedMoveX[i] = s.x;
+        t.FixedMoveY[i] = s.y;
+        t.FixedMoveKind[i] = KindOf(s, filled);
     }
 }
 

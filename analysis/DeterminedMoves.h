@@ -2,6 +2,7 @@
 // (hidden singles of boxes and lines, naked singles), graded by kind code.
 #pragma once
 
+#include "analysis/Singles.h"
 #include "model/Board.h"
 
 namespace kz {
@@ -16,6 +17,9 @@ void FindDeterminedMoves(Board& t);
 // The same from the open digits of every cell as OpenDigitsOf(t) gives them,
 // for callers that keep those masks already.
 void FindDeterminedMoves(Board& t, const Grid<unsigned>& open);
+
+// Writes the singles into the determined-move list, each with its kind.
+void ListDeterminedMoves(Board& t, const Singles& singles);
 
 // Whether the last FindDeterminedMoves listed any move.
 inline bool MovesFound(const Board& t) {

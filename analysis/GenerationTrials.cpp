@@ -1,10 +1,11 @@
 #include "analysis/GenerationTrials.h"
 
-#include "analysis/Blocks.h"
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
-#include "analysis/ReasonCodes.h"
+#include "analysis/QuickContradictions.h"
+#include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
+#include "model/DigitBits.h"
 
 namespace kz {
 namespace {
@@ -18,46 +19,48 @@ struct TrialStart {
     OpenDigits open{};
 };
 
-// Plays the trial's determined moves once onto the board and tests it. A move
-// meeting a cell that another move filled with a different digit is a clash.
-// The cells of all moves are emptied again afterwards.
-void TestPlayedMoves(Board& t, OpenDigits& open) {
-    FindDeterminedMoves(t);
-    if (!MovesFound(t)) return;
+// Plays the trial's singles once onto the board and tests it. A single
+// meeting a cell that another filled with a different digit is a clash. The
+// cells of all singles are emptied again afterwards. A trial without singles
+// is not tested.
+bool PlayedSinglesContradict(Board& t, OpenDigits& open) {
+    Singles singles;
+    FindSingles(open, singles);
+    if (singles.count == 0) return false;
     bool clash = false;
-    for (int i = 1; i <= t.FixedMoveCount; ++i) {
-        const int x = t.FixedMoveX[i], y = t.FixedMoveY[i], d = t.FixedMoveValue[i];
-        if (t.CellValue[x][y] == 0) {
-            t.CellValue[x][y] = d;
-            MarkPlacement(t, x, y, d);
-            MarkPlacementOpen(open, x, y, d);
-        } else if (t.CellValue[x][y] != d) {
+    for (int i = 0; i < singles.count; ++i) {
+        const Single& s = singles.items[static_cast<std::size_t>(i)];
+        std::int32_t& cell = t.CellValue[s.x][s.y];
+        if (cell == 0) {
+            cell = s.digit;
+            MarkPlacementOpen(open, s.x, s.y, s.digit);
+        } else if (cell != s.digit) {
             clash = true;
         }
     }
-    CheckBoardContradiction(t, open);
-    if (clash) t.ReasonCode = ReasonMoveClash;
-    for (int i = 1; i <= t.FixedMoveCount; ++i) t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] = 0;
+    const bool contradicts = clash || BoardContradicts(t.CellValue, open);
+    for (int i = 0; i < singles.count; ++i) {
+        const Single& s = singles.items[static_cast<std::size_t>(i)];
+        t.CellValue[s.x][s.y] = 0;
+    }
+    return contradicts;
 }
 
-// Whether the trial of d at (x, y) contradicts itself at `level`.
-bool TrialContradicts(Board& t, const TrialStart& start, int level, int x, int y, int d) {
+// Whether the trial of d at (x, y) contradicts itself at `level`. The map
+// stays as the start left it: the tests read the open digits.
+bool TrialFails(Board& t, const TrialStart& start, int level, int x, int y, int d) {
     t.CellValue[x][y] = d;
-    MarkPlacement(t, x, y, d);
     OpenDigits open = start.open;
     MarkPlacementOpen(open, x, y, d);
-    t.ReasonCode = ReasonNone;
-    if (level < LastLevel) {
-        CheckTrialContradiction(t, x, y, open);
-    } else {
-        TestPlayedMoves(t, open);
-    }
+    const bool contradicts = level < LastLevel ? TrialContradicts(t.CellValue, open, x, y, false)
+                                               : PlayedSinglesContradict(t, open);
     t.CellValue[x][y] = 0;
-    return t.ReasonCode >= 1;
+    return contradicts;
 }
 
 // One sweep over every open candidate at `level`; returns whether it ruled
-// anything out. A ruled-out candidate joins the start blocks at once.
+// anything out. A ruled-out candidate joins the start blocks at once, and the
+// map holds the start blocks at the end.
 bool RunLevel(Board& t, TrialStart& start, int level, int offset) {
     t.WazaRank = EngineRank;
     bool changed = false;
@@ -66,16 +69,16 @@ bool RunLevel(Board& t, TrialStart& start, int level, int offset) {
             if (t.CellValue[x][y] != 0) continue;
             for (int d = 1; d <= 9; ++d) {
                 if (start.blocks[d][x][y] != 0 || t.WazaBlockMap[d][x][y] != 0) continue;
-                if (TrialContradicts(t, start, level, x, y, d)) {
+                if (TrialFails(t, start, level, x, y, d)) {
                     t.WazaBlockMap[d][x][y] = level + offset;
                     start.blocks[d][x][y] = level + offset;
                     start.open[x][y] &= ~DigitBit(d);
                     changed = true;
                 }
-                t.BaseBlockMap = start.blocks;
             }
         }
     }
+    t.BaseBlockMap = start.blocks;
     return changed;
 }
 
@@ -99,6 +102,8 @@ void RunLevels(Board& t, int lastLevel, int offset) {
         }
         level = NextLevel(level, changed);
     }
+    // Whether or not a level stopped on them, the list ends with the board's moves.
+    FindDeterminedMoves(t);
     t.WazaRank = 1;
 }
 

@@ -3,16 +3,16 @@
 // trial board keeps every block found so far, each elimination is seen at once
 // by the trials that follow, and they repeat at rising levels until a
 // determined move appears:
-//   level 1: each trial is tested with CheckTrialContradiction;
+//   level 1: each trial is tested as CheckTrialContradiction tests it;
 //   level 2: level 1 again on the enlarged blocks, only when level 1 ruled
 //            something out;
 //   level 3: the trial's determined moves are played once and the board is
-//            tested with CheckBoardContradiction.
-// Both read and write CellValue (restored), BaseBlockMap, WazaBlockMap, the
-// determined-move list and ReasonCode, run at WazaRank 4 and leave it at 1.
-// On return BaseBlockMap holds the map of the start plus the pointing blocks
-// plus every recorded entry; after a stop on a determined move the list holds
-// those moves.
+//            tested as CheckBoardContradiction tests it.
+// Both read and write CellValue (restored), BaseBlockMap and WazaBlockMap,
+// run at WazaRank 4 and leave it at 1. On return BaseBlockMap holds the map
+// of the start plus the pointing blocks plus every recorded entry, and the
+// determined-move list the moves of that board; a level that ruled something
+// out is the last when the board then has moves. ReasonCode is left as it was.
 #pragma once
 
 #include "model/Board.h"

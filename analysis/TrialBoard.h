@@ -24,4 +24,11 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d);
 void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open);
 void CheckBoardContradiction(Board& t, const OpenDigits& open);
 
+// Sets ReasonCode to 0 when the board shows no dead end, else to the code of
+// the last one found: 11 an empty cell without an open digit; 31, 32, 33 a
+// digit that neither stands in some column, row or box nor is open in an
+// empty cell of it. Cells are scanned first, then digit by digit its
+// columns, rows and boxes.
+void CheckDeadEnd(Board& t, const OpenDigits& open);
+
 }  // namespace kz

@@ -34,8 +34,45 @@ void GenerateOnPattern(benchmark::State& state, GenerationMode mode) {
         benchmark::DoNotOptimize(GenerateQuestion(t, mode, {}, events));
     }
     ReportRate(state);
+    state.counters["tries/s"] =
+        benchmark::Counter(static_cast<double>(tries), benchmark::Counter::kIsRate);
     state.counters["tries/question"] =
         static_cast<double>(tries) / static_cast<double>(state.iterations());
+}
+
+// 21 cells as given 1s, symmetric under the half turn: logic rarely fills the
+// board from so few, so nearly every try plays the logic to its end.
+constexpr const char* SparsePattern =
+    "1...1...1"
+    "..1...1.."
+    ".1.....1."
+    "...1.1..."
+    "1...1...1"
+    "...1.1..."
+    ".1.....1."
+    "..1...1.."
+    "1...1...1";
+
+constexpr long TriesPerRun = 2000;
+
+// The first TriesPerRun tries of a fixed seed per iteration, stopped through
+// the generator's stop poll, which it asks before every try.
+void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode) {
+    std::uint64_t seed = 0;
+    long tries = 0;
+    for (auto _ : state) {
+        Tables t;
+        SetStartupOptions(t);
+        LoadGivens(t, SparsePattern);
+        FixRandomSeed(t, ++seed);
+        long polls = 0;
+        GeneratorEvents events;
+        events.finished = [](Tables&, const GenerationOutcome&) { return true; };
+        events.stopRequested = [&polls] { return ++polls > TriesPerRun; };
+        tries += GenerateQuestion(t, mode, {}, events).tries;
+    }
+    state.counters["tries/s"] =
+        benchmark::Counter(static_cast<double>(tries), benchmark::Counter::kIsRate);
 }
 
 void GenerateByEliminationBench(benchmark::State& state) {
@@ -61,6 +98,12 @@ BENCHMARK_CAPTURE(GenerateOnPattern, TechniqueL, GenerationMode::TechniqueL)
 BENCHMARK_CAPTURE(GenerateOnPattern, TechniqueH, GenerationMode::TechniqueH)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+BENCHMARK_CAPTURE(TriesOnSparsePattern, Basic, GenerationMode::Basic)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(TriesOnSparsePattern, TechniqueH, GenerationMode::TechniqueH)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(GenerateByEliminationBench)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

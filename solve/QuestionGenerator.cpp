@@ -184,6 +184,7 @@ class Generator {
             for (int d = 1; d <= 9; ++d) tables_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
         }
         start_.blocks = tables_.BaseBlockMap;
+        start_.open = OpenDigitsOf(tables_);
         const TripleEnd end = TryCombinations(triple, absent);
         if (end == TripleEnd::Done) WriteBest(triple);
         return end;

@@ -12,11 +12,8 @@ namespace kz {
 // partner of each diagonal digit is drawn from 1..swapRange. Reseeds first.
 void BuildSeedGrid(Tables& t, int swapRange);
 
-// Sets ReasonCode to 0 when the board shows no dead end, else to the code of
-// the last one found: 11 an empty cell with every digit blocked in
-// BaseBlockMap; 31, 32, 33 a digit that neither stands in some column, row or
-// box nor is open in an empty cell of it. Cells are scanned first, then each
-// digit's columns, rows and boxes.
+// CheckDeadEnd on the digits BaseBlockMap leaves open: ReasonCode 0 when the
+// board shows no dead end, else 11 or 31..33.
 void FindDeadEnd(Board& t);
 
 }  // namespace kz

@@ -5,6 +5,7 @@
 #include "analysis/DeterminedMoves.h"
 #include "analysis/Fish.h"
 #include "analysis/GenerationTrials.h"
+#include "analysis/Singles.h"
 #include "analysis/Subsets.h"
 #include "analysis/TechniqueDriver.h"
 #include "analysis/Trials.h"
@@ -16,34 +17,87 @@ namespace {
 
 constexpr int TechniqueRank = 4;
 
-// Writes every move of the list into its empty cell. Returns the moves'
-// count, or -1 when a move meets a cell holding another digit.
-int PlayMoves(Board& t) {
-    for (int i = 1; i <= t.FixedMoveCount; ++i) {
-        const int x = t.FixedMoveX[i], y = t.FixedMoveY[i], d = t.FixedMoveValue[i];
-        if (t.CellValue[x][y] == 0) {
-            t.CellValue[x][y] = d;
-            MarkPlacement(t, x, y, d);
-        } else if (t.CellValue[x][y] != d) {
-            return -1;
-        }
-    }
-    return t.FixedMoveCount;
-}
+// The board of one try: the cells in the board, the open digits as masks. The
+// singles, pointing and the dead-end test read the masks only; the block maps
+// are kept as well where a technique step will read them.
+class TryBoard {
+  public:
+    TryBoard(Board& t, const OpenDigits& open, bool keepBlocks)
+        : t_(t), open_(open), keepBlocks_(keepBlocks) {}
 
-// Singles until none is left, with pointing after every round that found
-// some; false on a clash.
-bool PlaySingles(Board& t) {
-    for (;;) {
-        bool found = false;
-        for (FindDeterminedMoves(t); MovesFound(t); FindDeterminedMoves(t)) {
-            if (PlayMoves(t) < 0) return false;
-            found = true;
-        }
-        if (!found) return true;
-        ApplyPointing(t);
+    // Adds the blocks of a digit already written into its cell.
+    void Block(int x, int y, int d) {
+        MarkPlacementOpen(open_, x, y, d);
+        if (keepBlocks_) MarkPlacement(t_, x, y, d);
     }
-}
+
+    // Writes every move of the board's list into its empty cell. False when
+    // a move meets a cell holding another digit.
+    bool PlayListedMoves() {
+        for (int i = 1; i <= t_.FixedMoveCount; ++i) {
+            if (!Play(t_.FixedMoveX[i], t_.FixedMoveY[i], t_.FixedMoveValue[i])) return false;
+        }
+        return true;
+    }
+
+    // Singles until none is left, with pointing after every round that found
+    // some; false on a clash.
+    bool PlaySingles() {
+        for (;;) {
+            bool found = false;
+            for (FindSingles(open_, singles_); singles_.count > 0; FindSingles(open_, singles_)) {
+                if (!PlayFoundSingles()) return false;
+                found = true;
+            }
+            if (!found) return true;
+            Point();
+        }
+    }
+
+    void Point() {
+        const OpenDigits blocks = PointingBlocks(open_);
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                open_[x][y] &= ~blocks[x][y];
+                if (!keepBlocks_) continue;
+                for (unsigned digits = blocks[x][y]; digits != 0; digits &= digits - 1) {
+                    t_.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
+                }
+            }
+        }
+    }
+
+    bool DeadEnd() {
+        CheckDeadEnd(t_, open_);
+        return t_.ReasonCode > 0;
+    }
+
+    // Takes the open digits from the map again, after a technique step.
+    void ReadBlocks() { open_ = OpenDigitsOf(t_); }
+
+  private:
+    bool Play(int x, int y, int d) {
+        if (t_.CellValue[x][y] == 0) {
+            t_.CellValue[x][y] = d;
+            Block(x, y, d);
+            return true;
+        }
+        return t_.CellValue[x][y] == d;
+    }
+
+    bool PlayFoundSingles() {
+        for (int i = 0; i < singles_.count; ++i) {
+            const Single& s = singles_.items[static_cast<std::size_t>(i)];
+            if (!Play(s.x, s.y, s.digit)) return false;
+        }
+        return true;
+    }
+
+    Board& t_;
+    OpenDigits open_;
+    const bool keepBlocks_;
+    Singles singles_;
+};
 
 void SubsetSearches(Board& t) {
     SearchNakedSubsets(t, 3);
@@ -103,21 +157,24 @@ int CountFilledNonGivens(const Board& t) {
 int PlayLogic(Board& t, GenerationMode mode, const GenerationOptions& options,
               const TripleStart& start, bool& techniqueMoves) {
     ClearNonGivens(t);
-    t.BaseBlockMap = start.blocks;
-    t.WazaBlockMap = {};
+    const bool techniqueMode = mode != GenerationMode::Basic;
+    if (techniqueMode) {
+        t.BaseBlockMap = start.blocks;
+        t.WazaBlockMap = {};
+    }
+    TryBoard board(t, start.open, techniqueMode);
     techniqueMoves = false;
     for (int i = 0; i < 3; ++i) {
-        MarkPlacement(t, start.xs[i], start.ys[i], t.CellValue[start.xs[i]][start.ys[i]]);
+        board.Block(start.xs[i], start.ys[i], t.CellValue[start.xs[i]][start.ys[i]]);
     }
-    ApplyPointing(t);
+    board.Point();
     for (;;) {
-        if (!PlaySingles(t)) return -1;
-        FindDeadEnd(t);
-        if (t.ReasonCode > 0) return -1;
-        if (mode == GenerationMode::Basic) break;
+        if (!board.PlaySingles() || board.DeadEnd()) return -1;
+        if (!techniqueMode) break;
         RunTechniqueStep(t, mode, options);
         if (!MovesFound(t)) break;
-        if (PlayMoves(t) < 0) return -1;
+        board.ReadBlocks();
+        if (!board.PlayListedMoves()) return -1;
         techniqueMoves = true;
     }
     return CountFilledNonGivens(t);

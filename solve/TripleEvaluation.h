@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "analysis/TrialBoard.h"
 #include "model/Board.h"
 #include "solve/QuestionGenerator.h"
 
@@ -15,8 +16,9 @@ struct TripleStart {
     std::array<int, 3> xs{};
     std::array<int, 3> ys{};
     // The basic blocks of the board without the triple, all nine digits
-    // blocked in A, B and C.
+    // blocked in A, B and C, and the digits they leave open.
     DigitMap<std::int32_t> blocks{};
+    OpenDigits open{};
 };
 
 // Plays the logic on the board whose pattern cells hold the combination:
@@ -24,8 +26,9 @@ struct TripleStart {
 // technique modes the technique step, back to the singles whenever it gave a
 // move. Returns the number of non-pattern cells filled, or -1 when the logic
 // contradicted itself or left a dead end. `techniqueMoves` tells whether the
-// technique step gave a move. Leaves the filled cells and the block maps as the
-// logic left them.
+// technique step gave a move. Leaves the filled cells as the logic left them,
+// and in the technique modes the block maps too; the basic mode plays on the
+// open digits alone and leaves the maps alone.
 int PlayLogic(Board& t, GenerationMode mode, const GenerationOptions& options,
               const TripleStart& start, bool& techniqueMoves);
 

@@ -1,0 +1,21 @@
+// The contradiction tests of the trials as yes-or-no answers on cells and open
+// digits, for engines that only need to know whether a trial fails: they
+// leave the board's determined-move list and ReasonCode alone.
+#pragma once
+
+#include "analysis/TrialBoard.h"
+#include "model/Board.h"
+
+namespace kz {
+
+// Whether CheckTrialContradiction would find a contradiction on this board;
+// `nearTrialOnly` as at WazaRank 3.
+bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open, int x0, int y0,
+                      bool nearTrialOnly);
+
+// Whether the board has an empty cell without an open digit, a digit without a
+// place in some unit, or a digit standing twice in a unit: what
+// CheckBoardContradiction finds besides moves that disagree with their cell.
+bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open);
+
+}  // namespace kz

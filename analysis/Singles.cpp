@@ -1,0 +1,143 @@
+#include "analysis/Singles.h"
+
+#include "model/DigitBits.h"
+
+namespace kz {
+namespace {
+
+// Where the digits of a mask are open once and more than once in a unit.
+struct Tally {
+    unsigned once = 0;
+    unsigned twice = 0;
+
+    void See(unsigned digits) {
+        twice |= once & digits;
+        once |= digits;
+    }
+    void Merge(const Tally& other) {
+        twice |= (once & other.once) | other.twice;
+        once |= other.once;
+    }
+    unsigned Singles() const { return once & ~twice; }
+};
+
+// Columns and rows by number, boxes by box number; `naked` tells whether some
+// cell has exactly one open digit.
+struct UnitTallies {
+    std::array<Tally, 10> columns{};
+    std::array<Tally, 10> rows{};
+    std::array<Tally, 10> boxes{};
+    bool naked = false;
+    bool AnyHidden() const {
+        unsigned any = 0;
+        for (std::size_t i = 1; i <= 9; ++i) {
+            any |= columns[i].Singles() | rows[i].Singles() | boxes[i].Singles();
+        }
+        return any != 0;
+    }
+};
+
+// The tally of three cells at once.
+Tally TallyOfThree(unsigned a, unsigned b, unsigned c) {
+    return {a | b | c, (a & b) | (a & c) | (b & c)};
+}
+
+// Column by column: the rows' tallies side by side (one lane per row), the
+// column's and the boxes' from the column's three segments.
+UnitTallies TallyUnits(const OpenDigits& open) {
+    UnitTallies u;
+    std::array<unsigned, 10> rowOnce{}, rowTwice{};
+    unsigned single = 0;
+    for (std::size_t x = 1; x <= 9; ++x) {
+        const std::array<unsigned, 10>& cells = open[x];
+        for (std::size_t y = 1; y <= 9; ++y) {
+            const unsigned m = cells[y];
+            rowTwice[y] |= rowOnce[y] & m;
+            rowOnce[y] |= m;
+            single |= (m & (m - 1)) == 0 ? m : 0u;
+        }
+        Tally column;
+        for (std::size_t band = 0; band < 3; ++band) {
+            const Tally segment =
+                TallyOfThree(cells[3 * band + 1], cells[3 * band + 2], cells[3 * band + 3]);
+            column.Merge(segment);
+            u.boxes[3 * band + (x - 1) / 3 + 1].Merge(segment);
+        }
+        u.columns[x] = column;
+    }
+    for (std::size_t y = 1; y <= 9; ++y) u.rows[y] = {rowOnce[y], rowTwice[y]};
+    u.naked = single != 0;
+    return u;
+}
+
+class SingleList {
+  public:
+    explicit SingleList(Singles& out) : out_(out) { out_.count = 0; }
+
+    void Add(int d, int x, int y, SingleFound found) {
+        if (out_.count >= FixedMoveCapacity) return;
+        out_.items[static_cast<std::size_t>(out_.count++)] = {static_cast<std::uint8_t>(d),
+                                                              static_cast<std::uint8_t>(x),
+                                                              static_cast<std::uint8_t>(y), found};
+    }
+
+  private:
+    Singles& out_;
+};
+
+void AddBoxSingles(const OpenDigits& open, int box, unsigned singles, SingleList& list) {
+    const int x0 = 3 * ((box - 1) % 3), y0 = 3 * ((box - 1) / 3);
+    for (; singles != 0; singles &= singles - 1) {
+        const int d = LowestDigit(singles);
+        bool found = false;
+        for (int y = y0 + 1; y <= y0 + 3 && !found; ++y) {
+            for (int x = x0 + 1; x <= x0 + 3 && !found; ++x) {
+                found = HasDigit(open[x][y], d);
+                if (found) list.Add(d, x, y, SingleFound::Box);
+            }
+        }
+    }
+}
+
+void AddColumnSingles(const OpenDigits& open, int x, unsigned singles, SingleList& list) {
+    for (; singles != 0; singles &= singles - 1) {
+        const int d = LowestDigit(singles);
+        int y = 1;
+        while (!HasDigit(open[x][y], d)) ++y;
+        list.Add(d, x, y, SingleFound::Column);
+    }
+}
+
+void AddRowSingles(const OpenDigits& open, int y, unsigned singles, SingleList& list) {
+    for (; singles != 0; singles &= singles - 1) {
+        const int d = LowestDigit(singles);
+        int x = 1;
+        while (!HasDigit(open[x][y], d)) ++x;
+        list.Add(d, x, y, SingleFound::Row);
+    }
+}
+
+}  // namespace
+
+void FindSingles(const OpenDigits& open, Singles& out) {
+    SingleList list(out);
+    const UnitTallies u = TallyUnits(open);
+    if (!u.naked && !u.AnyHidden()) return;
+    for (int stack = 0; stack < 3; ++stack) {
+        for (int band = 0; band < 3; ++band) {
+            const int box = 3 * band + stack + 1;
+            AddBoxSingles(open, box, u.boxes[box].Singles(), list);
+        }
+    }
+    for (int x = 1; x <= 9; ++x) AddColumnSingles(open, x, u.columns[x].Singles(), list);
+    for (int y = 1; y <= 9; ++y) AddRowSingles(open, y, u.rows[y].Singles(), list);
+    if (!u.naked) return;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const unsigned m = open[x][y];
+            if (m != 0 && (m & (m - 1)) == 0) list.Add(LowestDigit(m), x, y, SingleFound::Cell);
+        }
+    }
+}
+
+}  // namespace kz
