@@ -191,6 +191,10 @@ bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open, i
     return MovePairsCode(singles, x0, y0, nearTrialOnly) != ReasonNone;
 }
 
+bool SinglesClash(const Singles& singles, int x0, int y0, bool nearTrialOnly) {
+    return MovePairsCode(singles, x0, y0, nearTrialOnly) != ReasonNone;
+}
+
 bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
     return ShowsDefect(Scan(cells, open)) || StandingTwiceCode(cells) != ReasonNone;
 }

@@ -3,6 +3,7 @@
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/QuickContradictions.h"
+#include "analysis/QuietBoard.h"
 #include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
 #include "model/DigitBits.h"
@@ -13,20 +14,18 @@ namespace {
 constexpr int LastLevel = 3;
 constexpr int EngineRank = 4;
 
-// The blocks found so far (W) and their open digits; every trial starts here.
+// The blocks found so far (W), their open digits and what those tell about
+// the board's quiet; every trial starts here.
 struct TrialStart {
     DigitMap<std::int32_t> blocks{};
     OpenDigits open{};
+    QuietBoard quiet{{}, {}};
 };
 
 // Plays the trial's singles once onto the board and tests it. A single
 // meeting a cell that another filled with a different digit is a clash. The
-// cells of all singles are emptied again afterwards. A trial without singles
-// is not tested.
-bool PlayedSinglesContradict(Board& t, OpenDigits& open) {
-    Singles singles;
-    FindSingles(open, singles);
-    if (singles.count == 0) return false;
+// cells of all singles are emptied again afterwards.
+bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles) {
     bool clash = false;
     for (int i = 0; i < singles.count; ++i) {
         const Single& s = singles.items[static_cast<std::size_t>(i)];
@@ -47,13 +46,26 @@ bool PlayedSinglesContradict(Board& t, OpenDigits& open) {
 }
 
 // Whether the trial of d at (x, y) contradicts itself at `level`. The map
-// stays as the start left it: the tests read the open digits.
+// stays as the start left it: the tests read the open digits. A level-3 trial
+// that makes no single is not tested. On a quiet start the first two levels
+// need no trial board, and level 3 takes the singles the quiet board names:
+// unless two clash in one cell, the order they are played in changes nothing.
 bool TrialFails(Board& t, const TrialStart& start, int level, int x, int y, int d) {
+    Singles singles;
+    const bool quiet = start.quiet.Quiet();
+    if (quiet && level < LastLevel) return start.quiet.TrialContradicts(x, y, d);
+    const bool named = quiet && !start.quiet.TrialSingles(x, y, d, singles);
+    if (named && singles.count == 0) return false;
     t.CellValue[x][y] = d;
     OpenDigits open = start.open;
     MarkPlacementOpen(open, x, y, d);
-    const bool contradicts = level < LastLevel ? TrialContradicts(t.CellValue, open, x, y, false)
-                                               : PlayedSinglesContradict(t, open);
+    bool contradicts = false;
+    if (level < LastLevel) {
+        contradicts = TrialContradicts(t.CellValue, open, x, y, false);
+    } else {
+        if (!named) FindSingles(open, singles);
+        contradicts = singles.count > 0 && PlayedSinglesContradict(t, open, singles);
+    }
     t.CellValue[x][y] = 0;
     return contradicts;
 }
@@ -73,6 +85,7 @@ bool RunLevel(Board& t, TrialStart& start, int level, int offset) {
                     t.WazaBlockMap[d][x][y] = level + offset;
                     start.blocks[d][x][y] = level + offset;
                     start.open[x][y] &= ~DigitBit(d);
+                    start.quiet = QuietBoard(t.CellValue, start.open);
                     changed = true;
                 }
             }
@@ -93,6 +106,7 @@ void RunLevels(Board& t, int lastLevel, int offset) {
     TrialStart start;
     start.blocks = t.BaseBlockMap;
     start.open = OpenDigitsOf(t);
+    start.quiet = QuietBoard(t.CellValue, start.open);
     t.WazaBlockMap = {};
     for (int level = 1; level <= lastLevel;) {
         const bool changed = RunLevel(t, start, level, offset);

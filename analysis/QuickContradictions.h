@@ -3,6 +3,7 @@
 // leave the board's determined-move list and ReasonCode alone.
 #pragma once
 
+#include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
 #include "model/Board.h"
 
@@ -12,6 +13,11 @@ namespace kz {
 // `nearTrialOnly` as at WazaRank 3.
 bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open, int x0, int y0,
                       bool nearTrialOnly);
+
+// Whether two singles of the list clash: two digits for one cell, or one digit
+// for two cells of a column, row or box (with `nearTrialOnly`, of the trial
+// cell's column, row or box only).
+bool SinglesClash(const Singles& singles, int x0, int y0, bool nearTrialOnly);
 
 // Whether the board has an empty cell without an open digit, a digit without a
 // place in some unit, or a digit standing twice in a unit: what

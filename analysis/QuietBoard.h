@@ -1,0 +1,45 @@
+// Trials on a quiet board: one with no single, no empty cell without an open
+// digit and no digit without a place in a unit. A trial digit there can only
+// make singles and gaps in the units it touches, so whether the trial
+// contradicts itself is read from where each digit is open in each unit,
+// without building the trial board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "analysis/Singles.h"
+#include "analysis/TrialBoard.h"
+#include "model/Board.h"
+
+namespace kz {
+
+class QuietBoard {
+  public:
+    QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open);
+
+    // False when the board has a single, an empty cell without an open digit,
+    // a digit without a place in a unit, or a filled cell with open digits.
+    bool Quiet() const { return quiet_; }
+
+    // On a quiet board: gathers the singles of the board with d written
+    // into the empty cell (x0, y0), in no particular order. Returns true, with
+    // the gathering cut short, when the trial leaves a digit without a place
+    // in a unit.
+    bool TrialSingles(int x0, int y0, int d, Singles& out) const;
+
+    // On a quiet board: what TrialContradicts answers for d written into
+    // (x0, y0), with every pair of singles counting everywhere.
+    bool TrialContradicts(int x0, int y0, int d) const;
+
+  private:
+    // Units 0..26: columns, rows, boxes. [d][unit]: the positions 1..9 along
+    // the unit where d is open.
+    std::array<std::array<std::uint16_t, 27>, 10> positions_{};
+    // [d]: bit `unit` set where d stands in the unit.
+    std::array<std::uint32_t, 10> placedIn_{};
+    OpenDigits open_{};
+    bool quiet_ = true;
+};
+
+}  // namespace kz

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analysis/Blocks.h"
+#include "analysis/BoxLine.h"
+#include "analysis/QuickContradictions.h"
+#include "analysis/QuietBoard.h"
+#include "model/BoardText.h"
+#include "support/PuzzleFiles.h"
+
+namespace kz {
+namespace {
+
+using SingleKey = std::tuple<int, int, int, int>;
+
+std::vector<SingleKey> Sorted(const Singles& singles) {
+    std::vector<SingleKey> keys;
+    for (int i = 0; i < singles.count; ++i) {
+        const Single& s = singles.items[static_cast<std::size_t>(i)];
+        keys.emplace_back(s.x, s.y, s.digit, static_cast<int>(s.found));
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The board after singles and pointing ran out: quiet unless it is stuck.
+void PlayToQuiet(Board& t, OpenDigits& open) {
+    for (;;) {
+        Singles singles;
+        FindSingles(open, singles);
+        if (singles.count == 0) {
+            const OpenDigits blocks = PointingBlocks(open);
+            bool pointed = false;
+            for (int x = 1; x <= 9; ++x) {
+                for (int y = 1; y <= 9; ++y) {
+                    pointed = pointed || (open[x][y] & blocks[x][y]) != 0;
+                    open[x][y] &= ~blocks[x][y];
+                }
+            }
+            FindSingles(open, singles);
+            if (!pointed || singles.count == 0) return;
+        }
+        const Single& s = singles.items[0];
+        if (t.CellValue[s.x][s.y] != 0) return;
+        t.CellValue[s.x][s.y] = s.digit;
+        MarkPlacementOpen(open, s.x, s.y, s.digit);
+    }
+}
+
+// Every trial on every quiet board met gets the answer and the singles that
+// the trial board itself gives.
+TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
+    int quietBoards = 0, contradictions = 0, trialsWithSingles = 0;
+    for (const auto& record : testing::ReadPuzzles("hard/magictour_top95.txt", 40)) {
+        Board t;
+        LoadGivens(t, record.puzzle);
+        ComputeBaseBlocks(t);
+        OpenDigits open = OpenDigitsOf(t);
+        PlayToQuiet(t, open);
+        const QuietBoard quiet(t.CellValue, open);
+        if (!quiet.Quiet()) continue;
+        ++quietBoards;
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) {
+                for (unsigned digits = open[x][y]; digits != 0; digits &= digits - 1) {
+                    const int d = LowestDigit(digits);
+                    SCOPED_TRACE(::testing::Message()
+                                 << BoardString(t) << " " << d << " at " << x << "," << y);
+                    Grid<std::int32_t> cells = t.CellValue;
+                    cells[x][y] = d;
+                    OpenDigits trial = open;
+                    MarkPlacementOpen(trial, x, y, d);
+                    const bool expected = TrialContradicts(cells, trial, x, y, false);
+                    EXPECT_EQ(quiet.TrialContradicts(x, y, d), expected);
+                    contradictions += expected ? 1 : 0;
+                    Singles named, found;
+                    if (quiet.TrialSingles(x, y, d, named)) continue;
+                    FindSingles(trial, found);
+                    EXPECT_EQ(Sorted(named), Sorted(found));
+                    trialsWithSingles += found.count > 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GE(quietBoards, 30);
+    EXPECT_GE(contradictions, 100);
+    EXPECT_GE(trialsWithSingles, 1000);
+}
+
+TEST(QuietBoard, BoardsThatAreNotQuiet) {
+    struct Case {
+        const char* name;
+        void (*change)(Grid<std::int32_t>& cells, OpenDigits& open);
+    };
+    const Case cases[] = {
+        {"a naked single", [](Grid<std::int32_t>&, OpenDigits& open) { open[1][1] = 1u << 5; }},
+        {"an empty cell without a digit",
+         [](Grid<std::int32_t>&, OpenDigits& open) { open[1][1] = 0; }},
+        {"a filled cell with open digits",
+         [](Grid<std::int32_t>& cells, OpenDigits&) { cells[1][1] = 4; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid<std::int32_t> cells{};
+        OpenDigits open{};
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) open[x][y] = 0x3FEu;
+        }
+        EXPECT_TRUE(QuietBoard(cells, open).Quiet()) << "the empty board is quiet";
+        c.change(cells, open);
+        EXPECT_FALSE(QuietBoard(cells, open).Quiet());
+    }
+}
+
+}  // namespace
+}  // namespace kz
