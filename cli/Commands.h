@@ -39,9 +39,9 @@ struct Command {
     std::vector<ValueOption> valueOptions = {};
     // Checks the options once before any puzzle; an error text, or "" when they are fine.
     std::function<std::string(const CommandOptions&)> check = {};
-    // A command that reads no puzzles: writes its own objects and returns the
-    // exit status. `run` is then unused.
-    std::function<int(const CommandOptions&, Streams)> produce = {};
+    // A command that reads no puzzles: writes its own objects, working on
+    // `jobs` threads, and returns the exit status. `run` is then unused.
+    std::function<int(const CommandOptions&, int jobs, Streams)> produce = {};
     // Works on the puzzle text alone when it can, without a Tables: appends
     // the command's fields to the object's JSON text, each as ,"name":value,
     // exactly as `run` would give them, and returns true; false when `run`

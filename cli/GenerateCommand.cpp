@@ -1,3 +1,4 @@
+#include <atomic>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -7,23 +8,22 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/GenerateProgress.h"
+#include "cli/InOrder.h"
 #include "cli/InputFile.h"
 #include "cli/PuzzleInput.h"
+#include "cli/QuestionMaker.h"
 #include "cli/StopSignals.h"
-#include "model/BoardText.h"
 #include "model/InputLines.h"
 #include "model/PuzzleText.h"
-#include "model/Random.h"
-#include "solve/EliminationGenerator.h"
 #include "solve/Patterns.h"
 #include "solve/QuestionGenerator.h"
 
 namespace kz::cli {
 namespace {
 
-// Budget windows without a question after which a pattern from a file is given
-// up; a drawn pattern is drawn again after one.
-constexpr int MostEmptyWindows = 20;
+// Questions in flight per job: enough to keep every thread busy past a slow one.
+constexpr std::size_t QuestionsPerJob = 4;
 
 const std::map<std::string, GenerationMode, std::less<>> Modes{
     {"basic", GenerationMode::Basic},
@@ -108,167 +108,94 @@ std::optional<std::string> ReadPattern(const std::string& path, std::ostream& er
     return std::nullopt;
 }
 
-// What one question is made from: the generator's mode and options, and the
-// pattern, a named kind drawn with its options or the cells of a file.
-struct QuestionRequest {
-    GenerationMode mode = GenerationMode::Basic;
-    GenerationOptions generation{};
-    std::string patternName{};
-    PatternOptions pattern{};
-    std::string filePattern{};
-};
-
-// Puts the pattern on the board: a new random one of a named kind, or the
-// cells of the file's puzzle as given 1s.
-void PlacePattern(Tables& t, const QuestionRequest& request) {
-    if (const auto kind = PatternKinds.find(request.patternName); kind != PatternKinds.end()) {
-        MakePattern(t, kind->second, request.pattern);
-        return;
+// What every question of the run is made from, or nullopt after saying on
+// err why the pattern file cannot be read.
+std::optional<QuestionRequest> RequestOf(const CommandOptions& options, std::ostream& err) {
+    Tables startup;
+    SetStartupOptions(startup);
+    QuestionRequest request;
+    request.seed = WholeNumber(options.Value("--seed"));
+    if (IsElimination(options)) {
+        request.elimination = true;
+        return request;
     }
-    std::string cells = request.filePattern;
-    for (char& c : cells) c = c == '.' ? '.' : '1';
-    LoadGivens(t, cells);
+    request.mode = Modes.at(ModeName(options));
+    request.generation = GenerationOptionsOf(startup, options);
+    request.pattern = PatternOptionsOf(options);
+    const std::string patternName = options.Value("--pattern").value_or("180");
+    if (const auto kind = PatternKinds.find(patternName); kind != PatternKinds.end()) {
+        request.drawnKind = kind->second;
+        return request;
+    }
+    auto pattern = ReadPattern(patternName, err);
+    if (!pattern) return std::nullopt;
+    request.filePattern = std::move(*pattern);
+    return request;
 }
 
-struct Progress {
-    bool show = false;
-    std::ostream& err;
-    int made = 0;
-
-    void Tries(long tries) const {
-        if (show && tries >= 0 && tries % 1000 == 0) {
-            err << "\r" << made << " questions, " << tries << " tries" << std::flush;
-        }
+// Writes the question's line whole and at once, or says why it has none;
+// false ends the run.
+bool Emit(const QuestionJob& job, std::ostream& out, GenerateProgress& progress, int& status) {
+    switch (job.end) {
+        case QuestionEnd::Made:
+            out << job.text << std::flush;
+            if (!out) return false;
+            progress.Question();
+            return true;
+        case QuestionEnd::Refused:
+        case QuestionEnd::NoQuestion:
+            progress.Say(job.text);
+            status = ExitBadLine;
+            return false;
+        case QuestionEnd::Stopped:
+            break;
     }
-    void Question() {
-        ++made;
-        if (show) err << "\r" << made << " questions done          " << std::flush;
-    }
-    void End() const {
-        if (show && made > 0) err << "\n";
-    }
-};
-
-// The question on the board with the fields of `rate`.
-Json QuestionJson(const Tables& t, long tries) {
-    Json out{{"puzzle", BoardString(t)}};
-    AddRatingFields(t, t.HighSensitivity == 1, out);
-    out["tries"] = tries;
-    return out;
-}
-
-// Writes the question's line whole at once, so that a run stopped at any
-// moment leaves no line cut and none held back.
-void WriteQuestion(std::ostream& out, const Tables& t, long tries) {
-    out << QuestionJson(t, tries).dump() << "\n" << std::flush;
-}
-
-enum class PatternRun { Question, NoQuestion, Refused, Stopped };
-
-// Generates on the pattern of the board until one question is printed, the
-// pattern is refused, or `windows` budget windows pass without a question.
-// `tries` counts on over every pattern of the question.
-PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, const GenerationOptions& options,
-                             int windows, long& tries, Progress& progress, std::ostream& out,
-                             std::ostream& err) {
-    const long before = tries;
-    PatternRun run = PatternRun::NoQuestion;
-    int emptyWindows = 0;
-    GeneratorEvents events;
-    events.counting = [&progress, before](long q) { progress.Tries(q < 0 ? q : before + q); };
-    events.finished = [&](Tables& board, const GenerationOutcome& outcome) {
-        tries = before + outcome.tries;
-        switch (outcome.result) {
-            case GenerationResult::Question:
-                WriteQuestion(out, board, tries);
-                run = PatternRun::Question;
-                return false;
-            case GenerationResult::BudgetUsedUp:
-                if (StopSignals::Received() != 0) {
-                    run = PatternRun::Stopped;
-                    return false;
-                }
-                return ++emptyWindows < windows;
-            case GenerationResult::TooFewCells:
-                err << "kazumado-cli: the pattern needs 17 cells or more\n";
-                break;
-            case GenerationResult::PatternError:
-                err << "kazumado-cli: the pattern leaves two empty lines in a band or stack\n";
-                break;
-        }
-        run = PatternRun::Refused;
-        return false;
-    };
-    GenerateQuestion(t, mode, options, events);
-    return run;
-}
-
-// One question: a pattern from the file, or drawn patterns, one after another,
-// until one gives a question within a budget window, or a signal asks to stop
-// (Stopped). Refused or NoQuestion after saying why.
-PatternRun GenerateOne(Tables& t, const QuestionRequest& request, Progress& progress, Streams io) {
-    const bool drawn = PatternKinds.contains(request.patternName);
-    long tries = 0;
-    for (;;) {
-        PlacePattern(t, request);
-        const PatternRun run =
-            GenerateOnPattern(t, request.mode, request.generation, drawn ? 1 : MostEmptyWindows,
-                              tries, progress, io.out, io.err);
-        if (run != PatternRun::NoQuestion) return run;
-        if (!drawn) {
-            io.err << "kazumado-cli: no question on the pattern after " << MostEmptyWindows
-                   << " budget windows\n";
-            return run;
-        }
-    }
+    return false;
 }
 
 // The end of a run: the status it gives, after saying so when a signal
 // stopped it.
-int EndRun(const Progress& progress, int status) {
-    progress.End();
+int EndRun(GenerateProgress& progress, int status) {
+    progress.Finish();
     const int signal = StopSignals::Received();
     if (signal == 0) return status;
-    progress.err << "kazumado-cli: generate stopped by " << SignalName(signal) << " after "
-                 << progress.made << (progress.made == 1 ? " question" : " questions") << "\n";
+    const int made = progress.Made();
+    progress.Say("kazumado-cli: generate stopped by " + std::string(SignalName(signal)) +
+                 " after " + std::to_string(made) + (made == 1 ? " question\n" : " questions\n"));
     return StoppedStatus(signal);
 }
 
-int RunGenerate(const CommandOptions& options, Streams io) {
+// Makes the questions on `jobs` threads and writes each line as soon as it
+// and every question before it are made. The first question without one, a
+// failed write or a signal ends the run; the questions after it are dropped.
+int RunGenerate(const CommandOptions& options, int jobs, Streams io) {
     const StopSignals stopSignals;
-    Tables t;
-    SetStartupOptions(t);
-    ResetAll(t);
-    if (const auto seed = WholeNumber(options.Value("--seed"))) FixRandomSeed(t, *seed);
+    const auto request = RequestOf(options, io.err);
+    if (!request) return ExitUsage;
     const auto count = WholeNumber(options.Value("--count")).value_or(1);
-    Progress progress{io.showProgress, io.err};
-    if (IsElimination(options)) {
-        EliminationEvents events;
-        events.finished = [&](Tables& board) {
-            WriteQuestion(io.out, board, 0);
-            progress.Question();
-            return static_cast<std::uint64_t>(progress.made) < count && io.out &&
-                   StopSignals::Received() == 0;
-        };
-        GenerateByElimination(t, events);
-        return EndRun(progress, 0);
-    }
-    QuestionRequest request{.mode = Modes.at(ModeName(options)),
-                            .generation = GenerationOptionsOf(t, options),
-                            .patternName = options.Value("--pattern").value_or("180"),
-                            .pattern = PatternOptionsOf(options)};
-    if (!PatternKinds.contains(request.patternName)) {
-        const auto pattern = ReadPattern(request.patternName, io.err);
-        if (!pattern) return ExitUsage;
-        request.filePattern = *pattern;
-    }
-    for (std::uint64_t i = 0; i < count && io.out && StopSignals::Received() == 0; ++i) {
-        const PatternRun run = GenerateOne(t, request, progress, io);
-        if (run == PatternRun::Stopped) break;
-        if (run != PatternRun::Question) return EndRun(progress, ExitBadLine);
-        progress.Question();
-    }
-    return EndRun(progress, 0);
+    GenerateProgress progress(io.showProgress, !request->elimination, io.err);
+    std::atomic<bool> ending{false};
+    QuestionHooks hooks;
+    hooks.stopRequested = [&ending] {
+        return ending.load(std::memory_order_relaxed) || StopSignals::Received() != 0;
+    };
+    if (io.showProgress) hooks.tried = [&progress](long tries) { progress.AddTries(tries); };
+    std::uint64_t numbered = 0;
+    const auto nextQuestion = [&](QuestionJob& job) {
+        if (numbered == count || hooks.stopRequested()) return false;
+        job.number = numbered++;
+        return true;
+    };
+    const auto make = [&](QuestionJob& job) { MakeQuestion(*request, hooks, job); };
+    int status = 0;
+    const auto write = [&](const QuestionJob& job) {
+        if (Emit(job, io.out, progress, status)) return true;
+        ending = true;
+        return false;
+    };
+    RunInOrder<QuestionJob>(jobs, QuestionsPerJob * static_cast<std::size_t>(jobs),
+                            {nextQuestion, make, write});
+    return EndRun(progress, status);
 }
 
 }  // namespace

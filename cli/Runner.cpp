@@ -57,8 +57,8 @@ void PrintHelp(std::ostream& out) {
         out << "\n      " << c.summary << "\n";
     }
     out << "\nOptions:\n  --help     this text\n  --version  the version\n"
-           "  --jobs N   every command: puzzles worked on at once (default: the number of\n"
-           "             cores); the output is the same, in input order\n"
+           "  --jobs N   every command: puzzles (for generate: questions) worked on at once\n"
+           "             (default: the number of cores); the output is the same, in order\n"
            "  --first-line N\n"
            "             every command: number the first input line N (default 1), so that\n"
            "             a piece of a longer list reports the line numbers of the whole\n";
@@ -347,7 +347,7 @@ int RunArgs(const std::vector<std::string>& args, Streams io) {
                    << "')\n";
             return ExitUsage;
         }
-        return inv->command->produce(inv->options, io);
+        return inv->command->produce(inv->options, inv->jobs, io);
     }
     if (inv->file.empty() || inv->file == "-")
         return ProcessLines(*inv, io.in, "standard input", io);

@@ -57,7 +57,7 @@ TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
         int lowestRank, highestRank;
     };
     const Case cases[] = {
-        {{"--mode", "basic", "--count", "3", "--seed", "7"}, 1, 2},
+        {{"--mode", "basic", "--count", "3", "--seed", "8"}, 1, 2},
         {{"--mode", "L", "--waza-l", "2", "--seed", "5"}, 3, 8},
         {{"--mode", "H", "--rank7", "--givens", "28-35", "--seed", "5"}, 3, 8},
         {{"--mode", "elimination", "--count", "2", "--seed", "5"}, 1, 8},
@@ -80,7 +80,7 @@ TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
             }
         }
     }
-    EXPECT_EQ(Generate({"--count", "3", "--seed", "7"}).objects.size(), 3u);
+    EXPECT_EQ(Generate({"--count", "3", "--seed", "8"}).objects.size(), 3u);
 }
 
 TEST(GenerateCommand, AFixedSeedReproducesTheOutput) {

@@ -1,6 +1,6 @@
 // kazumado-cli generate run as a program and stopped by a signal while it
 // works: each question's line is in the output, whole, as soon as it is made,
-// and the run ends with the lines made so far.
+// and the run ends with the lines made so far, in order, on any number of jobs.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Runner.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -52,6 +53,15 @@ bool LineWhileRunning(const TempFolder& dir, const std::string& name, pid_t pid)
     }
 }
 
+// The output of an unstopped run of `count` questions.
+std::string Questions(std::size_t count, const std::string& seed) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    cli::RunCli({"generate", "--count", std::to_string(count), "--seed", seed, "--jobs", "1"},
+                {in, out, err});
+    return out.str();
+}
+
 // The exit status, or -1 when a signal ended the process.
 int ExitStatus(pid_t pid) {
     int waitStatus = 0;
@@ -64,11 +74,13 @@ TEST(GenerateStopped, BySignalAfterWholeLines) {
         int signal;
         int status;
         const char* name;
+        const char* jobs;
     };
-    for (const Case& c : {Case{SIGINT, 130, "SIGINT"}, Case{SIGTERM, 143, "SIGTERM"}}) {
+    for (const Case& c : {Case{SIGINT, 130, "SIGINT", "1"}, Case{SIGTERM, 143, "SIGTERM", "2"}}) {
         SCOPED_TRACE(c.name);
         const TempFolder dir;
-        const pid_t pid = Start(dir, {"generate", "--count", "1000", "--seed", "9"});
+        const pid_t pid =
+            Start(dir, {"generate", "--count", "1000", "--seed", "9", "--jobs", c.jobs});
         ASSERT_NE(pid, 0);
         ASSERT_TRUE(LineWhileRunning(dir, "out", pid)) << "the first question waits for more";
         kill(pid, c.signal);
@@ -83,6 +95,7 @@ TEST(GenerateStopped, BySignalAfterWholeLines) {
             EXPECT_EQ(question["puzzle"].get<std::string>().size(), 81u);
         }
         EXPECT_LT(made, 1000u);
+        EXPECT_EQ(out, Questions(made, "9")) << "the first questions of the seed";
         EXPECT_EQ(dir.Read("err"), "kazumado-cli: generate stopped by " + std::string(c.name) +
                                        " after " + std::to_string(made) +
                                        (made == 1 ? " question\n" : " questions\n"));
