@@ -183,20 +183,39 @@ void CheckDeadEnd(Board& t, const OpenDigits& open) {
     Note(t, NoPlaceCode(scan));
 }
 
-bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open, int x0, int y0,
-                      bool nearTrialOnly) {
+bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
     if (ShowsDefect(Scan(cells, open))) return true;
     Singles singles;
     FindSingles(open, singles);
-    return MovePairsCode(singles, x0, y0, nearTrialOnly) != ReasonNone;
+    return SinglesClash(singles);
 }
 
-bool SinglesClash(const Singles& singles, int x0, int y0, bool nearTrialOnly) {
-    return MovePairsCode(singles, x0, y0, nearTrialOnly) != ReasonNone;
+// One pass instead of every pair: a cell keeps the digits named for it, a
+// digit the units of the cells named for it.
+bool SinglesClash(const Singles& singles) {
+    std::array<std::uint16_t, 81> named{};
+    std::array<std::uint32_t, 10> unitsOf{};
+    for (int i = 0; i < singles.count; ++i) {
+        const Single& s = singles.items[static_cast<std::size_t>(i)];
+        std::uint16_t& digits = named[static_cast<std::size_t>(9 * (s.x - 1) + s.y - 1)];
+        const auto bit = static_cast<std::uint16_t>(DigitBit(s.digit));
+        if (digits == bit) continue;
+        if (digits != 0) return true;
+        digits = bit;
+        const std::uint32_t units =
+            1u << (s.x - 1) | 1u << (s.y + 8) | 1u << (BoxNumber(s.x, s.y) + 17);
+        if ((unitsOf[s.digit] & units) != 0) return true;
+        unitsOf[s.digit] |= units;
+    }
+    return false;
+}
+
+bool ShowsDefect(const Grid<std::int32_t>& cells, const OpenDigits& open) {
+    return ShowsDefect(Scan(cells, open));
 }
 
 bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
-    return ShowsDefect(Scan(cells, open)) || StandingTwiceCode(cells) != ReasonNone;
+    return ShowsDefect(cells, open) || StandingTwiceCode(cells) != ReasonNone;
 }
 
 void CheckTrialContradiction(Board& t, int x0, int y0, [[maybe_unused]] int d0) {

@@ -24,8 +24,10 @@ struct TrialStart {
 
 // Plays the trial's singles once onto the board and tests it. A single
 // meeting a cell that another filled with a different digit is a clash. The
-// cells of all singles are emptied again afterwards.
-bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles) {
+// cells of all singles are emptied again afterwards. On a quiet start the
+// quiet board tells whether a digit now stands twice.
+bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles,
+                             const TrialStart& start, int x0, int y0, int d) {
     bool clash = false;
     for (int i = 0; i < singles.count; ++i) {
         const Single& s = singles.items[static_cast<std::size_t>(i)];
@@ -37,7 +39,10 @@ bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles)
             clash = true;
         }
     }
-    const bool contradicts = clash || BoardContradicts(t.CellValue, open);
+    const bool contradicts =
+        clash || (start.quiet.Quiet() ? start.quiet.StandsTwice(x0, y0, d, singles) ||
+                                            ShowsDefect(t.CellValue, open)
+                                      : BoardContradicts(t.CellValue, open));
     for (int i = 0; i < singles.count; ++i) {
         const Single& s = singles.items[static_cast<std::size_t>(i)];
         t.CellValue[s.x][s.y] = 0;
@@ -61,10 +66,11 @@ bool TrialFails(Board& t, const TrialStart& start, int level, int x, int y, int 
     MarkPlacementOpen(open, x, y, d);
     bool contradicts = false;
     if (level < LastLevel) {
-        contradicts = TrialContradicts(t.CellValue, open, x, y, false);
+        contradicts = TrialContradicts(t.CellValue, open);
     } else {
         if (!named) FindSingles(open, singles);
-        contradicts = singles.count > 0 && PlayedSinglesContradict(t, open, singles);
+        contradicts =
+            singles.count > 0 && PlayedSinglesContradict(t, open, singles, start, x, y, d);
     }
     t.CellValue[x][y] = 0;
     return contradicts;

@@ -9,15 +9,18 @@
 
 namespace kz {
 
-// Whether CheckTrialContradiction would find a contradiction on this board;
-// `nearTrialOnly` as at WazaRank 3.
-bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open, int x0, int y0,
-                      bool nearTrialOnly);
+// Whether CheckTrialContradiction would find a contradiction on this board,
+// with every pair of determined moves counting everywhere (as at any
+// WazaRank but 3).
+bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open);
 
 // Whether two singles of the list clash: two digits for one cell, or one digit
-// for two cells of a column, row or box (with `nearTrialOnly`, of the trial
-// cell's column, row or box only).
-bool SinglesClash(const Singles& singles, int x0, int y0, bool nearTrialOnly);
+// for two cells of a column, row or box.
+bool SinglesClash(const Singles& singles);
+
+// Whether the board has an empty cell without an open digit or a digit
+// without a place in some unit.
+bool ShowsDefect(const Grid<std::int32_t>& cells, const OpenDigits& open);
 
 // Whether the board has an empty cell without an open digit, a digit without a
 // place in some unit, or a digit standing twice in a unit: what

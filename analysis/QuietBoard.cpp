@@ -122,7 +122,10 @@ QuietBoard::QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open) 
             const int v = cells[x][y];
             if (v != 0) {
                 quiet_ = quiet_ && m == 0 && v >= 1 && v <= 9;
-                if (v >= 1 && v <= 9) placedIn_[static_cast<std::size_t>(v)] |= OwnUnits(x, y);
+                if (v < 1 || v > 9) continue;
+                std::uint32_t& placed = placedIn_[static_cast<std::size_t>(v)];
+                twice_ = twice_ || (placed & OwnUnits(x, y)) != 0;
+                placed |= OwnUnits(x, y);
                 continue;
             }
             quiet_ = quiet_ && DigitCount(m) >= 2;
@@ -183,9 +186,29 @@ bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
     return false;
 }
 
+bool QuietBoard::StandsTwice(int x0, int y0, int d, const Singles& played) const {
+    std::array<std::uint32_t, 10> units = placedIn_;
+    const auto place = [&units](int x, int y, int e) {
+        std::uint32_t& unitsOfDigit = units[static_cast<std::size_t>(e)];
+        const bool twice = (unitsOfDigit & OwnUnits(x, y)) != 0;
+        unitsOfDigit |= OwnUnits(x, y);
+        return twice;
+    };
+    if (twice_ || place(x0, y0, d)) return true;
+    std::array<bool, 81> filled{};
+    for (int i = 0; i < played.count; ++i) {
+        const Single& s = played.items[static_cast<std::size_t>(i)];
+        bool& cell = filled[static_cast<std::size_t>(9 * (s.x - 1) + s.y - 1)];
+        if (cell) continue;
+        cell = true;
+        if (place(s.x, s.y, s.digit)) return true;
+    }
+    return false;
+}
+
 bool QuietBoard::TrialContradicts(int x0, int y0, int d) const {
     Singles singles;
-    return TrialSingles(x0, y0, d, singles) || SinglesClash(singles, x0, y0, false);
+    return TrialSingles(x0, y0, d, singles) || SinglesClash(singles);
 }
 
 }  // namespace kz

@@ -28,6 +28,11 @@ class QuietBoard {
     // in a unit.
     bool TrialSingles(int x0, int y0, int d, Singles& out) const;
 
+    // On a quiet board: whether some digit stands twice in a unit once d is
+    // written into (x0, y0) and the trial's singles `played` into their cells
+    // (none of them naming a cell for two digits).
+    bool StandsTwice(int x0, int y0, int d, const Singles& played) const;
+
     // On a quiet board: what TrialContradicts answers for d written into
     // (x0, y0), with every pair of singles counting everywhere.
     bool TrialContradicts(int x0, int y0, int d) const;
@@ -40,6 +45,8 @@ class QuietBoard {
     std::array<std::uint32_t, 10> placedIn_{};
     OpenDigits open_{};
     bool quiet_ = true;
+    // Some digit stands twice in a unit already.
+    bool twice_ = false;
 };
 
 }  // namespace kz

@@ -7,6 +7,7 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/BoxLine.h"
+#include "analysis/Contradictions.h"
 #include "analysis/QuickContradictions.h"
 #include "analysis/QuietBoard.h"
 #include "model/BoardText.h"
@@ -51,8 +52,22 @@ void PlayToQuiet(Board& t, OpenDigits& open) {
     }
 }
 
-// Every trial on every quiet board met gets the answer and the singles that
-// the trial board itself gives.
+// The trial's singles played as the level-3 trial plays them: whether a
+// digit stands twice then is what the board itself shows.
+void ExpectSameStandingTwice(const QuietBoard& quiet, int x0, int y0, int d, const Singles& found,
+                             Grid<std::int32_t> cells, OpenDigits open) {
+    for (int i = 0; i < found.count; ++i) {
+        const Single& s = found.items[static_cast<std::size_t>(i)];
+        if (cells[s.x][s.y] != 0 && cells[s.x][s.y] != s.digit) return;
+        cells[s.x][s.y] = s.digit;
+        MarkPlacementOpen(open, s.x, s.y, s.digit);
+    }
+    EXPECT_EQ(quiet.StandsTwice(x0, y0, d, found) || ShowsDefect(cells, open),
+              BoardContradicts(cells, open));
+}
+
+// Every trial on every quiet board met gets the answer of the board's own
+// contradiction test, and the singles that the trial board itself gives.
 TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
     int quietBoards = 0, contradictions = 0, trialsWithSingles = 0;
     for (const auto& record : testing::ReadPuzzles("hard/magictour_top95.txt", 40)) {
@@ -74,7 +89,13 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
                     cells[x][y] = d;
                     OpenDigits trial = open;
                     MarkPlacementOpen(trial, x, y, d);
-                    const bool expected = TrialContradicts(cells, trial, x, y, false);
+                    Board trialBoard = t;
+                    trialBoard.CellValue = cells;
+                    trialBoard.WazaRank = 4;
+                    trialBoard.ReasonCode = 0;
+                    CheckTrialContradiction(trialBoard, x, y, trial);
+                    const bool expected = trialBoard.ReasonCode >= 1;
+                    EXPECT_EQ(TrialContradicts(cells, trial), expected);
                     EXPECT_EQ(quiet.TrialContradicts(x, y, d), expected);
                     contradictions += expected ? 1 : 0;
                     Singles named, found;
@@ -82,6 +103,7 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
                     FindSingles(trial, found);
                     EXPECT_EQ(Sorted(named), Sorted(found));
                     trialsWithSingles += found.count > 0 ? 1 : 0;
+                    ExpectSameStandingTwice(quiet, x, y, d, found, cells, trial);
                 }
             }
         }
@@ -89,6 +111,31 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
     EXPECT_GE(quietBoards, 30);
     EXPECT_GE(contradictions, 100);
     EXPECT_GE(trialsWithSingles, 1000);
+}
+
+TEST(QuickContradictions, SinglesClash) {
+    struct Case {
+        const char* name;
+        std::vector<Single> singles;
+        bool clash;
+    };
+    using F = SingleFound;
+    const Case cases[] = {
+        {"one cell named twice with its digit", {{5, 1, 1, F::Box}, {5, 1, 1, F::Cell}}, false},
+        {"two digits for one cell", {{5, 1, 1, F::Box}, {6, 1, 1, F::Cell}}, true},
+        {"one digit twice in a column", {{5, 1, 1, F::Box}, {5, 1, 9, F::Row}}, true},
+        {"one digit twice in a row", {{5, 1, 4, F::Box}, {5, 9, 4, F::Column}}, true},
+        {"one digit twice in a box", {{5, 1, 1, F::Row}, {5, 2, 2, F::Row}}, true},
+        {"one digit in two units apart", {{5, 1, 1, F::Box}, {5, 4, 4, F::Box}}, false},
+        {"two digits in one column", {{5, 1, 1, F::Box}, {6, 1, 9, F::Box}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Singles singles;
+        for (const Single& s : c.singles)
+            singles.items[static_cast<std::size_t>(singles.count++)] = s;
+        EXPECT_EQ(SinglesClash(singles), c.clash);
+    }
 }
 
 TEST(QuietBoard, BoardsThatAreNotQuiet) {
