@@ -85,8 +85,10 @@ bool RunLevel(Board& t, TrialStart& start, int level, int offset) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.CellValue[x][y] != 0) continue;
-            for (int d = 1; d <= 9; ++d) {
-                if (start.blocks[d][x][y] != 0 || t.WazaBlockMap[d][x][y] != 0) continue;
+            // The open digits are the candidates without a block; a recorded
+            // entry is a block too.
+            for (unsigned digits = start.open[x][y]; digits != 0; digits &= digits - 1) {
+                const int d = LowestDigit(digits);
                 if (TrialFails(t, start, level, x, y, d)) {
                     t.WazaBlockMap[d][x][y] = level + offset;
                     start.blocks[d][x][y] = level + offset;

@@ -98,18 +98,47 @@ constexpr PeerTable Peers = [] {
     return table;
 }();
 
-// Calls `visit` for every peer of (x0, y0), each once.
-template <typename Visit>
-void ForEachPeer(int x0, int y0, Visit visit) {
-    for (int i = 1; i <= 9; ++i) {
-        if (i != y0) visit(x0, i);
-        if (i != x0) visit(i, y0);
+using CellSet = QuietBoard::CellSet;
+
+constexpr int CellIndex(int x, int y) {
+    return 9 * (x - 1) + y - 1;
+}
+
+constexpr void Insert(CellSet& set, int index) {
+    if (index < 64) {
+        set.low |= std::uint64_t{1} << index;
+    } else {
+        set.high |= std::uint64_t{1} << (index - 64);
     }
-    const int bx = 3 * BandOf(x0), by = 3 * BandOf(y0);
-    for (int x = bx + 1; x <= bx + 3; ++x) {
-        for (int y = by + 1; y <= by + 3; ++y) {
-            if (x != x0 && y != y0) visit(x, y);
+}
+
+// The peers of every cell [index].
+constexpr std::array<CellSet, 81> PeerCells = [] {
+    std::array<CellSet, 81> table{};
+    for (int x0 = 1; x0 <= 9; ++x0) {
+        for (int y0 = 1; y0 <= 9; ++y0) {
+            for (int x = 1; x <= 9; ++x) {
+                for (int y = 1; y <= 9; ++y) {
+                    const bool peer = x == x0 || y == y0 || BoxNumber(x, y) == BoxNumber(x0, y0);
+                    if (peer && (x != x0 || y != y0))
+                        Insert(table[CellIndex(x0, y0)], CellIndex(x, y));
+                }
+            }
         }
+    }
+    return table;
+}();
+
+// Calls `visit` with (x, y) of every cell of `set`.
+template <typename Visit>
+void ForEachCell(const CellSet& set, Visit visit) {
+    for (std::uint64_t low = set.low; low != 0; low &= low - 1) {
+        const int index = std::countr_zero(low);
+        visit(index / 9 + 1, index % 9 + 1);
+    }
+    for (std::uint64_t high = set.high; high != 0; high &= high - 1) {
+        const int index = 64 + std::countr_zero(high);
+        visit(index / 9 + 1, index % 9 + 1);
     }
 }
 
@@ -129,6 +158,11 @@ QuietBoard::QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open) 
                 continue;
             }
             quiet_ = quiet_ && DigitCount(m) >= 2;
+            if (DigitCount(m) == 2) {
+                for (unsigned digits = m; digits != 0; digits &= digits - 1)
+                    Insert(pairsWith_[static_cast<std::size_t>(LowestDigit(digits))],
+                           CellIndex(x, y));
+            }
             for (unsigned digits = m; digits != 0; digits &= digits - 1) {
                 auto& positions = positions_[static_cast<std::size_t>(LowestDigit(digits))];
                 positions[static_cast<std::size_t>(ColumnUnit(x))] |= DigitBit(y);
@@ -177,11 +211,11 @@ bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
             if (OneDigit(left)) AddAt(out, e, unit, left);
         }
     }
-    // Peers left with one open digit.
-    ForEachPeer(x0, y0, [&](int x, int y) {
-        if (!HasDigit(open_[x][y], d)) return;
-        const unsigned rest = open_[x][y] & ~DigitBit(d);
-        if (OneDigit(rest)) Add(out, LowestDigit(rest), x, y, SingleFound::Cell);
+    // Peers left with one open digit: those whose two digits include d.
+    const CellSet& pairs = pairsWith_[static_cast<std::size_t>(d)];
+    const CellSet& cellPeers = PeerCells[static_cast<std::size_t>(CellIndex(x0, y0))];
+    ForEachCell({pairs.low & cellPeers.low, pairs.high & cellPeers.high}, [&](int x, int y) {
+        Add(out, LowestDigit(open_[x][y] & ~DigitBit(d)), x, y, SingleFound::Cell);
     });
     return false;
 }

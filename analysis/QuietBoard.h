@@ -37,12 +37,20 @@ class QuietBoard {
     // (x0, y0), with every pair of singles counting everywhere.
     bool TrialContradicts(int x0, int y0, int d) const;
 
+    // A set of cells, bit 9·(x−1) + y − 1 over two words.
+    struct CellSet {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+    };
+
   private:
     // Units 0..26: columns, rows, boxes. [d][unit]: the positions 1..9 along
     // the unit where d is open.
     std::array<std::array<std::uint16_t, 27>, 10> positions_{};
     // [d]: bit `unit` set where d stands in the unit.
     std::array<std::uint32_t, 10> placedIn_{};
+    // [d]: the empty cells whose two open digits include d.
+    std::array<CellSet, 10> pairsWith_{};
     OpenDigits open_{};
     bool quiet_ = true;
     // Some digit stands twice in a unit already.
