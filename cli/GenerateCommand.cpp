@@ -189,6 +189,9 @@ PatternRun GenerateOnPattern(Tables& t, GenerationMode mode, const GenerationOpt
                     return false;
                 }
                 return ++emptyWindows < windows;
+            case GenerationResult::Stopped:  // a stopped run ends without this call
+                run = PatternRun::Stopped;
+                return false;
             case GenerationResult::TooFewCells:
                 err << "kazumado-cli: the pattern needs 17 cells or more\n";
                 break;
