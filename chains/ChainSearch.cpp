@@ -27,20 +27,20 @@ void DropHighestRanks(Board& t, int rankCorrection) {
 }
 
 ChainSearchEnd RunSearch(Board& t, ChainMode mode, const ChainOptions& options,
-                         const LoopShown& shown) {
-    if (mode == ChainMode::Xcycle) return XcycleSearch(t, options, shown);
+                         const LoopShown& shown, const ChainStop& stop) {
+    if (mode == ChainMode::Xcycle) return XcycleSearch(t, options, shown, stop);
     ChainOptions niceLoop = options;
     niceLoop.grouping = false;
-    return NiceLoopSearch(t, niceLoop, shown);
+    return NiceLoopSearch(t, niceLoop, shown, stop);
 }
 
 }  // namespace
 
 ChainSearchEnd ChainSearch(Board& board, ChainMode mode, const ChainOptions& options,
-                           const LoopShown& shown) {
+                           const LoopShown& shown, const ChainStop& stop) {
     Board searched = board;
     DropHighestRanks(searched, options.rankCorrection);
-    const ChainSearchEnd end = RunSearch(searched, mode, options, shown);
+    const ChainSearchEnd end = RunSearch(searched, mode, options, shown, stop);
     board.WireUsed = searched.WireUsed;
     board.WireRec = searched.WireRec;
     board.CurrentWire = searched.CurrentWire;

@@ -12,9 +12,11 @@ struct ChainSearchEnd {
     // Every start cell was run (no answer ended the search).
     bool ranToEnd = false;
     int loopsShown = 0;
+    // The caller's stop request ended the search.
+    bool stopped = false;
 };
 
 ChainSearchEnd ChainSearch(Board& board, ChainMode mode, const ChainOptions& options,
-                           const LoopShown& shown);
+                           const LoopShown& shown, const ChainStop& stop = {});
 
 }  // namespace kz

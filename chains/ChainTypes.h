@@ -61,6 +61,10 @@ struct LoopFound {
 // in its link store); true continues the search, false ends it.
 using LoopShown = std::function<bool(const Board& searched, const LoopFound&)>;
 
+// Asked every few hundred nodes of a search and before each loop is shown;
+// true ends the search at once, without showing more.
+using ChainStop = std::function<bool()>;
+
 struct ChainOptions {
     int maxLinks = 8;
     bool hide = true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chains/ChainBoard.h"
+#include "chains/ChainStopCheck.h"
 #include "chains/LinkWriting.h"
 #include "chains/Wires.h"
 
@@ -14,11 +15,13 @@ constexpr int ShortestLoop = 4;
 
 class NiceLoopRun {
   public:
-    NiceLoopRun(Board& t, const ChainOptions& options, const LoopShown& shown)
+    NiceLoopRun(Board& t, const ChainOptions& options, const LoopShown& shown,
+                const ChainStop& stop)
         : board_(t),
           hide_(options.hide),
           maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
           shown_(shown),
+          stop_(stop),
           pairs_(BuildPairCodes(t)),
           firstX_(options.startX),
           firstY_(options.startY) {
@@ -36,7 +39,7 @@ class NiceLoopRun {
                 for (int p = 1; p <= 2 && !stopped_; ++p) RunOne(d, static_cast<LinkRole>(p));
             }
         }
-        return {!stopped_, loopsShown_};
+        return {!stopped_, loopsShown_, stop_.Stopped()};
     }
 
   private:
@@ -71,6 +74,10 @@ class NiceLoopRun {
     }
 
     void ScanNode() {
+        if (stop_.AtNode()) {
+            stopped_ = true;
+            return;
+        }
         const ChainEntry cur = path_[length_];
         for (int pos = 1; pos <= 27; ++pos) {
             const CellRef next = NeighbourAt(cur.x, cur.y, pos);
@@ -177,6 +184,10 @@ class NiceLoopRun {
     }
 
     void Show(LoopKind kind) {
+        if (stop_.BeforeLoop()) {
+            stopped_ = true;
+            return;
+        }
         const int n = length_;
         ClearAllWires(board_);
         for (int j = 1; j <= n; ++j) {
@@ -198,6 +209,7 @@ class NiceLoopRun {
     const bool hide_;
     const int maxLinks_;
     const LoopShown& shown_;
+    ChainStopCheck stop_;
     const PairCodes pairs_;
     const int firstX_, firstY_;
     Grid<unsigned> masks_{};
@@ -214,8 +226,9 @@ class NiceLoopRun {
 
 }  // namespace
 
-ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown) {
-    return NiceLoopRun(t, options, shown).Run();
+ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown,
+                              const ChainStop& stop) {
+    return NiceLoopRun(t, options, shown, stop).Run();
 }
 
 }  // namespace kz

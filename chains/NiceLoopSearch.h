@@ -11,6 +11,7 @@ namespace kz {
 // Scans the start cells from the options' start cell on. Shows each loop it
 // accepts by writing it into the board's link store (one colour per digit) and
 // calling `shown` with the board. Grouping is not used.
-ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown);
+ChainSearchEnd NiceLoopSearch(Board& t, const ChainOptions& options, const LoopShown& shown,
+                              const ChainStop& stop = {});
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chains/ChainBoard.h"
+#include "chains/ChainStopCheck.h"
 #include "chains/LinkWriting.h"
 #include "chains/Wires.h"
 
@@ -103,11 +104,12 @@ LoopKind KindOfLoop(LinkRole closing, LinkRole first) {
 
 class XcycleRun {
   public:
-    XcycleRun(Board& t, const ChainOptions& options, const LoopShown& shown)
+    XcycleRun(Board& t, const ChainOptions& options, const LoopShown& shown, const ChainStop& stop)
         : board_(t),
           options_(options),
           maxLinks_(std::clamp(options.maxLinks, 0, ChainMaxLinks)),
           shown_(shown),
+          stop_(stop),
           pairs_(BuildPairCodes(t)),
           firstX_(options.startX),
           firstY_(options.startY) {}
@@ -117,7 +119,7 @@ class XcycleRun {
             const CellRef s = ScanCell(firstX_, firstY_, i);
             if (board_.CellValue[s.x][s.y] == 0) RunStart(s);
         }
-        return {!stopped_, loopsShown_};
+        return {!stopped_, loopsShown_, stop_.Stopped()};
     }
 
   private:
@@ -168,6 +170,10 @@ class XcycleRun {
     bool SharesUnitWithStart(int x, int y) const { return SeeEachOther(x, y, start_.x, start_.y); }
 
     void ScanNode() {
+        if (stop_.AtNode()) {
+            stopped_ = true;
+            return;
+        }
         const ChainEntry cur = path_[length_];
         const bool closing = length_ >= ShortestLoop && SharesUnitWithStart(cur.x, cur.y);
         const int lastKind = options_.grouping ? 2 : 0;
@@ -368,6 +374,10 @@ class XcycleRun {
     }
 
     void Show(LoopKind kind) {
+        if (stop_.BeforeLoop()) {
+            stopped_ = true;
+            return;
+        }
         const int n = length_;
         ClearAllWires(board_);
         for (int j = 1; j <= n; ++j) {
@@ -409,6 +419,7 @@ class XcycleRun {
     const ChainOptions options_;
     const int maxLinks_;
     const LoopShown& shown_;
+    ChainStopCheck stop_;
     const PairCodes pairs_;
     const int firstX_, firstY_;
     GroupTables groups_;
@@ -427,8 +438,9 @@ class XcycleRun {
 
 }  // namespace
 
-ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown) {
-    return XcycleRun(t, options, shown).Run();
+ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown,
+                            const ChainStop& stop) {
+    return XcycleRun(t, options, shown, stop).Run();
 }
 
 }  // namespace kz

@@ -12,6 +12,7 @@ namespace kz {
 // Scans the start cells from the options' start cell on. Shows each loop it
 // accepts by writing it into the board's link store (red links, blue dash-dot
 // lines across groups) and calling `shown` with the board.
-ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown);
+ChainSearchEnd XcycleSearch(Board& t, const ChainOptions& options, const LoopShown& shown,
+                            const ChainStop& stop = {});
 
 }  // namespace kz

@@ -77,6 +77,13 @@ class Host {
     virtual void MoveMousePointer(int x, int y) = 0;
     // Closes the main window, which ends the program once the current event returns.
     virtual void CloseMainWindow() = 0;
+    // Serves the main window while a long run keeps the program busy: the
+    // window repaints and takes in what waits for it, ignoring the user's
+    // input except Esc and its close box. True when either of those was used
+    // since the last call. Cheap enough to call before every step of a run: a
+    // host whose serving takes time serves only every few tens of
+    // milliseconds and answers false in between.
+    virtual bool ServeDuringRun() = 0;
 
   protected:
     Host() = default;

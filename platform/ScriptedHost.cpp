@@ -47,6 +47,17 @@ void ScriptedHost::SetClipboardText(const std::string& text) {
     clipboardWrites_.push_back(text);
 }
 
+bool ScriptedHost::ServeDuringRun() {
+    ++runPolls_;
+    if (!escAfterPolls_ || !answers_.empty()) return false;
+    if (*escAfterPolls_ > 0) {
+        --*escAfterPolls_;
+        return false;
+    }
+    escAfterPolls_.reset();
+    return true;
+}
+
 bool ScriptedHost::OpenWithDefaultProgram(const std::string& path) {
     openedDocuments_.push_back(path);
     return openSucceeds_;

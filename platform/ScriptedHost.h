@@ -39,6 +39,9 @@ class ScriptedHost final : public Host {
     // Whether OpenWithDefaultProgram succeeds; it does unless set otherwise.
     void SetOpenSucceeds(bool succeeds) { openSucceeds_ = succeeds; }
     void SetInstalledDataFolder(std::string folder) { installedDataFolder_ = std::move(folder); }
+    // Esc during a long run: once every queued answer is used, the run's
+    // poll after `polls` more polls finds it pressed.
+    void PressEscAfterPolls(int polls) { escAfterPolls_ = polls; }
 
     void ShowCaptionedMessage(int x, int y, const std::string& text) override;
     void ShowPlainMessage(const std::string& text) override;
@@ -57,6 +60,7 @@ class ScriptedHost final : public Host {
     Point MousePositionInClient() const override { return mouse_; }
     void MoveMousePointer(int x, int y) override { pointerMoves_.push_back({x, y}); }
     void CloseMainWindow() override { closed_ = true; }
+    bool ServeDuringRun() override;
 
     // Every message shown, in order.
     const std::vector<ShownMessage>& Messages() const { return messages_; }
@@ -73,6 +77,8 @@ class ScriptedHost final : public Host {
     int Prints() const { return prints_; }
     Size ClientSize() const { return clientSize_; }
     bool Closed() const { return closed_; }
+    // How often long runs polled the host.
+    int RunPolls() const { return runPolls_; }
     // Queued answers and file names not used yet.
     std::size_t UnusedAnswers() const { return answers_.size(); }
     std::size_t UnusedFileNames() const { return openPaths_.size() + savePaths_.size(); }
@@ -92,6 +98,8 @@ class ScriptedHost final : public Host {
     Point window_;
     Size clientSize_;
     bool closed_ = false;
+    std::optional<int> escAfterPolls_;
+    int runPolls_ = 0;
     int printerSetups_ = 0;
     int prints_ = 0;
     std::vector<ShownMessage> messages_;

@@ -67,6 +67,15 @@ for table in cells givens marks; do
     printf '\r\r'
 done >>"$folder/data/a.dat"
 printf 'end DATA\r\r\n' >>"$folder/data/a.dat"
+# A working file with a pattern of 18 givens, two in every row and column and
+# none in the middle cell, on which the basic generator makes no question soon.
+pattern_rows=(010001000 001000100 000100010 000010001 100001000 010000100 001000010 000100001 100010000)
+printf '\x90\x94\x93\xc6Working\x8a\xc2\x8b\xabFile\r\r\r\r4\r\r\r' >"$folder/data/b.dat"
+for table in cells givens marks; do
+    for row in "${pattern_rows[@]}"; do printf '%s\r' "$([ $table = marks ] && echo 000000000 || echo "$row")"; done
+    printf '\r\r'
+done >>"$folder/data/b.dat"
+printf 'end DATA\r\r\n' >>"$folder/data/b.dat"
 (cd "$folder" && exec env QT_QPA_PLATFORM=xcb "$program") >"$scratch/kazumado.log" 2>&1 &
 pids+=($!)
 main_window=""
@@ -176,6 +185,44 @@ xdotool key Escape
 sleep 0.2
 xdotool key Escape
 sleep 0.3
+
+# A long run stays alive and ends on Esc at once: the basic generator on the
+# pattern of b.dat counts its tries in the information panel; after Esc, G
+# sent 0.2 seconds later is the board's again (during the run keys are
+# ignored) and marks the empty cursor cell (5, 5).
+xdotool key alt+f
+sleep 0.3
+xdotool key o
+if wait_until find_open_dialog; then
+    sleep 0.5
+    xdotool type b.dat
+    xdotool key Return
+    wait_until no_open_dialog
+    sleep 0.5
+    counter_area=("$((left + 16))" "$((client_top + 384))" 120 14)
+    # The menu 設問生成 opened by a click on its title, then its item 生成(基本)(&B).
+    xdotool mousemove $((left + 275)) $((client_top - 10)) click 1
+    sleep 0.5
+    xdotool key b
+    sleep 0.4
+    grab "${counter_area[@]}" "$scratch/counter-1.png"
+    sleep 0.3
+    grab "${counter_area[@]}" "$scratch/counter-2.png"
+    check "the try counter moves while the generator runs" \
+        '! same_picture "$scratch/counter-1.png" "$scratch/counter-2.png"'
+    check "the generator asks nothing while it runs" only_main_window
+    xdotool key Escape
+    sleep 0.2
+    xdotool key g
+    sleep 0.5
+    check "Esc ends the run within 0.2 seconds: G marks the cursor cell" \
+        '[ "$(pixel "$(cell_centre_x 5)" "$(cell_centre_y 5)")" = "128,255,128" ]'
+    check "the pattern stays on the board" \
+        '[ "$(pixel $(cell_background 1 5))" = "240,240,240" ]'
+    check "no question after Esc" only_main_window
+else
+    check "Alt+F, O opens the open dialog for b.dat" false
+fi
 
 [ "$failures" -eq 0 ] || { echo "window-checks: $failures failed" >&2; exit 1; }
 echo "window-checks: all passed"

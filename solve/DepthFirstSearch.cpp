@@ -23,6 +23,9 @@ constexpr int ProgressMinCells = 50;
 constexpr int ProgressCap = 98;
 // The shown percentage moves by this fraction of the distance per update.
 constexpr int ProgressSmoothing = 7;
+// The caller is asked whether to stop once per this many placements: a
+// fraction of a millisecond.
+constexpr std::int64_t StopPollEvery = 4096;
 
 struct SearchCell {
     int x = 0;
@@ -119,18 +122,29 @@ UnitMasks ReadUnits(const Board& t) {
 }
 
 // The percentage shown during a long search, moved a little toward the depth
-// reached each time.
+// reached each time, and the caller's request to stop.
 struct Progress {
     const SearchProgress* report = nullptr;
     std::int64_t nodes = 1;
+    std::int64_t sincePoll = 0;
     int shown = 1;
 
-    void Step(int depth, int cellCount) {
-        if (++nodes <= ProgressEvery || cellCount <= ProgressMinCells) return;
+    // One placement; false when the caller asked to stop.
+    bool Step(int depth, int cellCount) {
+        if (++sincePoll == StopPollEvery) {
+            sincePoll = 0;
+            if (StopAsked()) return false;
+        }
+        if (++nodes <= ProgressEvery || cellCount <= ProgressMinCells) return true;
         nodes = 1;
         const int target = std::min(depth * 200 / cellCount, ProgressCap);
         shown += (target - shown) / ProgressSmoothing;
         if (report != nullptr && report->advanced) report->advanced(shown);
+        return true;
+    }
+
+    bool StopAsked() const {
+        return report != nullptr && report->stopRequested && report->stopRequested();
     }
 };
 
@@ -178,7 +192,7 @@ int SearchEmptyCells(Board& t, const SearchProgress* progress, SearchLimit limit
         units.Place(list.cells[depth], held[depth], digit);
         ++sinceCheck;
         ++placements;
-        shown.Step(depth + 1, n);
+        if (!shown.Step(depth + 1, n)) return SearchStopped;
         if (sinceCheck >= CheckInterval) {
             if (limit == SearchLimit::Limited && placements >= PlacementLimit)
                 return SearchLimitReached;

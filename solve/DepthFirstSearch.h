@@ -17,13 +17,14 @@ namespace kz {
 inline constexpr std::array<int, 10> SearchOrder{0, 1, 4, 7, 2, 5, 8, 3, 6, 9};
 
 // Searches the empty cells of CellValue, which must hold no repeated digit.
-// Returns SearchUnique, SearchNoSolution, SearchSeveral, or SearchLimitReached
-// (only with SearchLimit::Limited, after PlacementLimit placements).
-// Except on SearchLimitReached, sets PlacementCount and leaves in CellValue what
-// the search left there: unchanged when nothing was empty, the second grid on
-// SearchSeveral, and the searched cells empty again otherwise. `firstSolution`
-// receives the first complete grid found. Progress goes to `progress` when one is
-// given.
+// Returns SearchUnique, SearchNoSolution, SearchSeveral, SearchLimitReached
+// (only with SearchLimit::Limited, after PlacementLimit placements) or
+// SearchStopped (when `progress` asked to stop).
+// Except on SearchLimitReached and SearchStopped, which leave CellValue
+// unchanged, sets PlacementCount and leaves in CellValue what the search left
+// there: unchanged when nothing was empty, the second grid on SearchSeveral,
+// and the searched cells empty again otherwise. `firstSolution` receives the
+// first complete grid found. Progress goes to `progress` when one is given.
 int SearchEmptyCells(Board& t, const SearchProgress* progress, SearchLimit limit,
                      Grid<std::int32_t>& firstSolution);
 

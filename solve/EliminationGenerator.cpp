@@ -46,16 +46,24 @@ void Propagate(Tables& t) {
     }
 }
 
+bool Asked(const std::function<bool()>& stopRequested) {
+    return stopRequested && stopRequested();
+}
+
 class Eliminator {
   public:
-    Eliminator(Tables& t, const std::function<void(int)>& onStep)
-        : tables_(t), onStep_(onStep), grid_(t.CellValue) {}
+    Eliminator(Tables& t, const std::function<void(int)>& onStep,
+               const std::function<bool()>& stopRequested)
+        : tables_(t), onStep_(onStep), stopRequested_(stopRequested), grid_(t.CellValue) {}
 
-    void Run() {
+    // False when the caller asked to stop.
+    bool Run() {
         tables_.InitialSet = {};
         tables_.CheckMark = {};
         removed_ = {};
-        for (int k = 1; k <= EliminationSteps; ++k) RunStep(k);
+        for (int k = 1; k <= EliminationSteps; ++k) {
+            if (!RunStep(k)) return false;
+        }
         for (int c = 1; c <= 81; ++c) {
             if (removed_[c] == 0) {
                 tables_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
@@ -63,6 +71,7 @@ class Eliminator {
             }
             if (tables_.InitialSet[X(c)][Y(c)] == 0) tables_.CellValue[X(c)][Y(c)] = 0;
         }
+        return true;
     }
 
   private:
@@ -82,7 +91,7 @@ class Eliminator {
         return unsolved;
     }
 
-    void RunStep(int k) {
+    bool RunStep(int k) {
         const EliminationStep& s = StepTable[static_cast<std::size_t>(k)];
         if (onStep_) onStep_(k);
         removeCount_ = {};
@@ -92,7 +101,10 @@ class Eliminator {
         int bestUnsolved = NoUnsolvedYet;
         int bestTotal = 0;
         for (int selection = 1; selection <= s.selections; ++selection) {
-            for (int trial = 1; trial <= s.trialsPerSelection; ++trial) RunTrial(s);
+            for (int trial = 1; trial <= s.trialsPerSelection; ++trial) {
+                if (Asked(stopRequested_)) return false;
+                RunTrial(s);
+            }
             ScoreCells();
             const int total = Select(s.cellsSelected);
             LoadWithout(work_);
@@ -113,6 +125,7 @@ class Eliminator {
         }
         Propagate(tables_);
         FixUnsolvedCells(k == EliminationSteps);
+        return true;
     }
 
     // Removes R(k) random removable cells and lets logic refill them; a trial
@@ -180,6 +193,7 @@ class Eliminator {
 
     Tables& tables_;
     const std::function<void(int)>& onStep_;
+    const std::function<bool()>& stopRequested_;
     const Grid<std::int32_t> grid_;
     CellTable removed_{};
     CellTable work_{};
@@ -206,11 +220,12 @@ void FillByLogic(Tables& t) {
 
 }  // namespace
 
-void ThinGivens(Tables& t) {
+bool ThinGivens(Tables& t, const std::function<bool()>& stopRequested) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             const int v = t.CellValue[x][y];
             if (v == 0) continue;
+            if (Asked(stopRequested)) return false;
             t.CellValue[x][y] = 0;
             t.InitialSet[x][y] = 0;
             FillByLogic(t);
@@ -221,22 +236,33 @@ void ThinGivens(Tables& t) {
             ClearNonGivens(t);
         }
     }
+    return true;
 }
 
-void EliminateFromGrid(Tables& t, const std::function<void(int step)>& onStep) {
-    Eliminator(t, onStep).Run();
+bool EliminateFromGrid(Tables& t, const std::function<void(int step)>& onStep,
+                       const std::function<bool()>& stopRequested) {
+    return Eliminator(t, onStep, stopRequested).Run();
 }
 
-void GenerateByElimination(Tables& t, const EliminationEvents& events) {
-    for (bool more = true; more;) {
+bool GenerateByElimination(Tables& t, const EliminationEvents& events) {
+    // What a stop leaves: the tables before the call, then after each question
+    // the caller went on from.
+    Tables kept = t;
+    while (!Asked(events.stopRequested)) {
         if (events.started) events.started();
         BuildSeedGrid(t, SeedSwapRange);
         ShuffleBoard(t);
-        EliminateFromGrid(t, events.step);
-        ThinGivens(t);
-        more = events.finished && events.finished(t);
+        if (!EliminateFromGrid(t, events.step, events.stopRequested) ||
+            !ThinGivens(t, events.stopRequested)) {
+            break;
+        }
+        const bool more = events.finished && events.finished(t);
         ClearNonGivens(t);
+        if (!more) return true;
+        kept = t;
     }
+    t = kept;
+    return false;
 }
 
 }  // namespace kz

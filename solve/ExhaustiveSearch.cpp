@@ -36,11 +36,11 @@ SearchRun RunExhaustiveSearch(Board& t, SearchLimit limit, const SearchProgress*
         run.result = HasClash(t) ? SearchNoSolution
                                  : SearchEmptyCells(t, progress, limit, run.firstSolution);
     }
-    if (run.result == SearchLimitReached) {
+    if (run.result == SearchLimitReached || run.result == SearchStopped) {
         t.PlacementCount = 0;
         RestoreSnapshots(t, run);
-        return run;
     }
+    if (run.result == SearchLimitReached) return run;
     if (progress != nullptr && progress->ended) progress->ended();
     return run;
 }

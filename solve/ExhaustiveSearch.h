@@ -31,6 +31,8 @@ struct SearchRun {
 // left as the singles built it.
 // SearchLimit::Limited: the search gives up with code 9 after PlacementLimit
 // placements, restores CellValue and BaseBlockMap and sets PlacementCount to 0.
+// A search that `progress` asked to stop does the same and returns
+// SearchStopped.
 SearchRun RunExhaustiveSearch(Board& t, SearchLimit limit, const SearchProgress* progress);
 
 // Restores CellValue and BaseBlockMap as they were when the search began.
@@ -51,7 +53,9 @@ SearchOutcome SearchSolutionsOffscreen(Board& t, SearchLimit limit);
 // the silent, unlimited RunExhaustiveSearch, with the fast solution counter deciding
 // codes 0 and 4. The search itself runs only on two or more solutions, for the
 // second grid it leaves behind; PlacementCount is 0 otherwise. `progress`, when
-// given, hears that search's progress, and its end in every case.
+// given, hears that search's progress, and its end in every case; when it asks
+// to stop, the result is SearchStopped and CellValue is left as the singles
+// left it.
 int CheckUniqueness(Board& t, const SearchProgress* progress);
 
 }  // namespace kz

@@ -11,6 +11,9 @@ struct SearchProgress {
     std::function<void(int percent)> advanced;
     // At the end of every search except one that gave up at the placement limit.
     std::function<void()> ended;
+    // Asked every few thousand placements of the guessing; true ends the
+    // search with SearchStopped.
+    std::function<bool()> stopRequested;
 };
 
 }  // namespace kz

@@ -11,6 +11,8 @@ inline constexpr int SearchTooFewAndViolation = 3;
 inline constexpr int SearchNoSolution = 4;
 inline constexpr int SearchSeveral = 8;
 inline constexpr int SearchLimitReached = 9;
+// The caller asked to stop (SearchProgress::stopRequested).
+inline constexpr int SearchStopped = 10;
 
 // Placements after which a limited search gives up.
 inline constexpr int PlacementLimit = 100000;

@@ -9,6 +9,7 @@
 #include "app/results/RatingWindow.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EngineOptions.h"
+#include "app/window/StoppableRun.h"
 #include "app/window/WindowMessages.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/QuestionGenerator.h"
@@ -106,6 +107,8 @@ bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
             return AskAt(w.host, {12, 175}, "設問を生成できませんでした\r\r生成を継続しますか？");
         case GenerationResult::Question:
             break;
+        case GenerationResult::Stopped:  // a stopped run ends without this call
+            return false;
     }
     const int level = RateShown(w);
     const bool more =
@@ -114,9 +117,17 @@ bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
     return more;
 }
 
+// A stopped run leaves the board as before the command or at its last
+// question: the status goes and the board is drawn as it stands.
+void EndStoppedRun(Workbench& w, GenerationStatus& status) {
+    RedrawBoard(w);
+    status.Clear();
+}
+
 void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
     StartCommand(w);
     GenerationStatus status(w.canvas);
+    StoppableRun run(w.host);
     GeneratorEvents events;
     events.started = [&status] { status.Started(); };
     events.counting = [&status](long tries) {
@@ -127,7 +138,12 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
     events.finished = [&w](Tables&, const GenerationOutcome& outcome) {
         return FinishQuestion(w, outcome);
     };
+    events.stopRequested = run.Poll();
     const GenerationOutcome last = GenerateQuestion(w.t, mode, GenerationOptionsOf(w.t), events);
+    if (last.result == GenerationResult::Stopped) {
+        EndStoppedRun(w, status);
+        return;
+    }
     const bool asked =
         last.result == GenerationResult::Question || last.result == GenerationResult::BudgetUsedUp;
     if (asked) status.Clear();
@@ -177,6 +193,7 @@ void GenH1Click(Workbench& w) {
 void GenElimiClick(Workbench& w) {
     StartCommand(w);
     GenerationStatus status(w.canvas);
+    StoppableRun run(w.host);
     EliminationEvents events;
     events.started = [&status] { status.Started(); };
     events.step = [&status](int k) {
@@ -185,8 +202,12 @@ void GenElimiClick(Workbench& w) {
         status.Show(true);
     };
     events.finished = [&w](Tables&) { return FinishEliminated(w); };
-    GenerateByElimination(w.t, events);
-    status.Clear();
+    events.stopRequested = run.Poll();
+    if (GenerateByElimination(w.t, events)) {
+        status.Clear();
+    } else {
+        EndStoppedRun(w, status);
+    }
 }
 
 }  // namespace kz

@@ -2,6 +2,7 @@
 
 #include "app/window/BoardRender.h"
 #include "app/window/Startup.h"
+#include "app/window/StoppableRun.h"
 #include "app/window/WindowMessages.h"
 #include "chains/BBPlot.h"
 #include "chains/ChainSearch.h"
@@ -29,7 +30,8 @@ std::string KindText(ChainMode mode, LoopKind kind) {
 // Each loop is shown on the board as the search sees it, the cursor on its
 // start cell. In the technique and manual block modes the search works on the
 // blocks without their highest ranks, shown as they stand in the manual mode;
-// the blocks and the mode come back afterwards.
+// the blocks and the mode come back afterwards. A stopped search ends without
+// a message, the last loop shown staying on the board.
 void RunChainSearch(Workbench& w, ChainMode mode, ChainOptions options) {
     Tables& t = w.t;
     const bool trimmed = t.BlockMode != BlockMode::None && t.BlockMode != BlockMode::Basic;
@@ -47,12 +49,14 @@ void RunChainSearch(Workbench& w, ChainMode mode, ChainOptions options) {
         RedrawBoard(w);
         return AskQuestion(w.host, LoopFoundText(mode, loop.kind, loop.links));
     };
-    const ChainSearchEnd end = ChainSearch(t, mode, options, ask);
+    StoppableRun run(w.host);
+    const ChainSearchEnd end = ChainSearch(t, mode, options, ask, run.Poll());
     if (end.ranToEnd) TellAt(w.host, {15, MessageRow}, SearchEndText(mode));
-    if (!trimmed) return;
-    t.BaseBlockMap = blocks;
-    t.BlockMode = blockMode;
-    RedrawBoard(w);
+    if (trimmed) {
+        t.BaseBlockMap = blocks;
+        t.BlockMode = blockMode;
+    }
+    if (trimmed || end.stopped) RedrawBoard(w);
 }
 
 }  // namespace

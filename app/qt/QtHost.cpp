@@ -14,8 +14,16 @@
 
 #include "app/qt/FileDialogs.h"
 #include "app/qt/MessageDialog.h"
+#include "app/qt/RunInputFilter.h"
 
 namespace kz::qt {
+namespace {
+
+// How often a long run lets the window process its events: often enough that
+// Esc ends the run at once, seldom enough that the run does not notice.
+constexpr auto ServeInterval = std::chrono::milliseconds(25);
+
+}  // namespace
 
 QtHost::QtHost(QMainWindow& window, QWidget& client, QtCanvas& canvas)
     : window_(window), client_(client), canvas_(canvas) {}
@@ -125,6 +133,15 @@ void QtHost::MoveMousePointer(int x, int y) {
 void QtHost::CloseMainWindow() {
     QMetaObject::invokeMethod(
         &window_, [window = &window_] { window->close(); }, Qt::QueuedConnection);
+}
+
+bool QtHost::ServeDuringRun() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastServed_ < ServeInterval) return false;
+    lastServed_ = now;
+    const RunInputFilter filter(window_);
+    QCoreApplication::processEvents();
+    return filter.StopAsked();
 }
 
 }  // namespace kz::qt

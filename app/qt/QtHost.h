@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <QPoint>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,7 @@ class QtHost final : public Host {
     Point MousePositionInClient() const override;
     void MoveMousePointer(int x, int y) override;
     void CloseMainWindow() override;
+    bool ServeDuringRun() override;
 
   protected:
     bool ShowMessageAt(MessageButtons buttons, int x, int y, const std::string& text) override;
@@ -58,6 +60,7 @@ class QtHost final : public Host {
     QtCanvas& canvas_;
     PagePrinter printer_;
     std::optional<QPoint> eventPointer_;
+    std::chrono::steady_clock::time_point lastServed_{};
 };
 
 }  // namespace kz::qt

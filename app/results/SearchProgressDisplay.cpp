@@ -26,8 +26,12 @@ void ShowSearchProgress(Canvas& canvas, int percent, int mode) {
 }
 
 SearchProgress ProgressOnCanvas(Canvas& canvas) {
-    return {[&canvas](int percent) { ShowSearchProgress(canvas, percent, ProgressDraw); },
-            [&canvas] { ShowSearchProgress(canvas, 0, ProgressErase); }};
+    SearchProgress progress;
+    progress.advanced = [&canvas](int percent) {
+        ShowSearchProgress(canvas, percent, ProgressDraw);
+    };
+    progress.ended = [&canvas] { ShowSearchProgress(canvas, 0, ProgressErase); };
+    return progress;
 }
 
 }  // namespace kz

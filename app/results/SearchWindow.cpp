@@ -2,13 +2,20 @@
 
 #include "app/results/SearchProgressDisplay.h"
 #include "app/results/SearchReport.h"
+#include "app/window/StoppableRun.h"
 #include "solve/ExhaustiveSearch.h"
 
 namespace kz {
 
 int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit) {
-    const SearchProgress progress = ProgressOnCanvas(window.canvas);
+    StoppableRun stoppable(window.host);
+    SearchProgress progress = ProgressOnCanvas(window.canvas);
+    progress.stopRequested = stoppable.Poll();
     const SearchRun run = RunExhaustiveSearch(t, limit, &progress);
+    if (run.result == SearchStopped) {
+        window.redrawBoard();
+        return run.result;
+    }
     if (mode == SearchMode::Silent || run.result == SearchLimitReached) return run.result;
     if (run.result == SearchNoSolution) RestoreSnapshots(t, run);
     ReportSearch(t, window, run);

@@ -26,7 +26,9 @@ struct SearchWindow {
 // leaves it. SearchMode::Interactive: the result is reported beside the main
 // window; code 4 restores the board, and the user chooses whether a solution
 // is shown. SearchLimit::Limited: gives up with code 9 after PlacementLimit
-// placements, board restored, nothing shown.
+// placements, board restored, nothing shown. Esc or the window's close box
+// ends a search with SearchStopped: the board is restored and redrawn, the
+// progress area erased, nothing shown.
 int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit);
 
 }  // namespace kz

@@ -82,6 +82,36 @@ TEST_F(ChainCommands, NiceLoopUsesItsOwnOptions) {
     EXPECT_LE(links, 6);
 }
 
+TEST_F(ChainCommands, EscEndsTheSearchWithoutFurtherQuestions) {
+    struct Case {
+        const char* name;
+        void (*command)(Workbench&);
+        bool continued;  // Yes to the first loop before Esc
+    };
+    const Case cases[] = {
+        {"X-cycle, at once", &Xcycle0Click, false},
+        {"X-cycle, after a loop", &Xcycle0Click, true},
+        {"Nice loop, at once", &NiceLoopMClick, false},
+        {"Nice loop, after a loop", &NiceLoopMClick, true},
+    };
+    const DigitMap<std::int32_t> blocks = t.BaseBlockMap;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost fresh;
+        Workbench bench{t, canvas, fresh};
+        t.WireUsed = {};
+        if (c.continued) fresh.QueueAnswer(true);
+        fresh.PressEscAfterPolls(0);
+        canvas.ClearOps();
+        c.command(bench);
+        EXPECT_EQ(fresh.Messages().size(), c.continued ? 1u : 0u) << "no question, no end message";
+        EXPECT_EQ(t.WireUsed[1] != 0, c.continued) << "the loop shown stays";
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
+        EXPECT_TRUE(t.BaseBlockMap == blocks);
+        EXPECT_FALSE(canvas.Ops().empty()) << "the board is redrawn";
+    }
+}
+
 TEST(LoopFoundText, NamesTheKindAndTheLinks) {
     EXPECT_EQ(LoopFoundText(ChainMode::Xcycle, LoopKind::DiscontinuousWeak, 6),
               "Xcycleが検出されました\r  不連続ループ(弱)\r  リンク数：6\r\r検出を継続しますか？");

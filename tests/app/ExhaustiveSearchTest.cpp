@@ -270,6 +270,26 @@ TEST(SearchSolutions, LimitedSearchGivesUpAndRestoresEverything) {
     EXPECT_GT(unlimited.PlacementCount, PlacementLimit);
 }
 
+TEST(SearchSolutions, EscEndsTheSearchAndRestoresTheBoard) {
+    for (const SearchMode mode : {SearchMode::Interactive, SearchMode::Silent}) {
+        Window w;
+        // Esc once the progress was shown, at 150000 placements.
+        w.host.PressEscAfterPolls(38);
+        Tables t = BoardOf(LongSearch);
+        const Tables entry = t;
+        EXPECT_EQ(SearchSolutions(t, w.search, mode, SearchLimit::Unlimited), SearchStopped);
+        EXPECT_EQ(t.PlacementCount, 0);
+        EXPECT_TRUE(t.CellValue == entry.CellValue);
+        EXPECT_TRUE(t.BaseBlockMap == entry.BaseBlockMap);
+        EXPECT_TRUE(w.host.Messages().empty());
+        EXPECT_EQ(w.redraws, 1);
+        EXPECT_EQ(w.canvas.TextsAt(16, 384).size(), 1u) << "the progress was shown";
+        const auto fills = w.canvas.OpsOfKind(DrawKind::FillRect);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0].box, (Rect{4, 344, 139, 406})) << "and erased";
+    }
+}
+
 TEST(SearchSolutions, LongSearchShowsProgressThenErasesIt) {
     Window w;
     Tables t = BoardOf(LongSearch);

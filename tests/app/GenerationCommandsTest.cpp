@@ -5,6 +5,7 @@
 #include "app/commands/GenerationCommands.h"
 #include "app/results/RatingDisplay.h"
 #include "model/Random.h"
+#include "solve/SolutionCounter.h"
 #include "support/GeneratorPatterns.h"
 
 namespace kz {
@@ -108,6 +109,69 @@ TEST_F(GenerationCommands, EliminationShowsItsStepsAndLeavesTheQuestion) {
     EXPECT_EQ(t.BlockMode, BlockMode::None);
     EXPECT_EQ(t.BlockModeMark, BlockMode::None);
     EXPECT_TRUE(PanelErased());
+}
+
+TEST_F(GenerationCommands, EscBeforeAnyQuestionLeavesTheBoardAsBefore) {
+    struct Case {
+        const char* name;
+        void (*command)(Workbench&);
+        int pollsBeforeEsc;
+    };
+    // Generation by elimination polls once per question, trial and given: its
+    // first question's steps take 2695 trials.
+    const Case cases[] = {
+        {"basic", &GenBaseClick, 0},
+        {"technique L", &GenL1Click, 0},
+        {"technique H", &GenH1Click, 0},
+        {"elimination, at once", &GenElimiClick, 0},
+        {"elimination, in its steps", &GenElimiClick, 300},
+        {"elimination, in the thinning", &GenElimiClick, 2700},
+    };
+    for (const auto& [name, command, pollsBeforeEsc] : cases) {
+        SCOPED_TRACE(name);
+        ScriptedHost fresh;
+        Workbench bench{t, canvas, fresh};
+        LoadGivens(t, HalfTurnPattern);
+        t.BlockMode = BlockMode::Technique;
+        t.EstimatedMinutes = 12;
+        const Tables before = t;
+        canvas.ClearOps();
+        fresh.PressEscAfterPolls(pollsBeforeEsc);
+        command(bench);
+        EXPECT_TRUE(fresh.Messages().empty()) << "nothing asked after Esc";
+        EXPECT_EQ(fresh.RunPolls(), pollsBeforeEsc + 1);
+        EXPECT_EQ(BoardString(t), HalfTurnPattern);
+        EXPECT_TRUE(t.InitialSet == before.InitialSet);
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique);
+        EXPECT_EQ(t.EstimatedMinutes, 12);
+        EXPECT_TRUE(Drawn(16, 368, "              ")) << "the status is blanked";
+        EXPECT_TRUE(Drawn(16, 384, "              "));
+        ASSERT_FALSE(canvas.TextsAt(16, 112).empty()) << "the board is redrawn";
+        EXPECT_EQ(canvas.TextsAt(16, 112).back(), "見積解法時間：12 分");
+    }
+}
+
+TEST_F(GenerationCommands, EscAfterAContinuedQuestionKeepsThatQuestion) {
+    const std::pair<const char*, void (*)(Workbench&)> commands[] = {
+        {"basic", &GenBaseClick},
+        {"elimination", &GenElimiClick},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        ScriptedHost fresh;
+        Workbench bench{t, canvas, fresh};
+        LoadGivens(t, HalfTurnPattern);
+        fresh.QueueAnswer(true);
+        fresh.PressEscAfterPolls(0);
+        command(bench);
+        ASSERT_EQ(fresh.Messages().size(), 1u) << "no second question after Esc";
+        const std::string board = BoardString(t);
+        EXPECT_NE(board, HalfTurnPattern);
+        EXPECT_EQ(CountSolutions(ReadCellDigits(t), 2).count, 1) << board;
+        for (int x = 1; x <= 9; ++x) {
+            for (int y = 1; y <= 9; ++y) EXPECT_EQ(t.InitialSet[x][y] == 1, t.CellValue[x][y] != 0);
+        }
+    }
 }
 
 TEST(GeneratedLevelMessage, LevelNamesOfBothGenerators) {

@@ -37,6 +37,19 @@ TEST(ScriptedHost, PositionedMessagesAnswerFromTheQueueThenNo) {
     EXPECT_EQ(host.UnusedAnswers(), 0u);
 }
 
+TEST(ScriptedHost, EscComesOnceTheAnswersAreUsedAndThePollsHavePassed) {
+    ScriptedHost host;
+    EXPECT_FALSE(host.ServeDuringRun()) << "no Esc scripted";
+    host.QueueAnswer(true);
+    host.PressEscAfterPolls(1);
+    EXPECT_FALSE(host.ServeDuringRun()) << "an answer is still queued";
+    host.ShowPositionedMessage(MessageKindYesNo, 0, 0, "go on?");
+    EXPECT_FALSE(host.ServeDuringRun());
+    EXPECT_TRUE(host.ServeDuringRun());
+    EXPECT_FALSE(host.ServeDuringRun()) << "pressed once";
+    EXPECT_EQ(host.RunPolls(), 5);
+}
+
 TEST(ScriptedHost, OpenAndSaveDialogsHaveTheirOwnQueues) {
     ScriptedHost host;
     host.QueueFileToOpen("/tmp/a.dat");

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
+#include <thread>
 
 #include "ModalAnswer.h"
 #include "QueuedCalls.h"
@@ -197,6 +199,34 @@ TEST_F(MainWindowTest, DroppedFilesOpenAndDroppedTextIsPasted) {
         EXPECT_EQ(BoardString(t()), c.board);
         EXPECT_EQ(t().CurrentFileName, c.nameShown);
     }
+}
+
+TEST_F(MainWindowTest, ALongRunIgnoresInputAndStopsOnEscOrTheCloseBox) {
+    StartWindow(window);
+    QtHost& host = window.DesktopHost();
+    // The user's input arrives while the run lets the window process its events.
+    const auto serveWith = [&](std::function<void()> input) {
+        QTimer::singleShot(0, &window, std::move(input));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return host.ServeDuringRun();
+    };
+    const int gridDark = t().GridDark;
+    EXPECT_FALSE(serveWith([&] {
+        QTest::keyClick(&window, Qt::Key_5);
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseClick(&window.Client(), Qt::LeftButton, {}, CellPoint(3, 1));
+    }));
+    EXPECT_EQ(t().CellValue[5][5], 0) << "a digit key";
+    EXPECT_EQ(t().GridDark, gridDark) << "a menu shortcut";
+    EXPECT_EQ(t().CursorX, 5) << "a click on the board";
+
+    EXPECT_TRUE(serveWith([&] { QTest::keyClick(&window, Qt::Key_Escape); }));
+    EXPECT_FALSE(serveWith([] {})) << "Esc is told once";
+    EXPECT_TRUE(serveWith([&] { window.close(); }));
+    EXPECT_TRUE(window.isVisible()) << "the close box only stops the run";
+
+    QTest::keyClick(&window, Qt::Key_5);
+    EXPECT_EQ(t().CellValue[5][5], 5) << "keys reach the board again after the run";
 }
 
 }  // namespace
