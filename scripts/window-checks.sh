@@ -187,9 +187,11 @@ xdotool key Escape
 sleep 0.3
 
 # A long run stays alive and ends on Esc at once: the basic generator on the
-# pattern of b.dat counts its tries in the information panel; after Esc, G
-# sent 0.2 seconds later is the board's again (during the run keys are
-# ignored) and marks the empty cursor cell (5, 5).
+# pattern of b.dat counts its tries in the information panel until its budget
+# of tries is used up and it asks whether to go on. Yes starts the next budget
+# and Esc right after it lands in the run; G sent 0.2 seconds later is the
+# board's again (during the run keys are ignored) and marks the empty cursor
+# cell (5, 5).
 xdotool key alt+f
 sleep 0.3
 xdotool key o
@@ -204,14 +206,18 @@ if wait_until find_open_dialog; then
     xdotool mousemove $((left + 275)) $((client_top - 10)) click 1
     sleep 0.5
     xdotool key b
-    sleep 0.4
+    sleep 0.1
     grab "${counter_area[@]}" "$scratch/counter-1.png"
-    sleep 0.3
+    sleep 0.15
     grab "${counter_area[@]}" "$scratch/counter-2.png"
     check "the try counter moves while the generator runs" \
         '! same_picture "$scratch/counter-1.png" "$scratch/counter-2.png"'
-    check "the generator asks nothing while it runs" only_main_window
-    xdotool key Escape
+    if wait_until find_question; then
+        sleep 0.3
+        xdotool key --delay 30 Return Escape
+    else
+        check "the generator asks whether to go on after its budget" false
+    fi
     sleep 0.2
     xdotool key g
     sleep 0.5
