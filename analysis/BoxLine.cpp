@@ -75,56 +75,54 @@ int Claim(Board& t, const UnblockedLines& u, LineKind kind, int mark) {
     return changed;
 }
 
-// The digits of the three cells a column shares with a box, [x][band], and
-// of the three a row shares with a box, [y][stack]: all nine digits at once.
-struct Segments {
-    std::array<std::array<unsigned, 3>, 10> columns{};
-    std::array<std::array<unsigned, 3>, 10> rows{};
-};
+using Lines = std::array<std::array<unsigned, 3>, 9>;
 
-Segments SegmentsOf(const OpenDigits& open) {
-    Segments s;
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            s.columns[x][static_cast<std::size_t>(BandOf(y))] |= open[x][y];
-            s.rows[y][static_cast<std::size_t>(BandOf(x))] |= open[x][y];
+// The digits of the three cells each column shares with a box, [x − 1][band].
+Lines ColumnSegments(const OpenDigits& open) {
+    Lines segments;
+    for (std::size_t x = 0; x < 9; ++x) {
+        for (std::size_t band = 0; band < 3; ++band) {
+            const std::size_t y = 3 * band + 1;
+            segments[x][band] = open[x + 1][y] | open[x + 1][y + 1] | open[x + 1][y + 2];
         }
     }
-    return s;
+    return segments;
 }
 
-// For each segment, the digits that no other segment of its box holds: the
-// box's segments are lines 3·band+1..3·band+3 at the same index. Each such
-// digit points along its line out of the box.
-Segments Pointing(const Segments& open) {
-    Segments pointing;
-    for (int line = 1; line <= 9; ++line) {
-        const int first = 3 * BandOf(line) + 1;
+// The digits of the three cells each row shares with a box, [y − 1][stack].
+Lines RowSegments(const OpenDigits& open) {
+    Lines segments;
+    for (std::size_t y = 0; y < 9; ++y) {
+        for (std::size_t stack = 0; stack < 3; ++stack) {
+            const std::size_t x = 3 * stack + 1;
+            segments[y][stack] = open[x][y + 1] | open[x + 1][y + 1] | open[x + 2][y + 1];
+        }
+    }
+    return segments;
+}
+
+// A digit that no other segment of its box holds points along its line out of
+// the box (the box's segments are lines 3·band+1..3·band+3 at the same index);
+// what reaches segment i of a line is what its other two segments point.
+Lines Reach(const Lines& segments) {
+    Lines pointing;
+    for (std::size_t line = 0; line < 9; ++line) {
+        const std::size_t first = line - line % 3;
         for (std::size_t i = 0; i < 3; ++i) {
-            unsigned otherColumns = 0, otherRows = 0;
-            for (int other = first; other < first + 3; ++other) {
-                if (other == line) continue;
-                otherColumns |= open.columns[other][i];
-                otherRows |= open.rows[other][i];
+            unsigned others = 0;
+            for (std::size_t other = first; other < first + 3; ++other) {
+                if (other != line) others |= segments[other][i];
             }
-            pointing.columns[line][i] = open.columns[line][i] & ~otherColumns;
-            pointing.rows[line][i] = open.rows[line][i] & ~otherRows;
+            pointing[line][i] = segments[line][i] & ~others;
         }
     }
-    return pointing;
-}
-
-// What reaches segment i of each line from the line's other two segments.
-Segments FromOtherBoxes(const Segments& pointing) {
-    Segments reached;
-    for (std::size_t line = 1; line <= 9; ++line) {
+    Lines reach;
+    for (std::size_t line = 0; line < 9; ++line) {
         for (std::size_t i = 0; i < 3; ++i) {
-            const std::size_t j = (i + 1) % 3, k = (i + 2) % 3;
-            reached.columns[line][i] = pointing.columns[line][j] | pointing.columns[line][k];
-            reached.rows[line][i] = pointing.rows[line][j] | pointing.rows[line][k];
+            reach[line][i] = pointing[line][(i + 1) % 3] | pointing[line][(i + 2) % 3];
         }
     }
-    return reached;
+    return reach;
 }
 
 // Unblocked digits whatever the cell holds: what the box-line rules read.
@@ -142,27 +140,19 @@ OpenDigits UnblockedDigits(const Board& t) {
 
 }  // namespace
 
-OpenDigits PointingBlocks(const OpenDigits& open) {
-    const Segments reached = FromOtherBoxes(Pointing(SegmentsOf(open)));
-    OpenDigits blocks{};
-    for (int x = 1; x <= 9; ++x) {
-        const auto stack = static_cast<std::size_t>(BandOf(x));
-        for (int y = 1; y <= 9; ++y) {
-            const auto band = static_cast<std::size_t>(BandOf(y));
-            blocks[x][y] = (reached.columns[x][band] | reached.rows[y][stack]) & open[x][y];
-        }
-    }
-    return blocks;
-}
+PointingReach::PointingReach(const OpenDigits& open)
+    : columns_(Reach(ColumnSegments(open))), rows_(Reach(RowSegments(open))) {}
 
 // The blocks are all found before any is written, so every test sees the map
 // as it was when the call began; a write only ever turns a 0 into 2.
 int ApplyPointing(Board& t) {
-    const OpenDigits blocks = PointingBlocks(UnblockedDigits(t));
+    const OpenDigits unblocked = UnblockedDigits(t);
+    const PointingReach reach(unblocked);
     int changed = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
-            for (unsigned digits = blocks[x][y]; digits != 0; digits &= digits - 1) {
+            for (unsigned digits = reach.At(x, y) & unblocked[x][y]; digits != 0;
+                 digits &= digits - 1) {
                 t.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
                 changed = 1;
             }

@@ -7,13 +7,9 @@ namespace {
 
 // Where the digits of a mask are open once and more than once in a unit.
 struct Tally {
-    unsigned once = 0;
-    unsigned twice = 0;
+    unsigned once;
+    unsigned twice;
 
-    void See(unsigned digits) {
-        twice |= once & digits;
-        once |= digits;
-    }
     void Merge(const Tally& other) {
         twice |= (once & other.once) | other.twice;
         once |= other.once;
@@ -21,16 +17,17 @@ struct Tally {
     unsigned Singles() const { return once & ~twice; }
 };
 
-// Columns and rows by number, boxes by box number; `naked` tells whether some
-// cell has exactly one open digit.
+// Columns and rows by number − 1, boxes by box number − 1; `naked` tells
+// whether some cell has exactly one open digit. Every member is written by
+// TallyUnits, so nothing is cleared first.
 struct UnitTallies {
-    std::array<Tally, 10> columns{};
-    std::array<Tally, 10> rows{};
-    std::array<Tally, 10> boxes{};
-    bool naked = false;
+    std::array<Tally, 9> columns;
+    std::array<Tally, 9> rows;
+    std::array<Tally, 9> boxes;
+    bool naked;
     bool AnyHidden() const {
         unsigned any = 0;
-        for (std::size_t i = 1; i <= 9; ++i) {
+        for (std::size_t i = 0; i < 9; ++i) {
             any |= columns[i].Singles() | rows[i].Singles() | boxes[i].Singles();
         }
         return any != 0;
@@ -42,30 +39,35 @@ Tally TallyOfThree(unsigned a, unsigned b, unsigned c) {
     return {a | b | c, (a & b) | (a & c) | (b & c)};
 }
 
-// Column by column: the rows' tallies side by side (one lane per row), the
-// column's and the boxes' from the column's three segments.
+// Stack by stack, column by column: the rows' tallies side by side (one lane
+// per row), the column's and the stack's three boxes' from the column's three
+// segments.
 UnitTallies TallyUnits(const OpenDigits& open) {
     UnitTallies u;
     std::array<unsigned, 10> rowOnce{}, rowTwice{};
     unsigned single = 0;
-    for (std::size_t x = 1; x <= 9; ++x) {
-        const std::array<unsigned, 10>& cells = open[x];
-        for (std::size_t y = 1; y <= 9; ++y) {
-            const unsigned m = cells[y];
-            rowTwice[y] |= rowOnce[y] & m;
-            rowOnce[y] |= m;
-            single |= (m & (m - 1)) == 0 ? m : 0u;
+    for (std::size_t stack = 0; stack < 3; ++stack) {
+        std::array<Tally, 3> boxes{};
+        for (std::size_t x = 3 * stack + 1; x <= 3 * stack + 3; ++x) {
+            const std::array<unsigned, 10>& cells = open[x];
+            for (std::size_t y = 1; y <= 9; ++y) {
+                const unsigned m = cells[y];
+                rowTwice[y] |= rowOnce[y] & m;
+                rowOnce[y] |= m;
+                single |= (m & (m - 1)) == 0 ? m : 0u;
+            }
+            Tally column{0, 0};
+            for (std::size_t band = 0; band < 3; ++band) {
+                const Tally segment =
+                    TallyOfThree(cells[3 * band + 1], cells[3 * band + 2], cells[3 * band + 3]);
+                column.Merge(segment);
+                boxes[band].Merge(segment);
+            }
+            u.columns[x - 1] = column;
         }
-        Tally column;
-        for (std::size_t band = 0; band < 3; ++band) {
-            const Tally segment =
-                TallyOfThree(cells[3 * band + 1], cells[3 * band + 2], cells[3 * band + 3]);
-            column.Merge(segment);
-            u.boxes[3 * band + (x - 1) / 3 + 1].Merge(segment);
-        }
-        u.columns[x] = column;
+        for (std::size_t band = 0; band < 3; ++band) u.boxes[3 * band + stack] = boxes[band];
     }
-    for (std::size_t y = 1; y <= 9; ++y) u.rows[y] = {rowOnce[y], rowTwice[y]};
+    for (std::size_t y = 1; y <= 9; ++y) u.rows[y - 1] = {rowOnce[y], rowTwice[y]};
     u.naked = single != 0;
     return u;
 }
@@ -126,11 +128,11 @@ void FindSingles(const OpenDigits& open, Singles& out) {
     for (int stack = 0; stack < 3; ++stack) {
         for (int band = 0; band < 3; ++band) {
             const int box = 3 * band + stack + 1;
-            AddBoxSingles(open, box, u.boxes[box].Singles(), list);
+            AddBoxSingles(open, box, u.boxes[box - 1].Singles(), list);
         }
     }
-    for (int x = 1; x <= 9; ++x) AddColumnSingles(open, x, u.columns[x].Singles(), list);
-    for (int y = 1; y <= 9; ++y) AddRowSingles(open, y, u.rows[y].Singles(), list);
+    for (int x = 1; x <= 9; ++x) AddColumnSingles(open, x, u.columns[x - 1].Singles(), list);
+    for (int y = 1; y <= 9; ++y) AddRowSingles(open, y, u.rows[y - 1].Singles(), list);
     if (!u.naked) return;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {

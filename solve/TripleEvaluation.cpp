@@ -55,12 +55,13 @@ class TryBoard {
     }
 
     void Point() {
-        const OpenDigits blocks = PointingBlocks(open_);
+        const PointingReach reach(open_);
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
-                open_[x][y] &= ~blocks[x][y];
+                const unsigned pointed = reach.At(x, y) & open_[x][y];
+                open_[x][y] &= ~pointed;
                 if (!keepBlocks_) continue;
-                for (unsigned digits = blocks[x][y]; digits != 0; digits &= digits - 1) {
+                for (unsigned digits = pointed; digits != 0; digits &= digits - 1) {
                     t_.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
                 }
             }

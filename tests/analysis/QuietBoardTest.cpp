@@ -34,12 +34,12 @@ void PlayToQuiet(Board& t, OpenDigits& open) {
         Singles singles;
         FindSingles(open, singles);
         if (singles.count == 0) {
-            const OpenDigits blocks = PointingBlocks(open);
+            const PointingReach reach(open);
             bool pointed = false;
             for (int x = 1; x <= 9; ++x) {
                 for (int y = 1; y <= 9; ++y) {
-                    pointed = pointed || (open[x][y] & blocks[x][y]) != 0;
-                    open[x][y] &= ~blocks[x][y];
+                    pointed = pointed || (open[x][y] & reach.At(x, y)) != 0;
+                    open[x][y] &= ~reach.At(x, y);
                 }
             }
             FindSingles(open, singles);
