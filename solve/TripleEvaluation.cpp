@@ -41,7 +41,8 @@ class TryBoard {
     }
 
     // Singles until none is left, with pointing after every round that found
-    // some; false on a clash.
+    // some; false on a clash. Pointing that rules nothing out leaves the board
+    // that just had no single.
     bool PlaySingles() {
         for (;;) {
             bool found = false;
@@ -49,23 +50,26 @@ class TryBoard {
                 if (!PlayFoundSingles()) return false;
                 found = true;
             }
-            if (!found) return true;
-            Point();
+            if (!found || !Point()) return true;
         }
     }
 
-    void Point() {
+    // Pointing; whether it ruled anything out.
+    bool Point() {
         const PointingReach reach(open_);
+        unsigned any = 0;
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
                 const unsigned pointed = reach.At(x, y) & open_[x][y];
                 open_[x][y] &= ~pointed;
+                any |= pointed;
                 if (!keepBlocks_) continue;
                 for (unsigned digits = pointed; digits != 0; digits &= digits - 1) {
                     t_.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
                 }
             }
         }
+        return any != 0;
     }
 
     bool DeadEnd() {
