@@ -101,21 +101,15 @@ void AddBoxSingles(const OpenDigits& open, int box, unsigned singles, SingleList
     }
 }
 
-void AddColumnSingles(const OpenDigits& open, int x, unsigned singles, SingleList& list) {
+// The singles of column or row `line`, each digit at its first open position.
+void AddLineSingles(const OpenDigits& open, SingleFound found, int line, unsigned singles,
+                    SingleList& list) {
+    const bool column = found == SingleFound::Column;
     for (; singles != 0; singles &= singles - 1) {
         const int d = LowestDigit(singles);
-        int y = 1;
-        while (!HasDigit(open[x][y], d)) ++y;
-        list.Add(d, x, y, SingleFound::Column);
-    }
-}
-
-void AddRowSingles(const OpenDigits& open, int y, unsigned singles, SingleList& list) {
-    for (; singles != 0; singles &= singles - 1) {
-        const int d = LowestDigit(singles);
-        int x = 1;
-        while (!HasDigit(open[x][y], d)) ++x;
-        list.Add(d, x, y, SingleFound::Row);
+        int p = 1;
+        while (!HasDigit(column ? open[line][p] : open[p][line], d)) ++p;
+        list.Add(d, column ? line : p, column ? p : line, found);
     }
 }
 
@@ -131,8 +125,10 @@ void FindSingles(const OpenDigits& open, Singles& out) {
             AddBoxSingles(open, box, u.boxes[box - 1].Singles(), list);
         }
     }
-    for (int x = 1; x <= 9; ++x) AddColumnSingles(open, x, u.columns[x - 1].Singles(), list);
-    for (int y = 1; y <= 9; ++y) AddRowSingles(open, y, u.rows[y - 1].Singles(), list);
+    for (int x = 1; x <= 9; ++x)
+        AddLineSingles(open, SingleFound::Column, x, u.columns[x - 1].Singles(), list);
+    for (int y = 1; y <= 9; ++y)
+        AddLineSingles(open, SingleFound::Row, y, u.rows[y - 1].Singles(), list);
     if (!u.naked) return;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {

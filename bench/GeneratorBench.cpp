@@ -16,16 +16,22 @@ void ReportRate(benchmark::State& state) {
         static_cast<double>(state.iterations()) * 60.0, benchmark::Counter::kIsRate);
 }
 
+// A board holding the pattern's givens, drawing from `seed`.
+Tables PatternBoard(const char* pattern, std::uint64_t seed) {
+    Tables t;
+    SetStartupOptions(t);
+    LoadGivens(t, pattern);
+    FixRandomSeed(t, seed);
+    return t;
+}
+
 // One question per iteration, each from its own seed, stopping after it; the
 // tries it took are counted as well.
 void GenerateOnPattern(benchmark::State& state, GenerationMode mode) {
     std::uint64_t seed = 0;
     long tries = 0;
     for (auto _ : state) {
-        Tables t;
-        SetStartupOptions(t);
-        LoadGivens(t, testing::HalfTurnPattern);
-        FixRandomSeed(t, ++seed);
+        Tables t = PatternBoard(testing::HalfTurnPattern, ++seed);
         GeneratorEvents events;
         events.finished = [&tries](Tables&, const GenerationOutcome& outcome) {
             tries += outcome.tries;
@@ -61,10 +67,7 @@ void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode) {
     std::uint64_t seed = 0;
     long tries = 0;
     for (auto _ : state) {
-        Tables t;
-        SetStartupOptions(t);
-        LoadGivens(t, SparsePattern);
-        FixRandomSeed(t, ++seed);
+        Tables t = PatternBoard(SparsePattern, ++seed);
         long polls = 0;
         GeneratorEvents events;
         events.finished = [](Tables&, const GenerationOutcome&) { return true; };

@@ -8,25 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "cli/Runner.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace kz::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::CliText;
 
 Outcome Generate(std::vector<std::string> args, const std::string& jobs, bool terminal = false) {
     args.insert(args.begin(), "generate");
     args.insert(args.end(), {"--jobs", jobs});
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCli(args, {in, out, err, terminal});
-    return {status, out.str(), err.str()};
+    return testing::RunCliText(args, "", terminal);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

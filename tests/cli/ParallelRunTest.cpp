@@ -4,23 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/Runner.h"
+#include "support/CliRun.h"
 #include "support/PuzzleFiles.h"
 
 namespace kz::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::CliText;
 
-Outcome RunOn(std::vector<std::string> args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, {in, out, err});
-    return {status, out.str(), err.str()};
+Outcome RunOn(const std::vector<std::string>& args, const std::string& input) {
+    return testing::RunCliText(args, input);
 }
 
 // `count` lines of a collection, with a comment, a blank line and two lines
