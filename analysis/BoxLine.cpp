@@ -106,21 +106,19 @@ Lines RowSegments(const OpenDigits& open) {
 // what reaches segment i of a line is what its other two segments point.
 Lines Reach(const Lines& segments) {
     Lines pointing;
-    for (std::size_t line = 0; line < 9; ++line) {
-        const std::size_t first = line - line % 3;
+    for (std::size_t first = 0; first < 9; first += 3) {
         for (std::size_t i = 0; i < 3; ++i) {
-            unsigned others = 0;
-            for (std::size_t other = first; other < first + 3; ++other) {
-                if (other != line) others |= segments[other][i];
-            }
-            pointing[line][i] = segments[line][i] & ~others;
+            const unsigned a = segments[first][i], b = segments[first + 1][i],
+                           c = segments[first + 2][i];
+            pointing[first][i] = a & ~(b | c);
+            pointing[first + 1][i] = b & ~(a | c);
+            pointing[first + 2][i] = c & ~(a | b);
         }
     }
     Lines reach;
     for (std::size_t line = 0; line < 9; ++line) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            reach[line][i] = pointing[line][(i + 1) % 3] | pointing[line][(i + 2) % 3];
-        }
+        const std::array<unsigned, 3>& p = pointing[line];
+        reach[line] = {p[1] | p[2], p[0] | p[2], p[0] | p[1]};
     }
     return reach;
 }

@@ -24,10 +24,8 @@ struct TrialStart {
 
 // Plays the trial's singles once onto the board and tests it. A single
 // meeting a cell that another filled with a different digit is a clash. The
-// cells of all singles are emptied again afterwards. On a quiet start the
-// quiet board tells whether a digit now stands twice.
-bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles,
-                             const TrialStart& start, int x0, int y0, int d) {
+// cells of all singles are emptied again afterwards.
+bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles) {
     bool clash = false;
     for (int i = 0; i < singles.count; ++i) {
         const Single& s = singles.items[static_cast<std::size_t>(i)];
@@ -39,10 +37,7 @@ bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles,
             clash = true;
         }
     }
-    const bool contradicts =
-        clash || (start.quiet.Quiet() ? start.quiet.StandsTwice(x0, y0, d, singles) ||
-                                            ShowsDefect(t.CellValue, open)
-                                      : BoardContradicts(t.CellValue, open));
+    const bool contradicts = clash || BoardContradicts(t.CellValue, open);
     for (int i = 0; i < singles.count; ++i) {
         const Single& s = singles.items[static_cast<std::size_t>(i)];
         t.CellValue[s.x][s.y] = 0;
@@ -52,15 +47,17 @@ bool PlayedSinglesContradict(Board& t, OpenDigits& open, const Singles& singles,
 
 // Whether the trial of d at (x, y) contradicts itself at `level`. The map
 // stays as the start left it: the tests read the open digits. A level-3 trial
-// that makes no single is not tested. On a quiet start the first two levels
-// need no trial board, and level 3 takes the singles the quiet board names:
-// unless two clash in one cell, the order they are played in changes nothing.
+// that makes no single is not tested. On a quiet start the quiet board
+// answers: the first two levels from where the digits are open, level 3 from
+// the singles it names (unless the trial leaves a gap; then the trial board
+// names them). Unless two singles clash in one cell, the order they are
+// played in changes nothing.
 bool TrialFails(Board& t, const TrialStart& start, int level, int x, int y, int d) {
     Singles singles;
     const bool quiet = start.quiet.Quiet();
     if (quiet && level < LastLevel) return start.quiet.TrialContradicts(x, y, d);
-    const bool named = quiet && !start.quiet.TrialSingles(x, y, d, singles);
-    if (named && singles.count == 0) return false;
+    if (quiet && !start.quiet.TrialSingles(x, y, d, singles))
+        return singles.count > 0 && start.quiet.PlayContradicts(x, y, d, singles);
     t.CellValue[x][y] = d;
     OpenDigits open = start.open;
     MarkPlacementOpen(open, x, y, d);
@@ -68,9 +65,9 @@ bool TrialFails(Board& t, const TrialStart& start, int level, int x, int y, int 
     if (level < LastLevel) {
         contradicts = TrialContradicts(t.CellValue, open);
     } else {
-        if (!named) FindSingles(open, singles);
-        contradicts =
-            singles.count > 0 && PlayedSinglesContradict(t, open, singles, start, x, y, d);
+        FindSingles(open, singles);
+        contradicts = singles.count > 0 && (quiet ? start.quiet.PlayContradicts(x, y, d, singles)
+                                                  : PlayedSinglesContradict(t, open, singles));
     }
     t.CellValue[x][y] = 0;
     return contradicts;
@@ -93,7 +90,7 @@ bool RunLevel(Board& t, TrialStart& start, int level, int offset) {
                     t.WazaBlockMap[d][x][y] = level + offset;
                     start.blocks[d][x][y] = level + offset;
                     start.open[x][y] &= ~DigitBit(d);
-                    start.quiet = QuietBoard(t.CellValue, start.open);
+                    start.quiet.RuleOut(x, y, d);
                     changed = true;
                 }
             }

@@ -27,20 +27,27 @@ constexpr std::uint32_t OwnUnits(int x, int y) {
     return 1u << ColumnUnit(x) | 1u << RowUnit(y) | 1u << BoxUnit(x, y);
 }
 
-// The cell at `position` of `unit`.
-void CellAt(int unit, int position, int& x, int& y) {
-    if (unit < 9) {
-        x = unit + 1;
-        y = position;
-    } else if (unit < 18) {
-        x = position;
-        y = unit - 8;
-    } else {
-        const int box = unit - 17;
-        x = 3 * ((box - 1) % 3) + (position - 1) % 3 + 1;
-        y = 3 * ((box - 1) / 3) + (position - 1) / 3 + 1;
-    }
+// The cell at `position` of `unit`, worked out.
+constexpr std::pair<int, int> CellOf(int unit, int position) {
+    if (unit < 9) return {unit + 1, position};
+    if (unit < 18) return {position, unit - 8};
+    const int box = unit - 17;
+    return {3 * ((box - 1) % 3) + (position - 1) % 3 + 1,
+            3 * ((box - 1) / 3) + (position - 1) / 3 + 1};
 }
+
+// [unit][position]: the cell as 16·x + y.
+constexpr std::array<std::array<std::uint8_t, 10>, 27> UnitCell = [] {
+    std::array<std::array<std::uint8_t, 10>, 27> table{};
+    for (int unit = 0; unit < 27; ++unit) {
+        for (int position = 1; position <= 9; ++position) {
+            const auto [x, y] = CellOf(unit, position);
+            table[static_cast<std::size_t>(unit)][static_cast<std::size_t>(position)] =
+                static_cast<std::uint8_t>(16 * x + y);
+        }
+    }
+    return table;
+}();
 
 SingleFound FoundIn(int unit) {
     return unit < 9 ? SingleFound::Column : unit < 18 ? SingleFound::Row : SingleFound::Box;
@@ -53,9 +60,9 @@ void Add(Singles& out, int d, int x, int y, SingleFound found) {
 }
 
 void AddAt(Singles& out, int d, int unit, unsigned position) {
-    int x = 0, y = 0;
-    CellAt(unit, LowestDigit(position), x, y);
-    Add(out, d, x, y, FoundIn(unit));
+    const int cell =
+        UnitCell[static_cast<std::size_t>(unit)][static_cast<std::size_t>(LowestDigit(position))];
+    Add(out, d, cell / 16, cell % 16, FoundIn(unit));
 }
 
 bool OneDigit(unsigned mask) {
@@ -83,7 +90,7 @@ constexpr unsigned PeerPositions(int unit, int x0, int y0) {
     return 0;
 }
 
-using PeerTable = std::array<std::array<std::array<std::uint16_t, 27>, 10>, 10>;
+using PeerTable = std::array<std::array<UnitLanes, 10>, 10>;
 
 // PeerPositions for every cell [x][y] and unit.
 constexpr PeerTable Peers = [] {
@@ -129,6 +136,64 @@ constexpr std::array<CellSet, 81> PeerCells = [] {
     return table;
 }();
 
+// The cells of every unit: columns, rows, boxes.
+constexpr std::array<CellSet, 27> UnitCells = [] {
+    std::array<CellSet, 27> table{};
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            for (const int unit : {ColumnUnit(x), RowUnit(y), BoxUnit(x, y)})
+                Insert(table[static_cast<std::size_t>(unit)], CellIndex(x, y));
+        }
+    }
+    return table;
+}();
+
+constexpr CellSet operator|(const CellSet& a, const CellSet& b) {
+    return {a.low | b.low, a.high | b.high};
+}
+constexpr CellSet operator&(const CellSet& a, const CellSet& b) {
+    return {a.low & b.low, a.high & b.high};
+}
+// The cells of `a` outside `b`.
+constexpr CellSet Without(const CellSet& a, const CellSet& b) {
+    return {a.low & ~b.low, a.high & ~b.high};
+}
+constexpr bool IsEmpty(const CellSet& set) {
+    return (set.low | set.high) == 0;
+}
+
+// OwnUnits of every cell [index].
+constexpr std::array<std::uint32_t, 81> OwnUnitsAt = [] {
+    std::array<std::uint32_t, 81> table{};
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y)
+            table[static_cast<std::size_t>(CellIndex(x, y))] = OwnUnits(x, y);
+    }
+    return table;
+}();
+
+// The units of every cell of `set`.
+std::uint32_t UnitsOf(const CellSet& set) {
+    std::uint32_t units = 0;
+    for (std::uint64_t low = set.low; low != 0; low &= low - 1)
+        units |= OwnUnitsAt[static_cast<std::size_t>(std::countr_zero(low))];
+    for (std::uint64_t high = set.high; high != 0; high &= high - 1)
+        units |= OwnUnitsAt[static_cast<std::size_t>(64 + std::countr_zero(high))];
+    return units;
+}
+
+constexpr void Erase(CellSet& set, int index) {
+    if (index < 64) {
+        set.low &= ~(std::uint64_t{1} << index);
+    } else {
+        set.high &= ~(std::uint64_t{1} << (index - 64));
+    }
+}
+
+constexpr bool Contains(const CellSet& set, int index) {
+    return index < 64 ? ((set.low >> index) & 1u) != 0 : ((set.high >> (index - 64)) & 1u) != 0;
+}
+
 // Calls `visit` with (x, y) of every cell of `set`.
 template <typename Visit>
 void ForEachCell(const CellSet& set, Visit visit) {
@@ -141,6 +206,57 @@ void ForEachCell(const CellSet& set, Visit visit) {
         visit(index / 9 + 1, index % 9 + 1);
     }
 }
+
+// Placements are checked as they are made: a cell given a second digit, or a
+// digit meeting itself in a unit, ends the play at once.
+class QuietPlay {
+  public:
+    explicit QuietPlay(const std::array<std::uint32_t, 10>& placedIn) : standing_(placedIn) {}
+
+    // Whether writing e into (x, y) clashes with what was written before.
+    bool Clashes(int x, int y, int e) {
+        const int index = CellIndex(x, y);
+        const std::size_t digit = static_cast<std::size_t>(e);
+        if (Contains(placed_, index)) return !Contains(placedDigit_[digit], index);
+        Insert(placed_, index);
+        Insert(placedDigit_[digit], index);
+        closed_[digit] = closed_[digit] | PeerCells[static_cast<std::size_t>(index)];
+        const std::uint32_t own = OwnUnitsAt[static_cast<std::size_t>(index)];
+        const bool twice = (standing_[digit] & own) != 0;
+        standing_[digit] |= own;
+        return twice;
+    }
+
+    // Whether an empty cell is left without an open digit, or a digit
+    // without a place in a unit, on a quiet board whose empty cells are
+    // `empty` and where each digit is open at `open`. Only units that lost a
+    // place can have lost their last one.
+    bool LeavesDefect(const CellSet& empty, const std::array<CellSet, 10>& open) const {
+        CellSet alive{};
+        for (std::size_t e = 1; e <= 9; ++e) alive = alive | Without(open[e], closed_[e]);
+        if (!IsEmpty(Without(Without(empty, placed_), alive))) return true;
+        for (std::size_t e = 1; e <= 9; ++e) {
+            const CellSet gone = closed_[e] | placed_;
+            const CellSet lost = open[e] & gone;
+            if (IsEmpty(lost)) continue;
+            const CellSet left = Without(open[e], gone);
+            for (std::uint32_t units = UnitsOf(lost) & ~standing_[e]; units != 0;
+                 units &= units - 1) {
+                if (IsEmpty(left & UnitCells[static_cast<std::size_t>(std::countr_zero(units))]))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    std::array<std::uint32_t, 10> standing_;
+    // [e]: the cells where e was written.
+    std::array<CellSet, 10> placedDigit_{};
+    // [e]: the cells where a placed e closes e.
+    std::array<CellSet, 10> closed_{};
+    CellSet placed_{};
+};
 
 }  // namespace
 
@@ -158,12 +274,14 @@ QuietBoard::QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open) 
                 continue;
             }
             quiet_ = quiet_ && DigitCount(m) >= 2;
+            Insert(emptyCells_, CellIndex(x, y));
             if (DigitCount(m) == 2) {
                 for (unsigned digits = m; digits != 0; digits &= digits - 1)
                     Insert(pairsWith_[static_cast<std::size_t>(LowestDigit(digits))],
                            CellIndex(x, y));
             }
             for (unsigned digits = m; digits != 0; digits &= digits - 1) {
+                Insert(openCells_[static_cast<std::size_t>(LowestDigit(digits))], CellIndex(x, y));
                 auto& positions = positions_[static_cast<std::size_t>(LowestDigit(digits))];
                 positions[static_cast<std::size_t>(ColumnUnit(x))] |= DigitBit(y);
                 positions[static_cast<std::size_t>(RowUnit(y))] |= DigitBit(x);
@@ -180,22 +298,41 @@ QuietBoard::QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open) 
     }
 }
 
+void QuietBoard::RuleOut(int x, int y, int d) {
+    if (!quiet_) return;
+    unsigned& digits = open_[x][y];
+    digits &= ~DigitBit(d);
+    const int index = CellIndex(x, y);
+    const auto digit = static_cast<std::size_t>(d);
+    Erase(openCells_[digit], index);
+    UnitLanes& positions = positions_[digit];
+    const std::array<std::pair<int, int>, 3> own{
+        {{ColumnUnit(x), y}, {RowUnit(y), x}, {BoxUnit(x, y), BoxPosition(x, y)}}};
+    for (const auto& [unit, position] : own) {
+        std::uint16_t& places = positions[static_cast<std::size_t>(unit)];
+        places = static_cast<std::uint16_t>(places & ~DigitBit(position));
+        const int count = DigitCount(places);
+        const bool placed = ((placedIn_[digit] >> unit) & 1u) != 0;
+        quiet_ = quiet_ && (count >= 2 || (count == 0 && placed));
+    }
+    const int count = DigitCount(digits);
+    quiet_ = quiet_ && count >= 2;
+    if (count != 2) return;
+    for (unsigned left = digits; left != 0; left &= left - 1)
+        Insert(pairsWith_[static_cast<std::size_t>(LowestDigit(left))], index);
+}
+
 bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
     out.count = 0;
     // Digit d leaves the peers: a unit left without it has a gap unless d
     // stands there or it is one of the trial cell's own units.
-    const auto& positions = positions_[static_cast<std::size_t>(d)];
-    const auto& peers = Peers[x0][y0];
-    std::uint32_t gaps = 0, singles = 0;
-    for (std::size_t unit = 0; unit < 27; ++unit) {
-        const unsigned left = positions[unit] & ~unsigned{peers[unit]};
-        gaps |= std::uint32_t{left == 0} << unit;
-        singles |= std::uint32_t{OneDigit(left)} << unit;
-    }
-    if ((gaps & ~placedIn_[static_cast<std::size_t>(d)] & ~OwnUnits(x0, y0)) != 0) return true;
-    for (; singles != 0; singles &= singles - 1) {
-        const int unit = std::countr_zero(singles);
-        AddAt(out, d, unit, positions[static_cast<std::size_t>(unit)] & ~unsigned{peers[unit]});
+    const UnitLanes& positions = positions_[static_cast<std::size_t>(d)];
+    const UnitLanes& peers = Peers[x0][y0];
+    const LanesLeft left = CountLanesLeft(positions, peers);
+    if ((left.none & ~placedIn_[static_cast<std::size_t>(d)] & ~OwnUnits(x0, y0)) != 0) return true;
+    for (std::uint32_t singles = left.one; singles != 0; singles &= singles - 1) {
+        const auto unit = static_cast<std::size_t>(std::countr_zero(singles));
+        AddAt(out, d, static_cast<int>(unit), positions[unit] & ~unsigned{peers[unit]});
     }
     // The other digits of the trial cell leave its own units: one left open in
     // a single more cell is single there.
@@ -220,24 +357,14 @@ bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
     return false;
 }
 
-bool QuietBoard::StandsTwice(int x0, int y0, int d, const Singles& played) const {
-    std::array<std::uint32_t, 10> units = placedIn_;
-    const auto place = [&units](int x, int y, int e) {
-        std::uint32_t& unitsOfDigit = units[static_cast<std::size_t>(e)];
-        const bool twice = (unitsOfDigit & OwnUnits(x, y)) != 0;
-        unitsOfDigit |= OwnUnits(x, y);
-        return twice;
-    };
-    if (twice_ || place(x0, y0, d)) return true;
-    std::array<bool, 81> filled{};
+bool QuietBoard::PlayContradicts(int x0, int y0, int d, const Singles& played) const {
+    QuietPlay play(placedIn_);
+    if (twice_ || play.Clashes(x0, y0, d)) return true;
     for (int i = 0; i < played.count; ++i) {
         const Single& s = played.items[static_cast<std::size_t>(i)];
-        bool& cell = filled[static_cast<std::size_t>(9 * (s.x - 1) + s.y - 1)];
-        if (cell) continue;
-        cell = true;
-        if (place(s.x, s.y, s.digit)) return true;
+        if (play.Clashes(s.x, s.y, s.digit)) return true;
     }
-    return false;
+    return play.LeavesDefect(emptyCells_, openCells_);
 }
 
 bool QuietBoard::TrialContradicts(int x0, int y0, int d) const {

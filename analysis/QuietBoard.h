@@ -10,6 +10,7 @@
 
 #include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
+#include "analysis/UnitLanes.h"
 #include "model/Board.h"
 
 namespace kz {
@@ -22,16 +23,22 @@ class QuietBoard {
     // a digit without a place in a unit, or a filled cell with open digits.
     bool Quiet() const { return quiet_; }
 
+    // What the board knows once d, open in the empty cell (x, y), is ruled
+    // out there: the same as building it again from the changed open digits.
+    // A board that is not quiet stays so.
+    void RuleOut(int x, int y, int d);
+
     // On a quiet board: gathers the singles of the board with d written
     // into the empty cell (x0, y0), in no particular order. Returns true, with
     // the gathering cut short, when the trial leaves a digit without a place
     // in a unit.
     bool TrialSingles(int x0, int y0, int d, Singles& out) const;
 
-    // On a quiet board: whether some digit stands twice in a unit once d is
-    // written into (x0, y0) and the trial's singles `played` into their cells
-    // (none of them naming a cell for two digits).
-    bool StandsTwice(int x0, int y0, int d, const Singles& played) const;
+    // On a quiet board: whether the board contradicts itself once d is written
+    // into (x0, y0) and the trial's singles `played` into their cells: two
+    // digits for one cell, a digit standing twice in a unit, an empty cell
+    // without an open digit, or a digit without a place in a unit.
+    bool PlayContradicts(int x0, int y0, int d, const Singles& played) const;
 
     // On a quiet board: what TrialContradicts answers for d written into
     // (x0, y0), with every pair of singles counting everywhere.
@@ -41,16 +48,22 @@ class QuietBoard {
     struct CellSet {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
+        bool operator==(const CellSet&) const = default;
     };
+
+    bool operator==(const QuietBoard&) const = default;
 
   private:
     // Units 0..26: columns, rows, boxes. [d][unit]: the positions 1..9 along
     // the unit where d is open.
-    std::array<std::array<std::uint16_t, 27>, 10> positions_{};
+    std::array<UnitLanes, 10> positions_{};
     // [d]: bit `unit` set where d stands in the unit.
     std::array<std::uint32_t, 10> placedIn_{};
     // [d]: the empty cells whose two open digits include d.
     std::array<CellSet, 10> pairsWith_{};
+    // [d]: the empty cells where d is open.
+    std::array<CellSet, 10> openCells_{};
+    CellSet emptyCells_{};
     OpenDigits open_{};
     bool quiet_ = true;
     // Some digit stands twice in a unit already.

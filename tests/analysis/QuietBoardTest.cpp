@@ -52,24 +52,30 @@ void PlayToQuiet(Board& t, OpenDigits& open) {
     }
 }
 
-// The trial's singles played as the level-3 trial plays them: whether a
-// digit stands twice then is what the board itself shows.
-void ExpectSameStandingTwice(const QuietBoard& quiet, int x0, int y0, int d, const Singles& found,
-                             Grid<std::int32_t> cells, OpenDigits open) {
+// The trial's singles played onto the trial board as the level-3 trial plays
+// them: the quiet board's answer is what the board itself then shows.
+// Returns that answer.
+bool ExpectSamePlayedAnswer(const QuietBoard& quiet, int x0, int y0, int d, const Singles& found,
+                            Grid<std::int32_t> cells, OpenDigits open) {
+    bool clash = false;
     for (int i = 0; i < found.count; ++i) {
         const Single& s = found.items[static_cast<std::size_t>(i)];
-        if (cells[s.x][s.y] != 0 && cells[s.x][s.y] != s.digit) return;
+        if (cells[s.x][s.y] != 0) {
+            clash = clash || cells[s.x][s.y] != s.digit;
+            continue;
+        }
         cells[s.x][s.y] = s.digit;
         MarkPlacementOpen(open, s.x, s.y, s.digit);
     }
-    EXPECT_EQ(quiet.StandsTwice(x0, y0, d, found) || ShowsDefect(cells, open),
-              BoardContradicts(cells, open));
+    const bool contradicts = clash || BoardContradicts(cells, open);
+    EXPECT_EQ(quiet.PlayContradicts(x0, y0, d, found), contradicts);
+    return contradicts;
 }
 
 // Every trial on every quiet board met gets the answer of the board's own
 // contradiction test, and the singles that the trial board itself gives.
 TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
-    int quietBoards = 0, contradictions = 0, trialsWithSingles = 0;
+    int quietBoards = 0, contradictions = 0, trialsWithSingles = 0, playedContradictions = 0;
     for (const auto& record : testing::ReadPuzzles("hard/magictour_top95.txt", 40)) {
         Board t;
         LoadGivens(t, record.puzzle);
@@ -99,11 +105,14 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
                     EXPECT_EQ(quiet.TrialContradicts(x, y, d), expected);
                     contradictions += expected ? 1 : 0;
                     Singles named, found;
-                    if (quiet.TrialSingles(x, y, d, named)) continue;
+                    const bool gap = quiet.TrialSingles(x, y, d, named);
                     FindSingles(trial, found);
-                    EXPECT_EQ(Sorted(named), Sorted(found));
+                    if (!gap) {
+                        EXPECT_EQ(Sorted(named), Sorted(found));
+                    }
                     trialsWithSingles += found.count > 0 ? 1 : 0;
-                    ExpectSameStandingTwice(quiet, x, y, d, found, cells, trial);
+                    playedContradictions +=
+                        ExpectSamePlayedAnswer(quiet, x, y, d, found, cells, trial) ? 1 : 0;
                 }
             }
         }
@@ -111,6 +120,45 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
     EXPECT_GE(quietBoards, 30);
     EXPECT_GE(contradictions, 100);
     EXPECT_GE(trialsWithSingles, 1000);
+    EXPECT_GE(playedContradictions, 300);
+}
+
+// Candidates ruled out one after another, every fifth one met, until the
+// board is no longer quiet: each time the board knows what a board built
+// again from the changed open digits knows.
+TEST(QuietBoard, RulingOutIsBuildingAgain) {
+    int ruledOut = 0, turnedLoud = 0;
+    for (const auto& record : testing::ReadPuzzles("hard/magictour_top95.txt", 40)) {
+        Board t;
+        LoadGivens(t, record.puzzle);
+        ComputeBaseBlocks(t);
+        OpenDigits open = OpenDigitsOf(t);
+        PlayToQuiet(t, open);
+        QuietBoard quiet(t.CellValue, open);
+        int met = 0;
+        for (int x = 1; x <= 9 && quiet.Quiet(); ++x) {
+            for (int y = 1; y <= 9 && quiet.Quiet(); ++y) {
+                for (unsigned digits = open[x][y]; digits != 0 && quiet.Quiet();
+                     digits &= digits - 1) {
+                    if (++met % 5 != 0) continue;
+                    const int d = LowestDigit(digits);
+                    SCOPED_TRACE(::testing::Message()
+                                 << BoardString(t) << " " << d << " out at " << x << "," << y);
+                    open[x][y] &= ~DigitBit(d);
+                    quiet.RuleOut(x, y, d);
+                    const QuietBoard rebuilt(t.CellValue, open);
+                    ASSERT_EQ(quiet.Quiet(), rebuilt.Quiet());
+                    if (quiet.Quiet()) {
+                        EXPECT_TRUE(quiet == rebuilt);
+                    }
+                    ++ruledOut;
+                    turnedLoud += quiet.Quiet() ? 0 : 1;
+                }
+            }
+        }
+    }
+    EXPECT_GE(ruledOut - turnedLoud, 50);
+    EXPECT_GE(turnedLoud, 20);
 }
 
 TEST(QuickContradictions, SinglesClash) {
