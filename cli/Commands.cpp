@@ -4,8 +4,9 @@ namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands{
-        MovesCommand(),  StepCommand(),   PathCommand(),    SolveCommand(),   RateCommand(),
-        ChainsCommand(), BBPlotCommand(), ExplainCommand(), ShuffleCommand(), GenerateCommand()};
+        MovesCommand(),   StepCommand(),     PathCommand(),       SolveCommand(),
+        RateCommand(),    ChainsCommand(),   BBPlotCommand(),     ExplainCommand(),
+        ShuffleCommand(), GenerateCommand(), WalkthroughCommand()};
     return commands;
 }
 

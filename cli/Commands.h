@@ -31,6 +31,16 @@ struct ValueOption {
     std::string_view placeholder;  // as --help shows it, e.g. "N"
 };
 
+// What a command writes instead of JSON Lines when its options ask for one
+// document: the text before the first puzzle, each puzzle's part (from its
+// input line's number and the puzzle loaded into the Tables) and the text
+// after the last.
+struct Document {
+    std::string opening;
+    std::function<std::string(Tables&, long long line, const std::string& puzzle)> part;
+    std::string closing;
+};
+
 struct Command {
     std::string_view name;
     std::string_view summary;
@@ -48,6 +58,8 @@ struct Command {
     // must do the work.
     std::function<bool(std::string_view puzzle, const CommandOptions&, std::string& json)>
         runOnText = {};
+    // The document the options ask for, or nothing for JSON Lines.
+    std::function<std::optional<Document>(const CommandOptions&)> document = {};
 };
 
 const std::vector<Command>& AllCommands();
@@ -62,6 +74,7 @@ Command BBPlotCommand();
 Command ExplainCommand();
 Command ShuffleCommand();
 Command GenerateCommand();
+Command WalkthroughCommand();
 
 // The fields of `rate` for the question on the board.
 void AddRatingFields(const Board& question, bool highSensitivity, Json& out);

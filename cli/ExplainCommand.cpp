@@ -1,9 +1,8 @@
 #include <optional>
 
-#include "analysis/BlockExplanation.h"
 #include "analysis/TechniqueDriver.h"
 #include "cli/Commands.h"
-#include "texts/ExplanationTexts.h"
+#include "texts/BlockItemTexts.h"
 
 namespace kz::cli {
 namespace {
@@ -36,23 +35,12 @@ std::string CheckQuestion(const CommandOptions& options) {
     return "needs --cell X,Y and --digit D, each of X, Y and D one of 1 to 9";
 }
 
-// The panel texts of every item, answering Yes to each question.
+// The panel texts of every item as [code, title, line 2, line 3].
 Json ItemsOf(const Board& t, const Question& q, int rank, bool highSensitivity) {
     Json items = Json::array();
-    const auto collect = [&items](const ExplanationLines& lines, int code) {
-        items.push_back(Json::array({code, lines.title, lines.line2, lines.line3}));
-        return true;
-    };
-    if (rank > 1 && rank <= 5) {
-        ExplainTechniqueBlock(t, q.x, q.y, q.digit, [&](const ExplanationItem& item, const Board&) {
-            return collect(TechniqueExplanationLines(item), item.code);
-        });
-    } else if (rank == 6 || rank == 7) {
-        ExplainTrialBlock(
-            t, q.x, q.y, q.digit, rank, highSensitivity, [](const Board&) {},
-            [&](const ExplanationItem& item, const Board&) {
-                return collect(TrialExplanationLines(item), item.code);
-            });
+    for (const WordedItem& item : BlockItemTexts(t, q.x, q.y, q.digit, rank, highSensitivity)) {
+        items.push_back(
+            Json::array({item.code, item.lines.title, item.lines.line2, item.lines.line3}));
     }
     return items;
 }

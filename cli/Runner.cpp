@@ -39,7 +39,8 @@ struct Invocation {
     CommandOptions options;
     std::string file;  // empty or "-" reads standard input
     int jobs = DefaultJobs();
-    int firstLine = 1;  // the number of the first input line
+    int firstLine = 1;                 // the number of the first input line
+    std::optional<Document> document;  // written instead of JSON Lines
 };
 
 constexpr const char* UsageLine = "Usage: kazumado-cli COMMAND [options] [FILE]\n";
@@ -48,7 +49,8 @@ void PrintHelp(std::ostream& out) {
     out << UsageLine
         << "Reads one puzzle per line (81 cells, 1-9 given, '.' or '0' empty; blank lines\n"
            "and lines starting with '#' are skipped) from FILE or standard input, and\n"
-           "writes one JSON object per puzzle.\n\nCommands:\n";
+           "writes one JSON object per puzzle (walkthrough --format html: one HTML\n"
+           "document for them all).\n\nCommands:\n";
     for (const Command& c : AllCommands()) {
         out << "  " << c.name;
         for (auto flag : c.flags) out << " [" << flag << "]";
@@ -183,6 +185,7 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
             return std::nullopt;
         }
     }
+    if (inv.command->document) inv.document = inv.command->document(inv.options);
     return inv;
 }
 
@@ -221,6 +224,10 @@ void RunOnPuzzle(const Invocation& inv, const std::string& puzzle, long long num
     SetStartupOptions(t);
     ResetAll(t);
     LoadGivens(t, puzzle);
+    if (inv.document) {
+        output = inv.document->part(t, number, puzzle);
+        return;
+    }
     Json out{{"line", number}, {"puzzle", puzzle}};
     inv.command->run(t, inv.options, out);
     output = out.dump();
@@ -298,6 +305,7 @@ bool NextBatch(InputLines& lines, int firstLine, std::vector<LineJob>& batch) {
 int ProcessLines(const Invocation& inv, std::istream& in, std::string_view source, Streams io) {
     InputLines lines(in);
     Writer writer{io};
+    if (inv.document) io.out << inv.document->opening;
     if (inv.jobs == 1) {
         LineJob job;
         while (NextLine(lines, inv.firstLine, job)) {
@@ -322,6 +330,7 @@ int ProcessLines(const Invocation& inv, std::istream& in, std::string_view sourc
     if (io.showProgress && writer.done >= ProgressEvery) {
         io.err << "\r" << writer.done << " puzzles done\n";
     }
+    if (inv.document && io.out) io.out << inv.document->closing;
     if (!io.out) return writer.status;
     return ReadToTheEnd(lines, source, io.err) ? writer.status : ExitUsage;
 }

@@ -1,36 +1,13 @@
-// Colours of the board window.
+// Colours of the board window; the block colours are shared with the
+// walkthrough (platform/BlockColours.h).
 #pragma once
 
-#include "platform/Colour.h"
+#include "platform/BlockColours.h"
 
 namespace kz {
 
-inline constexpr Rgb OrangeBlock{0xFF, 0xA0, 0x00};
-inline constexpr Rgb GrayBlock{0xA0, 0xA0, 0xA0};
 inline constexpr Rgb PinkMark{0xFF, 0xC0, 0xFF};
 inline constexpr Rgb YellowGreenMark{0x80, 0xFF, 0x80};
-
-// Colour of a block bar and of the rank legend, by BaseBlockMap value.
-inline Rgb BlockColour(int value) {
-    switch (value) {
-        case 1:
-            return GrayBlock;
-        case 2:
-            return clBlue;
-        case 3:
-            return clAqua;
-        case 4:
-            return clFuchsia;
-        case 5:
-            return clRed;
-        case 6:
-            return clLime;
-        case 7:
-            return OrangeBlock;
-        default:
-            return clWhite;
-    }
-}
 
 // Background of a colour mark 1..4; white for none.
 inline Rgb MarkColour(int mark) {

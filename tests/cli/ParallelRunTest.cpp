@@ -37,8 +37,13 @@ TEST(ParallelRun, EveryCommandPrintsWhatOneJobPrints) {
         std::vector<std::string> args;
         const std::string& input;
     } cases[] = {
-        {{"solve", "--fast"}, easy},        {{"moves"}, easy}, {{"rate"}, hard}, {{"solve"}, hard},
+        {{"solve", "--fast"}, easy},
+        {{"moves"}, easy},
+        {{"rate"}, hard},
+        {{"solve"}, hard},
         {{"shuffle", "--seed", "7"}, hard},
+        {{"walkthrough"}, hard},
+        {{"walkthrough", "--format", "html"}, hard},
     };
     for (const auto& c : cases) {
         auto one = c.args;

@@ -1,0 +1,66 @@
+// The HTML walkthrough is one valid HTML5 document, checked by Debian's
+// html5lib in its strict mode, that needs nothing outside itself.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/CliRun.h"
+#include "support/PuzzleFiles.h"
+#include "support/TempFolder.h"
+
+namespace kz {
+namespace {
+
+// Line 17 of magictour top1465: its walk explains a finned fish, whose texts
+// name the fin line in angle brackets.
+const std::string FinnedFish =
+    "4.3.....2...6.1...8...........5..79.2...3.....1..........84.....9....6...7.....5.";
+
+// Exit status of html5lib's strict parse of the file.
+int StrictParse(const std::string& path) {
+    const std::string command =
+        "/usr/bin/python3 -c 'import sys, html5lib; "
+        "html5lib.HTMLParser(strict=True).parse(open(sys.argv[1], \"rb\"))' '" +
+        path + "'";
+    return std::system(command.c_str());
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(WalkthroughHtml, OneStrictlyValidDocumentWithAStepPerPathStep) {
+    std::string input = FinnedFish + "\nnot a puzzle\n";
+    for (const auto& r : testing::ReadPuzzles("hard/royle_17clue_49158.txt", 2))
+        input += r.puzzle + "\n";
+    input += testing::ReadPuzzles("hard/magictour_top1465.txt", 1)[0].puzzle + "\n";
+    const testing::CliText html = testing::RunCliText({"walkthrough", "--format", "html"}, input);
+    EXPECT_EQ(html.status, 1);  // the line that is not a puzzle
+    EXPECT_NE(html.err.find("line 2: not a puzzle"), std::string::npos) << html.err;
+    TempFolder folder;
+    folder.Write("walkthrough.html", html.out);
+    EXPECT_EQ(StrictParse(folder.PathOf("walkthrough.html")), 0);
+    EXPECT_NE(html.out.find("&lt;9&gt;"), std::string::npos);
+    for (const char* outside : {"src=", "href=", "<script", "url(", "<link"})
+        EXPECT_EQ(html.out.find(outside), std::string::npos) << outside;
+
+    const testing::CliResult walks = testing::RunCliOn({"walkthrough"}, input);
+    std::size_t steps = 0;
+    for (const auto& walk : walks.objects) steps += walk["steps"].size();
+    EXPECT_EQ(Count(html.out, "<section class=\"puzzle\">"), walks.objects.size());
+    EXPECT_EQ(Count(html.out, "<div class=\"step\">"), steps);
+    EXPECT_EQ(Count(html.out, "<svg "), steps);
+}
+
+TEST(WalkthroughHtml, AnEmptyInputIsStillAWholeDocument) {
+    const testing::CliText html = testing::RunCliText({"walkthrough", "--format", "html"}, "");
+    EXPECT_EQ(html.status, 0);
+    TempFolder folder;
+    folder.Write("empty.html", html.out);
+    EXPECT_EQ(StrictParse(folder.PathOf("empty.html")), 0);
+}
+
+}  // namespace
+}  // namespace kz

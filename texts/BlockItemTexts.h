@@ -1,0 +1,26 @@
+// The items of one block's explanation in words, as the explanation panel
+// shows them when the user answers Yes to every question: what
+// `kazumado-cli explain` reports and the walkthrough lists.
+#pragma once
+
+#include <vector>
+
+#include "model/Board.h"
+#include "texts/ExplanationLines.h"
+
+namespace kz {
+
+struct WordedItem {
+    int code = 0;
+    ExplanationLines lines;
+
+    friend bool operator==(const WordedItem&, const WordedItem&) = default;
+};
+
+// The items of the block of digit d in the empty cell (x, y), whose value on
+// `board` (after a driver run) is `rank`: the technique explanation for ranks
+// 2..5, the trial explanation for 6 and 7, none for any other rank.
+std::vector<WordedItem> BlockItemTexts(const Board& board, int x, int y, int d, int rank,
+                                       bool highSensitivity);
+
+}  // namespace kz

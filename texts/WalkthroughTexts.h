@@ -1,0 +1,39 @@
+// The Japanese texts of the solving walkthrough: each step's rank title, each
+// move in words and the labels of a puzzle's heading.
+#pragma once
+
+#include <string>
+
+#include "analysis/Singles.h"
+
+namespace kz {
+
+// The document's title: "カズマド 解説".
+std::string WalkthroughTitle();
+
+// The technique guide's heading of a rank 1..8, e.g. "ランク 3: ３国同盟", "ランク 8".
+std::string RankTitle(int rank);
+
+// A move and why it is forced: the unit where it is the only open place for
+// its digit, or its cell's only open digit, e.g. "列3 行6 に 3：ボックス 4 で唯一の場所";
+// `index` is the box, column or row number, unused for a cell.
+std::string MoveSentence(int x, int y, int digit, SingleFound unit, int index);
+
+// A block named by its cell, digit and rank: "列3, 行6 の 5 (ランク 4)".
+std::string BlockHeading(int x, int y, int digit, int rank);
+
+// The heading's rating line: "難易度 ： 上級 (8)  見積時間 ： 25分  判定コード ： D8R6N12S30".
+std::string RatingLine(const std::string& levelName, int level, int minutes,
+                       const std::string& code);
+
+// A step's heading with its rank's title: "手順 12　ランク 3: ３国同盟".
+std::string StepTitle(int number, int rank);
+
+// "手順数 ： 40".
+std::string StepCountLine(int steps);
+
+// The line under the last step: "完成" when the board is full, else
+// "ここで手が止まりました".
+std::string EndLine(bool solved);
+
+}  // namespace kz

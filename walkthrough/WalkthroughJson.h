@@ -1,0 +1,16 @@
+// The walkthrough as JSON: the fields `kazumado-cli walkthrough` writes.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "walkthrough/Walkthrough.h"
+
+namespace kz {
+
+// Adds "steps", "solved" and "maxRank". Each step is {"rank", "board",
+// "moves"}, each move {"x", "y", "digit", "kind", "why", "blocks"}, "why" is
+// {"unit": "box"|"column"|"row"|"cell", "index"} and each block {"x", "y",
+// "digit", "rank"} with "items" for ranks 2..7, as `explain` gives them.
+void AddWalkthroughFields(const Walkthrough& walk, nlohmann::ordered_json& out);
+
+}  // namespace kz
