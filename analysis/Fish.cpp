@@ -30,19 +30,6 @@ Cell CellAt(bool columns, int line, int position) {
     return columns ? Cell{line, position} : Cell{position, line};
 }
 
-FishLines LinesOf(const Board& t, int d, bool columns) {
-    FishLines f;
-    f.columns = columns;
-    for (int line = 1; line <= 9; ++line) {
-        for (int p = 1; p <= 9; ++p) {
-            const Cell c = CellAt(columns, line, p);
-            if (IsOpen(t, d, c.x, c.y)) f.open[line] |= DigitBit(p);
-        }
-        f.count[line] = DigitCount(f.open[line]);
-    }
-    return f;
-}
-
 struct Fish {
     unsigned lines = 0;  // bit t for each base line t
     unsigned cover = 0;  // bit p for each cover position p
@@ -177,12 +164,66 @@ void RuleOutFinned(Board& t, int d, const FishLines& f, const FinnedFish& fish) 
     }
 }
 
+// The open places of every digit on the columns and on the rows, read from
+// the board in one pass.
+struct FishPlaces {
+    std::array<FishLines, 10> columns;
+    std::array<FishLines, 10> rows;
+};
+
+FishPlaces ReadFishPlaces(const Board& t) {
+    FishPlaces places;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (t.CellValue[x][y] != 0) continue;
+            for (std::size_t d = 1; d <= 9; ++d) {
+                if (t.BaseBlockMap[d][x][y] != 0) continue;
+                places.columns[d].open[static_cast<std::size_t>(x)] |= DigitBit(y);
+                places.rows[d].open[static_cast<std::size_t>(y)] |= DigitBit(x);
+            }
+        }
+    }
+    for (std::size_t d = 1; d <= 9; ++d) {
+        places.rows[d].columns = false;
+        for (std::size_t line = 1; line <= 9; ++line) {
+            places.columns[d].count[line] = DigitCount(places.columns[d].open[line]);
+            places.rows[d].count[line] = DigitCount(places.rows[d].open[line]);
+        }
+    }
+    return places;
+}
+
+FishLines LinesOf(const Board& t, int d, bool columns) {
+    const FishPlaces places = ReadFishPlaces(t);
+    return (columns ? places.columns : places.rows)[static_cast<std::size_t>(d)];
+}
+
 // Runs `search` for every orientation (columns first) and digit.
 template <class Search>
-void ForEachDigitAndOrientation(Board& t, Search search) {
-    for (const bool columns : {true, false}) {
-        for (int d = 1; d <= 9; ++d) search(d, LinesOf(t, d, columns));
-    }
+void ForEachDigitAndOrientation(const FishPlaces& places, Search search) {
+    for (int d = 1; d <= 9; ++d) search(d, places.columns[static_cast<std::size_t>(d)]);
+    for (int d = 1; d <= 9; ++d) search(d, places.rows[static_cast<std::size_t>(d)]);
+}
+
+void SwordFishOn(Board& t, const FishPlaces& places) {
+    ForEachDigitAndOrientation(places, [&](int d, const FishLines& f) {
+        if (const auto fish = FirstSwordFish(f)) RuleOutCover(t, d, f, *fish);
+    });
+}
+
+void JellyFishOn(Board& t, const FishPlaces& places) {
+    ForEachDigitAndOrientation(places, [&](int d, const FishLines& f) {
+        if (const auto fish = FirstJellyFish(f)) RuleOutCover(t, d, f, *fish);
+    });
+}
+
+void FinSwordFishOn(Board& t, const FishPlaces& places) {
+    ForEachDigitAndOrientation(places, [&](int d, const FishLines& f) {
+        ForEachFinnedFish(f, [&](const FinnedFish& fish) {
+            RuleOutFinned(t, d, f, fish);
+            return false;
+        });
+    });
 }
 
 // Where (x, y) lies for orientation b: on which base line, at which position.
@@ -208,24 +249,22 @@ TechniqueExplanation ExplainFish(const std::optional<Fish>& fish, Placement cell
 }  // namespace
 
 void SearchSwordFish(Board& t) {
-    ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
-        if (const auto fish = FirstSwordFish(f)) RuleOutCover(t, d, f, *fish);
-    });
+    SwordFishOn(t, ReadFishPlaces(t));
 }
 
 void SearchJellyFish(Board& t) {
-    ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
-        if (const auto fish = FirstJellyFish(f)) RuleOutCover(t, d, f, *fish);
-    });
+    JellyFishOn(t, ReadFishPlaces(t));
 }
 
 void SearchFinSwordFish(Board& t) {
-    ForEachDigitAndOrientation(t, [&](int d, const FishLines& f) {
-        ForEachFinnedFish(f, [&](const FinnedFish& fish) {
-            RuleOutFinned(t, d, f, fish);
-            return false;
-        });
-    });
+    FinSwordFishOn(t, ReadFishPlaces(t));
+}
+
+void SearchFish(Board& t) {
+    const FishPlaces places = ReadFishPlaces(t);
+    SwordFishOn(t, places);
+    JellyFishOn(t, places);
+    FinSwordFishOn(t, places);
 }
 
 TechniqueExplanation ExplainSwordFish(const Board& t, int x, int y, int d, int b) {

@@ -25,6 +25,10 @@ void SearchJellyFish(Board& t);
 // Every finned SwordFish rules out.
 void SearchFinSwordFish(Board& t);
 
+// The three searches in turn. What they rule out only goes to WazaBlockMap,
+// which none of them reads, so the open places are read once for all three.
+void SearchFish(Board& t);
+
 // Whether the first fish of digit d in orientation b (FishColumns or
 // FishRows) rules d out of (x, y): code 51 (columns), 52 (rows) or 0. They
 // only read the maps.

@@ -5,6 +5,7 @@
 #include "analysis/Blocks.h"
 #include "analysis/Eliminations.h"
 #include "analysis/ReasonCodes.h"
+#include "analysis/TrialBoard.h"
 #include "model/DigitBits.h"
 
 namespace kz {
@@ -86,6 +87,63 @@ int EmptyCells(const Board& t, const UnitCoords& xs, const UnitCoords& ys) {
     return empty;
 }
 
+// A naked subset among the unit's empty cells, each bringing its candidates
+// (`candidates(x, y)`); the subset's digits are ruled out of the unit's
+// other cells.
+template <typename Candidates>
+std::optional<DigitFlags> NakedSubsetIn(Board& t, int n, const UnitCoords& xs, const UnitCoords& ys,
+                                        Candidates candidates) {
+    if (EmptyCells(t, xs, ys) < n + 3) return std::nullopt;
+    SubsetItems cells;
+    for (int k = 1; k <= 9; ++k) {
+        cells.usable[k] = t.CellValue[xs[k]][ys[k]] == 0;
+        cells.mask[k] = candidates(xs[k], ys[k]);
+    }
+    const Subset found = FirstSubset(cells, n);
+    if (found.items == 0) return std::nullopt;
+    for (int k = 1; k <= 9; ++k) {
+        if (HasDigit(found.items, k)) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if (HasDigit(found.joined, d)) RuleOut(t, d, xs[k], ys[k]);
+        }
+    }
+    return FlagsExcept(found.joined);
+}
+
+// A hidden subset: digits not standing in the unit, each bringing the
+// positions where it is a candidate; the other digits are ruled out of the
+// subset's cells.
+template <typename Candidates>
+std::optional<DigitFlags> HiddenSubsetIn(Board& t, int n, const UnitCoords& xs,
+                                         const UnitCoords& ys, Candidates candidates) {
+    if (EmptyCells(t, xs, ys) < n + 4) return std::nullopt;
+    SubsetItems digits;
+    for (int d = 1; d <= 9; ++d) digits.usable[d] = true;
+    for (int k = 1; k <= 9; ++k) {
+        const int standing = t.CellValue[xs[k]][ys[k]];
+        if (standing >= 1 && standing <= 9) digits.usable[standing] = false;
+        for (unsigned open = candidates(xs[k], ys[k]); open != 0; open &= open - 1)
+            digits.mask[LowestDigit(open)] |= DigitBit(k);
+    }
+    const Subset found = FirstSubset(digits, n);
+    if (found.items == 0) return std::nullopt;
+    for (int k = 1; k <= 9; ++k) {
+        if (!HasDigit(found.joined, k)) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if (!HasDigit(found.items, d)) RuleOut(t, d, xs[k], ys[k]);
+        }
+    }
+    return FlagsExcept(found.items);
+}
+
+// Rows 1..9, columns 1..9, boxes 1..9.
+template <typename Visit>
+void ForEachUnit(Visit visit) {
+    for (int y = 1; y <= 9; ++y) visit(RowUnit(y));
+    for (int x = 1; x <= 9; ++x) visit(ColumnUnit(x));
+    for (int b = 1; b <= 9; ++b) visit(BoxUnit(b));
+}
+
 TechniqueExplanation Explain(Board& t, int x, int y, int d, int n, bool hidden) {
     auto find = hidden ? FindHiddenSubset : FindNakedSubset;
     t.WazaBlockMap[d][x][y] = 0;
@@ -110,56 +168,28 @@ TechniqueExplanation Explain(Board& t, int x, int y, int d, int n, bool hidden) 
 
 std::optional<DigitFlags> FindNakedSubset(Board& t, int n, const UnitCoords& xs,
                                           const UnitCoords& ys) {
-    if (EmptyCells(t, xs, ys) < n + 3) return std::nullopt;
-    SubsetItems cells;
-    for (int k = 1; k <= 9; ++k) {
-        cells.usable[k] = t.CellValue[xs[k]][ys[k]] == 0;
-        cells.mask[k] = CandidateMask(t, xs[k], ys[k]);
-    }
-    const Subset found = FirstSubset(cells, n);
-    if (found.items == 0) return std::nullopt;
-    for (int k = 1; k <= 9; ++k) {
-        if (HasDigit(found.items, k)) continue;
-        for (int d = 1; d <= 9; ++d) {
-            if (HasDigit(found.joined, d)) RuleOut(t, d, xs[k], ys[k]);
-        }
-    }
-    return FlagsExcept(found.joined);
+    return NakedSubsetIn(t, n, xs, ys, [&t](int x, int y) { return CandidateMask(t, x, y); });
 }
 
 std::optional<DigitFlags> FindHiddenSubset(Board& t, int n, const UnitCoords& xs,
                                            const UnitCoords& ys) {
-    if (EmptyCells(t, xs, ys) < n + 4) return std::nullopt;
-    SubsetItems digits;
-    for (int d = 1; d <= 9; ++d) digits.usable[d] = true;
-    for (int k = 1; k <= 9; ++k) {
-        const int standing = t.CellValue[xs[k]][ys[k]];
-        if (standing >= 1 && standing <= 9) digits.usable[standing] = false;
-        for (int d = 1; d <= 9; ++d) {
-            if (IsOpen(t, d, xs[k], ys[k])) digits.mask[d] |= DigitBit(k);
-        }
-    }
-    const Subset found = FirstSubset(digits, n);
-    if (found.items == 0) return std::nullopt;
-    for (int k = 1; k <= 9; ++k) {
-        if (!HasDigit(found.joined, k)) continue;
-        for (int d = 1; d <= 9; ++d) {
-            if (!HasDigit(found.items, d)) RuleOut(t, d, xs[k], ys[k]);
-        }
-    }
-    return FlagsExcept(found.items);
+    return HiddenSubsetIn(t, n, xs, ys, [&t](int x, int y) { return CandidateMask(t, x, y); });
 }
 
+// What the searches rule out goes to WazaBlockMap, which the candidates do
+// not read: they are read once for all 27 units.
 void SearchNakedSubsets(Board& t, int n) {
-    for (int y = 1; y <= 9; ++y) FindNakedSubset(t, n, RowUnit(y).xs, RowUnit(y).ys);
-    for (int x = 1; x <= 9; ++x) FindNakedSubset(t, n, ColumnUnit(x).xs, ColumnUnit(x).ys);
-    for (int b = 1; b <= 9; ++b) FindNakedSubset(t, n, BoxUnit(b).xs, BoxUnit(b).ys);
+    const OpenDigits open = OpenDigitsOf(t);
+    ForEachUnit([&](const UnitCells& unit) {
+        NakedSubsetIn(t, n, unit.xs, unit.ys, [&open](int x, int y) { return open[x][y]; });
+    });
 }
 
 void SearchHiddenSubsets(Board& t, int n) {
-    for (int y = 1; y <= 9; ++y) FindHiddenSubset(t, n, RowUnit(y).xs, RowUnit(y).ys);
-    for (int x = 1; x <= 9; ++x) FindHiddenSubset(t, n, ColumnUnit(x).xs, ColumnUnit(x).ys);
-    for (int b = 1; b <= 9; ++b) FindHiddenSubset(t, n, BoxUnit(b).xs, BoxUnit(b).ys);
+    const OpenDigits open = OpenDigitsOf(t);
+    ForEachUnit([&](const UnitCells& unit) {
+        HiddenSubsetIn(t, n, unit.xs, unit.ys, [&open](int x, int y) { return open[x][y]; });
+    });
 }
 
 TechniqueExplanation ExplainNakedSubset(Board& t, int x, int y, int d, int n) {

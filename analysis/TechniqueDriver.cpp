@@ -78,9 +78,7 @@ void ApplyTechniqueRank(Board& t, int rank, bool highSensitivity) {
             SearchHiddenSubsets(t, 3);
             break;
         case 5:
-            SearchSwordFish(t);
-            SearchJellyFish(t);
-            SearchFinSwordFish(t);
+            SearchFish(t);
             SearchNakedSubsets(t, 3);
             SearchNakedSubsets(t, 4);
             SearchHiddenSubsets(t, 3);

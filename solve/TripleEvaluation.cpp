@@ -114,9 +114,7 @@ void SubsetSearches(Board& t) {
 }
 
 void FishSearches(Board& t) {
-    SearchSwordFish(t);
-    SearchJellyFish(t);
-    SearchFinSwordFish(t);
+    SearchFish(t);
     MergeTechniqueBlocks(t, TechniqueRank);
 }
 

@@ -138,7 +138,9 @@ void CheckAgreement(const std::string& file, std::size_t count, bool high = fals
             board = Placed(board, step["moves"]);
         }
         EXPECT_EQ(walk["solved"], board) << puzzles[i];
-        if (!high) EXPECT_EQ(ranks, path["ranks"]) << puzzles[i];
+        if (!high) {
+            EXPECT_EQ(ranks, path["ranks"]) << puzzles[i];
+        }
     }
 }
 
