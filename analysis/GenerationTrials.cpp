@@ -56,8 +56,9 @@ bool TrialFails(Board& t, const TrialStart& start, int level, int x, int y, int 
     Singles singles;
     const bool quiet = start.quiet.Quiet();
     if (quiet && level < LastLevel) return start.quiet.TrialContradicts(x, y, d);
-    if (quiet && !start.quiet.TrialSingles(x, y, d, singles))
-        return singles.count > 0 && start.quiet.PlayContradicts(x, y, d, singles);
+    if (quiet) {
+        if (const auto played = start.quiet.TrialPlayContradicts(x, y, d)) return *played;
+    }
     t.CellValue[x][y] = d;
     OpenDigits open = start.open;
     MarkPlacementOpen(open, x, y, d);

@@ -53,18 +53,6 @@ SingleFound FoundIn(int unit) {
     return unit < 9 ? SingleFound::Column : unit < 18 ? SingleFound::Row : SingleFound::Box;
 }
 
-void Add(Singles& out, int d, int x, int y, SingleFound found) {
-    out.items[static_cast<std::size_t>(out.count++)] = {static_cast<std::uint8_t>(d),
-                                                        static_cast<std::uint8_t>(x),
-                                                        static_cast<std::uint8_t>(y), found};
-}
-
-void AddAt(Singles& out, int d, int unit, unsigned position) {
-    const int cell =
-        UnitCell[static_cast<std::size_t>(unit)][static_cast<std::size_t>(LowestDigit(position))];
-    Add(out, d, cell / 16, cell % 16, FoundIn(unit));
-}
-
 bool OneDigit(unsigned mask) {
     return mask != 0 && (mask & (mask - 1)) == 0;
 }
@@ -258,6 +246,46 @@ class QuietPlay {
     CellSet placed_{};
 };
 
+// Gathers the singles into a list.
+struct ListSink {
+    Singles& out;
+    bool Add(int d, int x, int y, SingleFound found) {
+        out.items[static_cast<std::size_t>(out.count++)] = {static_cast<std::uint8_t>(d),
+                                                            static_cast<std::uint8_t>(x),
+                                                            static_cast<std::uint8_t>(y), found};
+        return false;
+    }
+};
+
+// Stops at the first single that clashes with one before it: what
+// SinglesClash finds in the list.
+struct ClashSink {
+    std::array<std::uint8_t, 81> digitAt{};
+    std::array<std::uint32_t, 10> unitsOf{};
+    bool Add(int d, int x, int y, SingleFound) {
+        const int index = CellIndex(x, y);
+        std::uint8_t& digit = digitAt[static_cast<std::size_t>(index)];
+        if (digit == d) return false;
+        if (digit != 0) return true;
+        digit = static_cast<std::uint8_t>(d);
+        std::uint32_t& units = unitsOf[static_cast<std::size_t>(d)];
+        const std::uint32_t own = OwnUnitsAt[static_cast<std::size_t>(index)];
+        const bool twice = (units & own) != 0;
+        units |= own;
+        return twice;
+    }
+};
+
+// Plays each single as it comes, stopping at the first clash.
+struct PlaySink {
+    QuietPlay& play;
+    int played = 0;
+    bool Add(int d, int x, int y, SingleFound) {
+        ++played;
+        return play.Clashes(x, y, d);
+    }
+};
+
 }  // namespace
 
 QuietBoard::QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open) : open_(open) {
@@ -322,17 +350,27 @@ void QuietBoard::RuleOut(int x, int y, int d) {
         Insert(pairsWith_[static_cast<std::size_t>(LowestDigit(left))], index);
 }
 
-bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
-    out.count = 0;
+// Hands each single of the trial to `sink.Add(digit, x, y, found)` until
+// that returns true (Stopped); first makes sure no unit lost its last place
+// for d (Gap).
+template <typename Sink>
+QuietBoard::Gathered QuietBoard::Gather(int x0, int y0, int d, Sink& sink) const {
     // Digit d leaves the peers: a unit left without it has a gap unless d
     // stands there or it is one of the trial cell's own units.
     const UnitLanes& positions = positions_[static_cast<std::size_t>(d)];
     const UnitLanes& peers = Peers[x0][y0];
     const LanesLeft left = CountLanesLeft(positions, peers);
-    if ((left.none & ~placedIn_[static_cast<std::size_t>(d)] & ~OwnUnits(x0, y0)) != 0) return true;
+    if ((left.none & ~placedIn_[static_cast<std::size_t>(d)] & ~OwnUnits(x0, y0)) != 0)
+        return Gathered::Gap;
+    const auto addAt = [&sink](int e, int unit, unsigned position) {
+        const int cell = UnitCell[static_cast<std::size_t>(unit)]
+                                 [static_cast<std::size_t>(LowestDigit(position))];
+        return sink.Add(e, cell / 16, cell % 16, FoundIn(unit));
+    };
     for (std::uint32_t singles = left.one; singles != 0; singles &= singles - 1) {
         const auto unit = static_cast<std::size_t>(std::countr_zero(singles));
-        AddAt(out, d, static_cast<int>(unit), positions[unit] & ~unsigned{peers[unit]});
+        if (addAt(d, static_cast<int>(unit), positions[unit] & ~unsigned{peers[unit]}))
+            return Gathered::Stopped;
     }
     // The other digits of the trial cell leave its own units: one left open in
     // a single more cell is single there.
@@ -342,19 +380,27 @@ bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
     for (const auto& [unit, position] : own) {
         for (unsigned digits = cellDigits; digits != 0; digits &= digits - 1) {
             const int e = LowestDigit(digits);
-            const unsigned left =
+            const unsigned rest =
                 positions_[static_cast<std::size_t>(e)][static_cast<std::size_t>(unit)] &
                 ~DigitBit(position);
-            if (OneDigit(left)) AddAt(out, e, unit, left);
+            if (OneDigit(rest) && addAt(e, unit, rest)) return Gathered::Stopped;
         }
     }
     // Peers left with one open digit: those whose two digits include d.
     const CellSet& pairs = pairsWith_[static_cast<std::size_t>(d)];
     const CellSet& cellPeers = PeerCells[static_cast<std::size_t>(CellIndex(x0, y0))];
-    ForEachCell({pairs.low & cellPeers.low, pairs.high & cellPeers.high}, [&](int x, int y) {
-        Add(out, LowestDigit(open_[x][y] & ~DigitBit(d)), x, y, SingleFound::Cell);
+    bool stopped = false;
+    ForEachCell(pairs & cellPeers, [&](int x, int y) {
+        stopped =
+            stopped || sink.Add(LowestDigit(open_[x][y] & ~DigitBit(d)), x, y, SingleFound::Cell);
     });
-    return false;
+    return stopped ? Gathered::Stopped : Gathered::Done;
+}
+
+bool QuietBoard::TrialSingles(int x0, int y0, int d, Singles& out) const {
+    out.count = 0;
+    ListSink list{out};
+    return Gather(x0, y0, d, list) == Gathered::Gap;
 }
 
 bool QuietBoard::PlayContradicts(int x0, int y0, int d, const Singles& played) const {
@@ -368,8 +414,18 @@ bool QuietBoard::PlayContradicts(int x0, int y0, int d, const Singles& played) c
 }
 
 bool QuietBoard::TrialContradicts(int x0, int y0, int d) const {
-    Singles singles;
-    return TrialSingles(x0, y0, d, singles) || SinglesClash(singles);
+    ClashSink clash;
+    return Gather(x0, y0, d, clash) != Gathered::Done;
+}
+
+std::optional<bool> QuietBoard::TrialPlayContradicts(int x0, int y0, int d) const {
+    QuietPlay play(placedIn_);
+    const bool twice = twice_ || play.Clashes(x0, y0, d);
+    PlaySink sink{play};
+    const Gathered gathered = Gather(x0, y0, d, sink);
+    if (gathered == Gathered::Gap) return std::nullopt;
+    if (sink.played == 0) return false;
+    return twice || gathered == Gathered::Stopped || play.LeavesDefect(emptyCells_, openCells_);
 }
 
 }  // namespace kz

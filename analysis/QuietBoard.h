@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
@@ -40,6 +41,13 @@ class QuietBoard {
     // without an open digit, or a digit without a place in a unit.
     bool PlayContradicts(int x0, int y0, int d, const Singles& played) const;
 
+    // On a quiet board, for d written into (x0, y0): whether the board
+    // contradicts itself once the trial's singles are played too, as
+    // PlayContradicts finds with the singles TrialSingles gathers; false when
+    // the trial makes no single; nothing when it leaves a digit without a
+    // place in a unit.
+    std::optional<bool> TrialPlayContradicts(int x0, int y0, int d) const;
+
     // On a quiet board: what TrialContradicts answers for d written into
     // (x0, y0), with every pair of singles counting everywhere.
     bool TrialContradicts(int x0, int y0, int d) const;
@@ -54,6 +62,10 @@ class QuietBoard {
     bool operator==(const QuietBoard&) const = default;
 
   private:
+    enum class Gathered { Gap, Stopped, Done };
+    template <typename Sink>
+    Gathered Gather(int x0, int y0, int d, Sink& sink) const;
+
     // Units 0..26: columns, rows, boxes. [d][unit]: the positions 1..9 along
     // the unit where d is open.
     std::array<UnitLanes, 10> positions_{};

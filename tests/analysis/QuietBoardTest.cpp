@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -111,8 +112,11 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
                         EXPECT_EQ(Sorted(named), Sorted(found));
                     }
                     trialsWithSingles += found.count > 0 ? 1 : 0;
-                    playedContradictions +=
-                        ExpectSamePlayedAnswer(quiet, x, y, d, found, cells, trial) ? 1 : 0;
+                    const bool played = ExpectSamePlayedAnswer(quiet, x, y, d, found, cells, trial);
+                    playedContradictions += played ? 1 : 0;
+                    const auto playedAnswer =
+                        gap ? std::nullopt : std::optional<bool>(found.count > 0 && played);
+                    EXPECT_EQ(quiet.TrialPlayContradicts(x, y, d), playedAnswer);
                 }
             }
         }
