@@ -139,23 +139,20 @@ OpenDigits UnblockedDigits(const Board& t) {
 }  // namespace
 
 PointingReach::PointingReach(const OpenDigits& open)
-    : columns_(Reach(ColumnSegments(open))), rows_(Reach(RowSegments(open))) {}
+    : columnSegments_(ColumnSegments(open)),
+      rowSegments_(RowSegments(open)),
+      columns_(Reach(columnSegments_)),
+      rows_(Reach(rowSegments_)) {}
 
 // The blocks are all found before any is written, so every test sees the map
 // as it was when the call began; a write only ever turns a 0 into 2.
 int ApplyPointing(Board& t) {
     const OpenDigits unblocked = UnblockedDigits(t);
-    const PointingReach reach(unblocked);
     int changed = 0;
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            for (unsigned digits = reach.At(x, y) & unblocked[x][y]; digits != 0;
-                 digits &= digits - 1) {
-                t.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
-                changed = 1;
-            }
-        }
-    }
+    PointingReach(unblocked).ForEachRuledOut(unblocked, [&](int x, int y, unsigned digits) {
+        for (; digits != 0; digits &= digits - 1) t.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
+        changed = 1;
+    });
     return changed;
 }
 

@@ -29,10 +29,45 @@ class PointingReach {
                rows_[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(BandOf(x))];
     }
 
+    // Calls visit(x, y, digits) with the digits pointing rules out of (x, y)
+    // for `open` (the board the reach was read from, or one with fewer
+    // digits), looking only at the three-cell segments that a pointing digit
+    // reaches while open in one of their cells: the segments of the columns,
+    // then those of the rows, so a cell may come twice.
+    template <typename Visit>
+    void ForEachRuledOut(const OpenDigits& open, Visit visit) const {
+        for (std::size_t line = 0; line < 9; ++line) {
+            for (std::size_t band = 0; band < 3; ++band) {
+                if ((columns_[line][band] & columnSegments_[line][band]) == 0) continue;
+                const int x = static_cast<int>(line) + 1;
+                for (int y = 3 * static_cast<int>(band) + 1; y <= 3 * static_cast<int>(band) + 3;
+                     ++y) {
+                    const unsigned digits = columns_[line][band] & open[x][y];
+                    if (digits != 0) visit(x, y, digits);
+                }
+            }
+        }
+        for (std::size_t line = 0; line < 9; ++line) {
+            for (std::size_t stack = 0; stack < 3; ++stack) {
+                if ((rows_[line][stack] & rowSegments_[line][stack]) == 0) continue;
+                const int y = static_cast<int>(line) + 1;
+                for (int x = 3 * static_cast<int>(stack) + 1; x <= 3 * static_cast<int>(stack) + 3;
+                     ++x) {
+                    const unsigned digits = rows_[line][stack] & open[x][y];
+                    if (digits != 0) visit(x, y, digits);
+                }
+            }
+        }
+    }
+
   private:
-    // [column − 1][band] and [row − 1][stack]: what reaches that part of the line.
-    std::array<std::array<unsigned, 3>, 9> columns_;
-    std::array<std::array<unsigned, 3>, 9> rows_;
+    using Lines = std::array<std::array<unsigned, 3>, 9>;
+    // [column − 1][band] and [row − 1][stack]: the open digits of that part of
+    // the line, and what reaches it.
+    Lines columnSegments_;
+    Lines rowSegments_;
+    Lines columns_;
+    Lines rows_;
 };
 
 // Adds claiming blocks of value `mark`; returns 1 if it added any, else 0.

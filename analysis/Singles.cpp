@@ -1,5 +1,6 @@
 #include "analysis/Singles.h"
 
+#include "analysis/RowTallies.h"
 #include "model/DigitBits.h"
 
 namespace kz {
@@ -39,23 +40,15 @@ Tally TallyOfThree(unsigned a, unsigned b, unsigned c) {
     return {a | b | c, (a & b) | (a & c) | (b & c)};
 }
 
-// Stack by stack, column by column: the rows' tallies side by side (one lane
-// per row), the column's and the stack's three boxes' from the column's three
-// segments.
+// Stack by stack, column by column: the column's and the stack's three
+// boxes' tallies from the column's three segments; the rows in a pass of
+// their own.
 UnitTallies TallyUnits(const OpenDigits& open) {
     UnitTallies u;
-    std::array<unsigned, 10> rowOnce{}, rowTwice{};
-    unsigned single = 0;
     for (std::size_t stack = 0; stack < 3; ++stack) {
         std::array<Tally, 3> boxes{};
         for (std::size_t x = 3 * stack + 1; x <= 3 * stack + 3; ++x) {
             const std::array<unsigned, 10>& cells = open[x];
-            for (std::size_t y = 1; y <= 9; ++y) {
-                const unsigned m = cells[y];
-                rowTwice[y] |= rowOnce[y] & m;
-                rowOnce[y] |= m;
-                single |= (m & (m - 1)) == 0 ? m : 0u;
-            }
             Tally column{0, 0};
             for (std::size_t band = 0; band < 3; ++band) {
                 const Tally segment =
@@ -67,8 +60,9 @@ UnitTallies TallyUnits(const OpenDigits& open) {
         }
         for (std::size_t band = 0; band < 3; ++band) u.boxes[3 * band + stack] = boxes[band];
     }
-    for (std::size_t y = 1; y <= 9; ++y) u.rows[y - 1] = {rowOnce[y], rowTwice[y]};
-    u.naked = single != 0;
+    const RowTallies rows = TallyRows(open);
+    for (std::size_t y = 1; y <= 9; ++y) u.rows[y - 1] = {rows.once[y], rows.twice[y]};
+    u.naked = rows.naked;
     return u;
 }
 

@@ -56,20 +56,15 @@ class TryBoard {
 
     // Pointing; whether it ruled anything out.
     bool Point() {
-        const PointingReach reach(open_);
-        unsigned any = 0;
-        for (int x = 1; x <= 9; ++x) {
-            for (int y = 1; y <= 9; ++y) {
-                const unsigned pointed = reach.At(x, y) & open_[x][y];
-                open_[x][y] &= ~pointed;
-                any |= pointed;
-                if (!keepBlocks_) continue;
-                for (unsigned digits = pointed; digits != 0; digits &= digits - 1) {
-                    t_.BaseBlockMap[LowestDigit(digits)][x][y] = 2;
-                }
-            }
-        }
-        return any != 0;
+        bool any = false;
+        PointingReach(open_).ForEachRuledOut(open_, [&](int x, int y, unsigned pointed) {
+            open_[x][y] &= ~pointed;
+            any = true;
+            if (!keepBlocks_) return;
+            for (; pointed != 0; pointed &= pointed - 1)
+                t_.BaseBlockMap[LowestDigit(pointed)][x][y] = 2;
+        });
+        return any;
     }
 
     bool DeadEnd() {
