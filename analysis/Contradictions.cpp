@@ -3,6 +3,7 @@
 #include <array>
 
 #include "analysis/Blocks.h"
+#include "analysis/BoardScan.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/QuickContradictions.h"
 #include "analysis/ReasonCodes.h"
@@ -11,34 +12,6 @@
 
 namespace kz {
 namespace {
-
-// For each unit, the digits that stand or are open in it, and whether some
-// empty cell has no open digit.
-struct BoardScan {
-    bool cellWithoutCandidate = false;
-    std::array<unsigned, 10> columns{}, rows{}, boxes{};  // digit masks
-};
-
-// Each column top to bottom, box by box, so that no cell needs its box number.
-BoardScan Scan(const Grid<std::int32_t>& cells, const OpenDigits& open) {
-    BoardScan scan;
-    for (int x = 1; x <= 9; ++x) {
-        for (int by = 0; by < 3; ++by) {
-            unsigned box = 0;
-            for (int y = 3 * by + 1; y <= 3 * by + 3; ++y) {
-                const int v = cells[x][y];
-                unsigned digits = open[x][y];
-                scan.cellWithoutCandidate = scan.cellWithoutCandidate || (v == 0 && digits == 0);
-                if (v >= 1 && v <= 9) digits = DigitBit(v);
-                box |= digits;
-                scan.rows[y] |= digits;
-            }
-            scan.columns[x] |= box;
-            scan.boxes[BoxNumber(x, 3 * by + 1)] |= box;
-        }
-    }
-    return scan;
-}
 
 // The digits missing from at least one of the units.
 unsigned Missing(const std::array<unsigned, 10>& units) {
@@ -155,7 +128,7 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
 }
 
 void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open) {
-    const BoardScan scan = Scan(t.CellValue, open);
+    const BoardScan scan = ScanBoard(t.CellValue, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
     Singles singles;
     FindSingles(open, singles);
@@ -165,7 +138,7 @@ void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open) {
 }
 
 void CheckBoardContradiction(Board& t, const OpenDigits& open) {
-    const BoardScan scan = Scan(t.CellValue, open);
+    const BoardScan scan = ScanBoard(t.CellValue, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         if (t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] != t.FixedMoveValue[i]) {
@@ -178,13 +151,13 @@ void CheckBoardContradiction(Board& t, const OpenDigits& open) {
 
 void CheckDeadEnd(Board& t, const OpenDigits& open) {
     t.ReasonCode = ReasonNone;
-    const BoardScan scan = Scan(t.CellValue, open);
+    const BoardScan scan = ScanBoard(t.CellValue, open);
     if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
     Note(t, NoPlaceCode(scan));
 }
 
 bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
-    if (ShowsDefect(Scan(cells, open))) return true;
+    if (ShowsDefect(ScanBoard(cells, open))) return true;
     Singles singles;
     FindSingles(open, singles);
     return SinglesClash(singles);
@@ -211,7 +184,7 @@ bool SinglesClash(const Singles& singles) {
 }
 
 bool ShowsDefect(const Grid<std::int32_t>& cells, const OpenDigits& open) {
-    return ShowsDefect(Scan(cells, open));
+    return ShowsDefect(ScanBoard(cells, open));
 }
 
 bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
