@@ -204,8 +204,13 @@ class QuietPlay {
     // Whether writing e into (x, y) clashes with what was written before.
     bool Clashes(int x, int y, int e) {
         const int index = CellIndex(x, y);
-        const std::size_t digit = static_cast<std::size_t>(e);
-        if (Contains(placed_, index)) return !Contains(placedDigit_[digit], index);
+        const std::size_t digit = Index(e);
+        if (Contains(placed_, index)) return !Written(e) || !Contains(placedDigit_[digit], index);
+        if (!Written(e)) {
+            written_ |= DigitBit(e);
+            placedDigit_[digit] = {};
+            closed_[digit] = {};
+        }
         Insert(placed_, index);
         Insert(placedDigit_[digit], index);
         closed_[digit] = closed_[digit] | PeerCells[static_cast<std::size_t>(index)];
@@ -221,14 +226,14 @@ class QuietPlay {
     // place can have lost their last one.
     bool LeavesDefect(const CellSet& empty, const std::array<CellSet, 10>& open) const {
         CellSet alive{};
-        for (std::size_t e = 1; e <= 9; ++e) alive = alive | Without(open[e], closed_[e]);
+        for (int e = 1; e <= 9; ++e) alive = alive | Without(open[Index(e)], Closed(e));
         if (!IsEmpty(Without(Without(empty, placed_), alive))) return true;
-        for (std::size_t e = 1; e <= 9; ++e) {
-            const CellSet gone = closed_[e] | placed_;
-            const CellSet lost = open[e] & gone;
+        for (int e = 1; e <= 9; ++e) {
+            const CellSet gone = Closed(e) | placed_;
+            const CellSet lost = open[Index(e)] & gone;
             if (IsEmpty(lost)) continue;
-            const CellSet left = Without(open[e], gone);
-            for (std::uint32_t units = UnitsOf(lost) & ~standing_[e]; units != 0;
+            const CellSet left = Without(open[Index(e)], gone);
+            for (std::uint32_t units = UnitsOf(lost) & ~standing_[Index(e)]; units != 0;
                  units &= units - 1) {
                 if (IsEmpty(left & UnitCells[static_cast<std::size_t>(std::countr_zero(units))]))
                     return true;
@@ -238,11 +243,18 @@ class QuietPlay {
     }
 
   private:
+    static std::size_t Index(int e) { return static_cast<std::size_t>(e); }
+    bool Written(int e) const { return (written_ & DigitBit(e)) != 0; }
+    CellSet Closed(int e) const { return Written(e) ? closed_[Index(e)] : CellSet{}; }
+
     std::array<std::uint32_t, 10> standing_;
+    // The digits written so far. The sets of the others are left unset: a
+    // play writes only a few digits, and clearing them all costs more.
+    unsigned written_ = 0;
     // [e]: the cells where e was written.
-    std::array<CellSet, 10> placedDigit_{};
+    std::array<CellSet, 10> placedDigit_;
     // [e]: the cells where a placed e closes e.
-    std::array<CellSet, 10> closed_{};
+    std::array<CellSet, 10> closed_;
     CellSet placed_{};
 };
 
@@ -254,25 +266,6 @@ struct ListSink {
                                                             static_cast<std::uint8_t>(x),
                                                             static_cast<std::uint8_t>(y), found};
         return false;
-    }
-};
-
-// Stops at the first single that clashes with one before it: what
-// SinglesClash finds in the list.
-struct ClashSink {
-    std::array<std::uint8_t, 81> digitAt{};
-    std::array<std::uint32_t, 10> unitsOf{};
-    bool Add(int d, int x, int y, SingleFound) {
-        const int index = CellIndex(x, y);
-        std::uint8_t& digit = digitAt[static_cast<std::size_t>(index)];
-        if (digit == d) return false;
-        if (digit != 0) return true;
-        digit = static_cast<std::uint8_t>(d);
-        std::uint32_t& units = unitsOf[static_cast<std::size_t>(d)];
-        const std::uint32_t own = OwnUnitsAt[static_cast<std::size_t>(index)];
-        const bool twice = (units & own) != 0;
-        units |= own;
-        return twice;
     }
 };
 
@@ -413,9 +406,12 @@ bool QuietBoard::PlayContradicts(int x0, int y0, int d, const Singles& played) c
     return play.LeavesDefect(emptyCells_, openCells_);
 }
 
+// The singles are played against each other only, with nothing standing:
+// what SinglesClash finds in their list.
 bool QuietBoard::TrialContradicts(int x0, int y0, int d) const {
-    ClashSink clash;
-    return Gather(x0, y0, d, clash) != Gathered::Done;
+    QuietPlay play({});
+    PlaySink sink{play};
+    return Gather(x0, y0, d, sink) != Gathered::Done;
 }
 
 std::optional<bool> QuietBoard::TrialPlayContradicts(int x0, int y0, int d) const {

@@ -54,8 +54,10 @@ class QuietBoard {
 
     // A set of cells, bit 9·(x−1) + y − 1 over two words.
     struct CellSet {
-        std::uint64_t low = 0;
-        std::uint64_t high = 0;
+        // Left unset by default, so that arrays of sets filled one by one
+        // need not be cleared first; `CellSet{}` is the empty set.
+        std::uint64_t low;
+        std::uint64_t high;
         bool operator==(const CellSet&) const = default;
     };
 
