@@ -59,11 +59,11 @@ constexpr const char* SparsePattern =
     "..1...1.."
     "1...1...1";
 
-constexpr long TriesPerRun = 2000;
-
-// The first TriesPerRun tries of a fixed seed per iteration, stopped through
-// the generator's stop poll, which it asks before every try.
-void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode) {
+// The first `triesPerRun` tries of a fixed seed per iteration, stopped
+// through the generator's stop poll, which it asks before every try. The
+// seed grid is made once per iteration: the basic tries are quick enough that
+// it takes many of them for the grid to weigh little.
+void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode, long triesPerRun) {
     std::uint64_t seed = 0;
     long tries = 0;
     for (auto _ : state) {
@@ -71,7 +71,7 @@ void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode) {
         long polls = 0;
         GeneratorEvents events;
         events.finished = [](Tables&, const GenerationOutcome&) { return true; };
-        events.stopRequested = [&polls] { return ++polls > TriesPerRun; };
+        events.stopRequested = [&polls, triesPerRun] { return ++polls > triesPerRun; };
         tries += GenerateQuestion(t, mode, {}, events).tries;
     }
     state.counters["tries/s"] =
@@ -101,10 +101,10 @@ BENCHMARK_CAPTURE(GenerateOnPattern, TechniqueL, GenerationMode::TechniqueL)
 BENCHMARK_CAPTURE(GenerateOnPattern, TechniqueH, GenerationMode::TechniqueH)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
-BENCHMARK_CAPTURE(TriesOnSparsePattern, Basic, GenerationMode::Basic)
+BENCHMARK_CAPTURE(TriesOnSparsePattern, Basic, GenerationMode::Basic, 20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-BENCHMARK_CAPTURE(TriesOnSparsePattern, TechniqueH, GenerationMode::TechniqueH)
+BENCHMARK_CAPTURE(TriesOnSparsePattern, TechniqueH, GenerationMode::TechniqueH, 2000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK(GenerateByEliminationBench)->Unit(benchmark::kMillisecond)->Iterations(20);
