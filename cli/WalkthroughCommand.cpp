@@ -1,5 +1,4 @@
 #include "cli/Commands.h"
-#include "solve/Rating.h"
 #include "walkthrough/WalkthroughHtml.h"
 #include "walkthrough/WalkthroughJson.h"
 
@@ -28,10 +27,7 @@ std::optional<Document> HtmlDocument(const CommandOptions& options) {
     const bool highSensitivity = options.Has("--high-sensitivity");
     return Document{WalkthroughHtmlOpening(),
                     [highSensitivity](Tables& t, long long line, const std::string& puzzle) {
-                        const Rating rating =
-                            RateDifficultyOffscreen(t, RatingMode::ShowPanel, highSensitivity);
-                        return WalkthroughHtmlSection(line, puzzle, rating,
-                                                      WalkThrough(t, highSensitivity));
+                        return RatedWalkthroughSection(t, line, puzzle, highSensitivity);
                     },
                     WalkthroughHtmlClosing()};
 }

@@ -122,12 +122,16 @@ TextFile ReadTextFile(const std::string& path, std::size_t maxLines) {
 }
 
 WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
+    return WriteFileBytes(path, TextFileBytes(lines));
+}
+
+WriteFailure WriteFileBytes(const std::string& path, std::string_view bytes) {
     std::string temporary;
     FileDescriptor fd(CreateTemporary(path, temporary));
     if (fd.Get() < 0) return SystemReason(errno);
-    const bool written = KeepPermissionsOf(path, fd.Get()) &&
-                         WriteAll(fd.Get(), TextFileBytes(lines)) && ::fsync(fd.Get()) == 0 &&
-                         fd.Close() && ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool written = KeepPermissionsOf(path, fd.Get()) && WriteAll(fd.Get(), bytes) &&
+                         ::fsync(fd.Get()) == 0 && fd.Close() &&
+                         ::rename(temporary.c_str(), path.c_str()) == 0;
     if (written) return {};
     const int error = errno;
     ::unlink(temporary.c_str());

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/TextLines.h"
@@ -24,6 +25,10 @@ using WriteFailure = std::string;
 // keeps the permission bits of the one it replaces; a file that did not exist
 // gets those of any new file (0666 under the umask).
 WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Replaces the file at `path` with these bytes, written as they are, in the
+// same safe way as WriteTextFile.
+WriteFailure WriteFileBytes(const std::string& path, std::string_view bytes);
 
 // Removes from `folder` the new files of saves that were interrupted before their
 // rename (the program killed, the machine stopped): regular files named as

@@ -26,6 +26,8 @@ struct FileDialogSetup {
     std::string initialFolder;
     // Extension without the dot, added when the chosen name has none.
     std::string defaultExtension;
+    // The file name the save dialog offers in the folder; empty for none.
+    std::string initialName{};
 
     friend bool operator==(const FileDialogSetup&, const FileDialogSetup&) = default;
 };

@@ -17,6 +17,7 @@ if [ "$with_qt" -eq 1 ]; then
     expected+=(
         bin/kazumado
         share/kazumado/Manual/TopM1.htm
+        share/kazumado/Manual/walkthrough.png
         share/kazumado/WazaDoc/TopW1.htm
         share/kazumado/Kaihou/KaihouTop.htm
         share/kazumado/style.css

@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "model/BoardText.h"
 #include "texts/LevelNames.h"
 #include "texts/WalkthroughTexts.h"
 #include "walkthrough/BoardSvg.h"
@@ -128,6 +129,19 @@ std::string WalkthroughHtmlSection(long long line, const std::string& puzzle, co
 
 std::string WalkthroughHtmlClosing() {
     return "</body>\n</html>\n";
+}
+
+std::string RatedWalkthroughSection(Board& board, long long line, const std::string& puzzle,
+                                    bool highSensitivity) {
+    const Rating rating = RateDifficultyOffscreen(board, RatingMode::ShowPanel, highSensitivity);
+    return WalkthroughHtmlSection(line, puzzle, rating, WalkThrough(board, highSensitivity));
+}
+
+std::string WalkthroughHtmlDocument(const std::string& puzzle, bool highSensitivity) {
+    Board board;
+    LoadGivens(board, puzzle);
+    return WalkthroughHtmlOpening() + RatedWalkthroughSection(board, 1, puzzle, highSensitivity) +
+           WalkthroughHtmlClosing();
 }
 
 }  // namespace kz

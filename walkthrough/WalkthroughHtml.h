@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/Board.h"
 #include "solve/Rating.h"
 #include "walkthrough/Walkthrough.h"
 
@@ -20,5 +21,15 @@ std::string WalkthroughHtmlSection(long long line, const std::string& puzzle, co
                                    const Walkthrough& walk);
 
 std::string WalkthroughHtmlClosing();
+
+// The section of the question on `board` (its givens only, `puzzle` as 81
+// characters), rated and walked with the trials' high sensitivity when asked;
+// the board is left as the walk ends.
+std::string RatedWalkthroughSection(Board& board, long long line, const std::string& puzzle,
+                                    bool highSensitivity);
+
+// The whole document of one question given as 81 characters, its section
+// numbered 1: what the board window saves.
+std::string WalkthroughHtmlDocument(const std::string& puzzle, bool highSensitivity);
 
 }  // namespace kz

@@ -11,15 +11,19 @@ namespace {
 
 constexpr const char* DataNotUpdated = "\rデータは、更新されません";
 
-// AppDir's "data" folder, or AppDir itself where there is none: a dialog started
-// in a missing folder offers that folder's name as the file name.
+bool ReportedWrite(Workbench& w, const std::string& path, const WriteFailure& failure) {
+    if (failure.empty()) return true;
+    w.host.ShowPlainMessage("ファイルを保存できません\r" + path + "\r" + failure);
+    return false;
+}
+
+}  // namespace
+
 std::string DataFolder(const Tables& t) {
     const std::string data = InAppDir(t, "data");
     std::error_code error;
     return std::filesystem::is_directory(data, error) ? data : t.AppDir;
 }
-
-}  // namespace
 
 FileDialogSetup DataFileDialog(const Tables& t, const std::string& extension) {
     return {"Data files (*." + extension + ")|*." + extension, DataFolder(t), extension};
@@ -68,10 +72,11 @@ std::string TooManyLinesMessage(std::size_t maxLines) {
 
 bool WriteFileOrReport(Workbench& w, const std::string& path,
                        const std::vector<std::string>& lines) {
-    const WriteFailure failure = WriteTextFile(path, lines);
-    if (failure.empty()) return true;
-    w.host.ShowPlainMessage("ファイルを保存できません\r" + path + "\r" + failure);
-    return false;
+    return ReportedWrite(w, path, WriteTextFile(path, lines));
+}
+
+bool WriteBytesOrReport(Workbench& w, const std::string& path, std::string_view bytes) {
+    return ReportedWrite(w, path, WriteFileBytes(path, bytes));
 }
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/window/Workbench.h"
@@ -15,8 +16,11 @@ inline constexpr const char* OpenFailedMessage = "ファイルオープンに失
 inline constexpr const char* WorkingFileExtension = "dat";
 inline constexpr const char* ContinuationExtension = "daw";
 
-// The open and save dialogs for files with this extension in AppDir's "data" folder
-// (in AppDir where that folder does not exist).
+// AppDir's "data" folder, or AppDir itself where there is none: a dialog started
+// in a missing folder offers that folder's name as the file name.
+std::string DataFolder(const Tables& t);
+
+// The open and save dialogs for files with this extension in DataFolder.
 FileDialogSetup DataFileDialog(const Tables& t, const std::string& extension);
 
 // The name of a path without its folder.
@@ -35,6 +39,8 @@ std::string TooManyLinesMessage(std::size_t maxLines);
 // Writes the file; on failure tells the user, who keeps the old file, and returns false.
 bool WriteFileOrReport(Workbench& w, const std::string& path,
                        const std::vector<std::string>& lines);
+// The same for a file written byte for byte.
+bool WriteBytesOrReport(Workbench& w, const std::string& path, std::string_view bytes);
 
 // Removes what saves interrupted before their end left in AppDir and its data
 // folder (see RemoveInterruptedSaves), so that a killed program leaves no litter.

@@ -51,6 +51,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogSetup&
     const QStringList filters = NameFilters(setup.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QString::fromStdString(setup.defaultExtension));
+    if (!setup.initialName.empty()) dialog.selectFile(QString::fromStdString(setup.initialName));
     WidenColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -14,6 +14,7 @@
 #include "app/commands/PlacementCommands.h"
 #include "app/commands/PuzzleCommands.h"
 #include "app/commands/TransformCommands.h"
+#include "app/commands/WalkthroughExport.h"
 #include "app/links/ChainCommands.h"
 #include "app/qt/KeyMap.h"
 #include "app/qt/MainWindow.h"
@@ -88,6 +89,7 @@ MainMenu::MainMenu(MainWindow& window)
                 {"-"},
                 {"継続ファイルを開く(&I)", "OpenContinuation", KeyCommand("OpenContinuation")},
                 {"継続ファイルの保存(&W)", "SaveContinuation", KeyCommand("SaveContinuation")},
+                {"解説の書き出し(&E)…", "ExportWalkthrough", Command(ExportWalkthroughClick)},
                 {"-"},
                 {"印刷(&P)", "PrintG", Command(PrintGClick)},
                 {"-"},

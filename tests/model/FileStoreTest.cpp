@@ -27,6 +27,15 @@ TEST(WriteTextFile, ReplacesTheFileAndKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST(WriteFileBytes, ReplacesTheFileWithTheBytesUnchanged) {
+    TempFolder folder;
+    folder.Write("walk.html", "old");
+    const std::string utf8 = "<p>解説</p>\n<p>完成</p>\n";
+    EXPECT_EQ(WriteFileBytes(folder.PathOf("walk.html"), utf8), "");
+    EXPECT_EQ(folder.Read("walk.html"), utf8) << "no Shift_JIS, no CR";
+    EXPECT_EQ(folder.Names(), Lines{"walk.html"});
+}
+
 // Sets the process's umask for the life of the object.
 class Umask {
   public:

@@ -7,6 +7,7 @@
 #include "support/CliRun.h"
 #include "support/PuzzleFiles.h"
 #include "support/TempFolder.h"
+#include "walkthrough/WalkthroughHtml.h"
 
 namespace kz {
 namespace {
@@ -60,6 +61,19 @@ TEST(WalkthroughHtml, AnEmptyInputIsStillAWholeDocument) {
     TempFolder folder;
     folder.Write("empty.html", html.out);
     EXPECT_EQ(StrictParse(folder.PathOf("empty.html")), 0);
+}
+
+// The fourth puzzle of magictour top95, whose walk the trials' high
+// sensitivity changes: the board window saves what the command writes for it.
+TEST(WalkthroughHtml, TheDocumentOfOneQuestionIsTheCommandsForItsLine) {
+    const std::string puzzle = testing::ReadPuzzles("hard/magictour_top95.txt", 4)[3].puzzle;
+    for (const bool high : {false, true}) {
+        std::vector<std::string> args{"walkthrough", "--format", "html"};
+        if (high) args.push_back("--high-sensitivity");
+        const testing::CliText html = testing::RunCliText(args, puzzle + "\n");
+        ASSERT_EQ(html.status, 0) << html.err;
+        EXPECT_EQ(WalkthroughHtmlDocument(puzzle, high), html.out) << high;
+    }
 }
 
 }  // namespace

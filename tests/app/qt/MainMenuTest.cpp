@@ -228,6 +228,7 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
           "-",
           "継続ファイルを開く(&I) OpenContinuation",
           "継続ファイルの保存(&W) SaveContinuation",
+          "解説の書き出し(&E)… ExportWalkthrough",
           "-",
           "印刷(&P) PrintG",
           "-",

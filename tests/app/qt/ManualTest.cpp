@@ -54,5 +54,19 @@ TEST_F(ManualTest, NamesEveryMenuAndItemAndShortcut) {
     EXPECT_GT(items, 40);
 }
 
+// A picture the page shows but the help folder lacks would be a broken image
+// in every installation.
+TEST(ManualPictures, EveryPictureThePageShowsIsInTheHelpFolder) {
+    const QString manual = ManualText();
+    const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QRegularExpressionMatch& match : source.globalMatch(manual)) {
+        ++pictures;
+        const QString path = QStringLiteral(KZ_HELP_DIR "/Manual/") + match.captured(1);
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    }
+    EXPECT_GT(pictures, 0);
+}
+
 }  // namespace
 }  // namespace kz::qt

@@ -166,6 +166,8 @@ TEST_F(QtHostTest, FileDialogsReturnTheChosenPathOrNothing) {
     const QString existing = folder.filePath("q1.dat");
     QFile(existing).open(QIODevice::WriteOnly);
     const FileDialogSetup setup{"数独データ|*.dat", folder.path().toStdString(), "dat"};
+    FileDialogSetup named = setup;
+    named.initialName = "offered.dat";
     struct Case {
         const char* how;
         std::function<std::optional<std::string>()> choose;
@@ -180,6 +182,9 @@ TEST_F(QtHostTest, FileDialogsReturnTheChosenPathOrNothing) {
         {"save under a new name", [&] { return host().ChooseFileToSave(setup); },
          [&](QWidget& d) { ChooseInFileDialog(d, folder.filePath("new")); },
          folder.filePath("new.dat").toStdString()},
+        {"save under the offered name", [&] { return host().ChooseFileToSave(named); },
+         [](QWidget& d) { static_cast<QDialog&>(d).accept(); },
+         folder.filePath("offered.dat").toStdString()},
         {"cancel saving", [&] { return host().ChooseFileToSave(setup); },
          [](QWidget& d) { static_cast<QDialog&>(d).reject(); }, std::nullopt},
     };
