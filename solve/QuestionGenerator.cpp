@@ -185,6 +185,7 @@ class Generator {
         }
         start_.blocks = tables_.BaseBlockMap;
         start_.open = OpenDigitsOf(tables_);
+        start_.cells = tables_.CellValue;
         const TripleEnd end = TryCombinations(triple, absent);
         if (end == TripleEnd::Done) WriteBest(triple);
         return end;
@@ -234,7 +235,7 @@ class Generator {
         bool techniqueMoves = false;
         int filled = PlayLogic(tables_, mode_, options_, start_, techniqueMoves);
         if (filled < 0) return TripleEnd::Done;
-        ClearNonGivens(tables_);
+        ClearTry(tables_, start_);
         const bool techniqueMode = mode_ != GenerationMode::Basic;
         if (techniqueMode && !techniqueMoves && filled > FilledCapWithoutTechnique) {
             filled = FilledCapWithoutTechnique;

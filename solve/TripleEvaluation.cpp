@@ -9,7 +9,6 @@
 #include "analysis/Subsets.h"
 #include "analysis/TechniqueDriver.h"
 #include "analysis/Trials.h"
-#include "model/Givens.h"
 #include "solve/SeedGrid.h"
 
 namespace kz {
@@ -72,6 +71,9 @@ class TryBoard {
         return t_.ReasonCode > 0;
     }
 
+    // The cells the try filled so far.
+    int Filled() const { return filled_; }
+
     // Takes the open digits from the map again, after a technique step.
     void ReadBlocks() { open_ = OpenDigitsOf(t_); }
 
@@ -80,6 +82,7 @@ class TryBoard {
         if (t_.CellValue[x][y] == 0) {
             t_.CellValue[x][y] = d;
             Block(x, y, d);
+            ++filled_;
             return true;
         }
         return t_.CellValue[x][y] == d;
@@ -97,6 +100,7 @@ class TryBoard {
     OpenDigits open_;
     const bool keepBlocks_;
     Singles singles_;
+    int filled_ = 0;
 };
 
 void SubsetSearches(Board& t) {
@@ -140,21 +144,18 @@ void RunTechniqueStep(Board& t, GenerationMode mode, const GenerationOptions& op
     FindDeterminedMoves(t);
 }
 
-int CountFilledNonGivens(const Board& t) {
-    int filled = 0;
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            if (t.InitialSet[x][y] == 0 && t.CellValue[x][y] != 0) ++filled;
-        }
-    }
-    return filled;
-}
-
 }  // namespace
+
+void ClearTry(Board& t, const TripleStart& start) {
+    std::array<int, 3> triple{};
+    for (std::size_t k = 0; k < 3; ++k) triple[k] = t.CellValue[start.xs[k]][start.ys[k]];
+    t.CellValue = start.cells;
+    for (std::size_t k = 0; k < 3; ++k) t.CellValue[start.xs[k]][start.ys[k]] = triple[k];
+}
 
 int PlayLogic(Board& t, GenerationMode mode, const GenerationOptions& options,
               const TripleStart& start, bool& techniqueMoves) {
-    ClearNonGivens(t);
+    ClearTry(t, start);
     const bool techniqueMode = mode != GenerationMode::Basic;
     if (techniqueMode) {
         t.BaseBlockMap = start.blocks;
@@ -175,7 +176,7 @@ int PlayLogic(Board& t, GenerationMode mode, const GenerationOptions& options,
         if (!board.PlayListedMoves()) return -1;
         techniqueMoves = true;
     }
-    return CountFilledNonGivens(t);
+    return board.Filled();
 }
 
 bool TooEasy(const Board& t, GenerationMode mode) {

@@ -19,12 +19,19 @@ struct TripleStart {
     // blocked in A, B and C, and the digits they leave open.
     DigitMap<std::int32_t> blocks{};
     OpenDigits open{};
+    // The cells as every try begins: the pattern's digits, A, B and C empty.
+    Grid<std::int32_t> cells{};
 };
+
+// Takes back what a try filled: the cells as the tries began, with A, B and C
+// as they stand.
+void ClearTry(Board& t, const TripleStart& start);
 
 // Plays the logic on the board whose pattern cells hold the combination:
 // singles and pointing until nothing moves, the dead-end test, and for the
 // technique modes the technique step, back to the singles whenever it gave a
-// move. Returns the number of non-pattern cells filled, or -1 when the logic
+// move. Begins with ClearTry. Returns the number of non-pattern cells filled,
+// or -1 when the logic
 // contradicted itself or left a dead end. `techniqueMoves` tells whether the
 // technique step gave a move. Leaves the filled cells as the logic left them,
 // and in the technique modes the block maps too; the basic mode plays on the
