@@ -114,17 +114,19 @@ OpenDigits OpenDigitsOf(const DigitMap<std::int32_t>& blocks, const Grid<std::in
     return open;
 }
 
+// The column first, on its own, so that the compiler can clear it several
+// cells at once; the box then only in its other two columns.
 void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
     const unsigned keep = ~DigitBit(d);
-    for (int i = 1; i <= 9; ++i) {
-        open[i][y] &= keep;
-        open[x][i] &= keep;
-    }
+    std::array<unsigned, 10>& column = open[x];
+    for (int i = 1; i <= 9; ++i) column[i] &= keep;
+    for (int i = 1; i <= 9; ++i) open[i][y] &= keep;
     const int x0 = 3 * ((x - 1) / 3), y0 = 3 * ((y - 1) / 3);
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) open[x0 + i][y0 + j] &= keep;
+    for (int i = x0 + 1; i <= x0 + 3; ++i) {
+        if (i == x) continue;
+        for (int j = y0 + 1; j <= y0 + 3; ++j) open[i][j] &= keep;
     }
-    open[x][y] = 0;
+    column[y] = 0;
 }
 
 void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open) {
