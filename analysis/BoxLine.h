@@ -36,32 +36,33 @@ class PointingReach {
     // then those of the rows, so a cell may come twice.
     template <typename Visit>
     void ForEachRuledOut(const OpenDigits& open, Visit visit) const {
+        const auto ruleOut = [&](int x, int y, unsigned reach) {
+            if (const unsigned digits = reach & open[x][y]; digits != 0) visit(x, y, digits);
+        };
+        ForEachReachedCell(columns_, columnSegments_,
+                           [&](int line, int p, unsigned reach) { ruleOut(line, p, reach); });
+        ForEachReachedCell(rows_, rowSegments_,
+                           [&](int line, int p, unsigned reach) { ruleOut(p, line, reach); });
+    }
+
+  private:
+    using Lines = std::array<std::array<unsigned, 3>, 9>;
+
+    // Calls visit(line, position, reach) for the cells of every segment whose
+    // reach meets one of its open digits.
+    template <typename Visit>
+    static void ForEachReachedCell(const Lines& reach, const Lines& segments, Visit visit) {
         for (std::size_t line = 0; line < 9; ++line) {
             for (std::size_t band = 0; band < 3; ++band) {
-                if ((columns_[line][band] & columnSegments_[line][band]) == 0) continue;
-                const int x = static_cast<int>(line) + 1;
-                for (int y = 3 * static_cast<int>(band) + 1; y <= 3 * static_cast<int>(band) + 3;
-                     ++y) {
-                    const unsigned digits = columns_[line][band] & open[x][y];
-                    if (digits != 0) visit(x, y, digits);
-                }
-            }
-        }
-        for (std::size_t line = 0; line < 9; ++line) {
-            for (std::size_t stack = 0; stack < 3; ++stack) {
-                if ((rows_[line][stack] & rowSegments_[line][stack]) == 0) continue;
-                const int y = static_cast<int>(line) + 1;
-                for (int x = 3 * static_cast<int>(stack) + 1; x <= 3 * static_cast<int>(stack) + 3;
-                     ++x) {
-                    const unsigned digits = rows_[line][stack] & open[x][y];
-                    if (digits != 0) visit(x, y, digits);
+                if ((reach[line][band] & segments[line][band]) == 0) continue;
+                const int first = 3 * static_cast<int>(band) + 1;
+                for (int p = first; p < first + 3; ++p) {
+                    visit(static_cast<int>(line) + 1, p, reach[line][band]);
                 }
             }
         }
     }
 
-  private:
-    using Lines = std::array<std::array<unsigned, 3>, 9>;
     // [column − 1][band] and [row − 1][stack]: the open digits of that part of
     // the line, and what reaches it.
     Lines columnSegments_;

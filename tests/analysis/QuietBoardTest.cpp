@@ -53,6 +53,21 @@ void PlayToQuiet(Board& t, OpenDigits& open) {
     }
 }
 
+// The puzzle's board once singles and pointing ran out, with its open digits.
+struct PlayedBoard {
+    Board t;
+    OpenDigits open;
+};
+
+PlayedBoard PlayedToQuiet(const std::string& puzzle) {
+    PlayedBoard played;
+    LoadGivens(played.t, puzzle);
+    ComputeBaseBlocks(played.t);
+    played.open = OpenDigitsOf(played.t);
+    PlayToQuiet(played.t, played.open);
+    return played;
+}
+
 // The trial's singles played onto the trial board as the level-3 trial plays
 // them: the quiet board's answer is what the board itself then shows.
 // Returns that answer.
@@ -78,11 +93,7 @@ bool ExpectSamePlayedAnswer(const QuietBoard& quiet, int x0, int y0, int d, cons
 TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
     int quietBoards = 0, contradictions = 0, trialsWithSingles = 0, playedContradictions = 0;
     for (const auto& record : testing::ReadPuzzles("hard/magictour_top95.txt", 40)) {
-        Board t;
-        LoadGivens(t, record.puzzle);
-        ComputeBaseBlocks(t);
-        OpenDigits open = OpenDigitsOf(t);
-        PlayToQuiet(t, open);
+        auto [t, open] = PlayedToQuiet(record.puzzle);
         const QuietBoard quiet(t.CellValue, open);
         if (!quiet.Quiet()) continue;
         ++quietBoards;
@@ -133,11 +144,7 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
 TEST(QuietBoard, RulingOutIsBuildingAgain) {
     int ruledOut = 0, turnedLoud = 0;
     for (const auto& record : testing::ReadPuzzles("hard/magictour_top95.txt", 40)) {
-        Board t;
-        LoadGivens(t, record.puzzle);
-        ComputeBaseBlocks(t);
-        OpenDigits open = OpenDigitsOf(t);
-        PlayToQuiet(t, open);
+        auto [t, open] = PlayedToQuiet(record.puzzle);
         QuietBoard quiet(t.CellValue, open);
         int met = 0;
         for (int x = 1; x <= 9 && quiet.Quiet(); ++x) {
