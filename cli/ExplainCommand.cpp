@@ -3,6 +3,7 @@
 #include "analysis/TechniqueDriver.h"
 #include "cli/Commands.h"
 #include "texts/BlockItemTexts.h"
+#include "walkthrough/WalkthroughJson.h"
 
 namespace kz::cli {
 namespace {
@@ -35,16 +36,6 @@ std::string CheckQuestion(const CommandOptions& options) {
     return "needs --cell X,Y and --digit D, each of X, Y and D one of 1 to 9";
 }
 
-// The panel texts of every item as [code, title, line 2, line 3].
-Json ItemsOf(const Board& t, const Question& q, int rank, bool highSensitivity) {
-    Json items = Json::array();
-    for (const WordedItem& item : BlockItemTexts(t, q.x, q.y, q.digit, rank, highSensitivity)) {
-        items.push_back(
-            Json::array({item.code, item.lines.title, item.lines.line2, item.lines.line3}));
-    }
-    return items;
-}
-
 void RunExplain(Tables& t, const CommandOptions& options, Json& out) {
     const Question q = *QuestionOf(options);
     const bool highSensitivity = options.Has("--high-sensitivity");
@@ -56,7 +47,7 @@ void RunExplain(Tables& t, const CommandOptions& options, Json& out) {
     out["y"] = q.y;
     out["digit"] = q.digit;
     out["rank"] = rank;
-    out["items"] = ItemsOf(t, q, rank, highSensitivity);
+    out["items"] = ItemsJson(BlockItemTexts(t, q.x, q.y, q.digit, rank, highSensitivity));
 }
 
 }  // namespace

@@ -22,12 +22,7 @@ const char* UnitName(SingleFound unit) {
 Json BlockJson(const ClosedPlace& p) {
     Json block{{"x", p.x}, {"y", p.y}, {"digit", p.digit}, {"rank", p.rank}};
     if (p.rank < 2 || p.rank > 7) return block;
-    Json items = Json::array();
-    for (const WordedItem& item : p.items) {
-        items.push_back(
-            Json::array({item.code, item.lines.title, item.lines.line2, item.lines.line3}));
-    }
-    block["items"] = std::move(items);
+    block["items"] = ItemsJson(p.items);
     return block;
 }
 
@@ -49,6 +44,15 @@ Json StepJson(const WalkStep& step) {
 }
 
 }  // namespace
+
+Json ItemsJson(const std::vector<WordedItem>& items) {
+    Json json = Json::array();
+    for (const WordedItem& item : items) {
+        json.push_back(
+            Json::array({item.code, item.lines.title, item.lines.line2, item.lines.line3}));
+    }
+    return json;
+}
 
 void AddWalkthroughFields(const Walkthrough& walk, nlohmann::ordered_json& out) {
     Json steps = Json::array();

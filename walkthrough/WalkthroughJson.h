@@ -13,4 +13,8 @@ namespace kz {
 // "digit", "rank"} with "items" for ranks 2..7, as `explain` gives them.
 void AddWalkthroughFields(const Walkthrough& walk, nlohmann::ordered_json& out);
 
+// The panel texts of explanation items, each [code, title, line 2, line 3]:
+// what `explain` and the walkthrough's blocks write.
+nlohmann::ordered_json ItemsJson(const std::vector<WordedItem>& items);
+
 }  // namespace kz
