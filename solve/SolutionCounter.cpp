@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <bit>
 
+// On x86-64 the counter is built twice: for any processor, and for those with
+// AVX2, BMI and POPCNT, chosen when the first count is made.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KZ_COUNTER_HAS_AVX2_PATH 1
+#else
+#define KZ_COUNTER_HAS_AVX2_PATH 0
+#endif
+
 namespace kz {
 namespace {
 
@@ -94,15 +102,13 @@ constexpr std::array<Band, 512> MinirowCells = [] {
     return table;
 }();
 
-// The minirows of a band that hold at least one cell.
+// The minirows of a band that hold at least one cell. Each row's three
+// minirow bits (0, 3 and 6 of the row) are multiplied onto bits 4 to 6 of the
+// row; no two products meet, so nothing carries into a neighbouring row.
 Minirows MinirowsOf(Band cells) {
     const Band any = (cells | cells >> 1 | cells >> 2) & 0x1249249u;  // bit 3·i: minirow i
-    Minirows m = 0;
-    for (int r = 0; r < 3; ++r) {
-        const Band t = any >> (9 * r);
-        m |= ((t | t >> 2 | t >> 4) & 7u) << (3 * r);
-    }
-    return m;
+    const Band packed = any * 0x15u;
+    return (packed >> 4 & 0x7u) | (packed >> 10 & 0x38u) | (packed >> 16 & 0x1C0u);
 }
 
 // For each digit the cells where it may still go, plus the cells it fills:
@@ -112,15 +118,20 @@ Minirows MinirowsOf(Band cells) {
 // since their rows and boxes were last looked at; `columnsUnchecked`, bit d,
 // the digits whose columns changed likewise; `narrowed`, bit band, the bands
 // whose cells lost a digit since the last look for naked singles.
+// No member initialisers: the search keeps a stack of boards that it fills
+// as it goes, and clearing the whole stack first would cost more than a count.
 struct CounterBoard {
-    static constexpr std::array<Band, 9> All{AllBand, AllBand, AllBand, AllBand, AllBand,
-                                             AllBand, AllBand, AllBand, AllBand};
-    std::array<std::array<Band, 9>, 3> places{All, All, All};  // [band][d], d 0: digit 1
-    Cells open{AllBand, AllBand, AllBand};
-    std::uint32_t unchecked = AllBand;
-    unsigned columnsUnchecked = 0x1FFu;
-    unsigned narrowed = 7u;
+    std::array<std::array<Band, 9>, 3> places;  // [band][d], d 0: digit 1
+    Cells open;
+    std::uint32_t unchecked;
+    unsigned columnsUnchecked;
+    unsigned narrowed;
 };
+
+constexpr std::array<Band, 9> AllNine{AllBand, AllBand, AllBand, AllBand, AllBand,
+                                      AllBand, AllBand, AllBand, AllBand};
+constexpr CounterBoard EmptyBoard{{AllNine, AllNine, AllNine}, {AllBand, AllBand, AllBand},
+                                  AllBand, 0x1FFu, 7u};
 
 // Takes digit index `d` from the peers of an open cell that has no other digit
 // left, and fills the cell.
@@ -352,9 +363,20 @@ int CandidateCount(const CounterBoard& b, int cell) {
     return count;
 }
 
-// The open cell with the fewest digits left: a cell with two when there is one
-// (found with bit counters over all digits), else the first with the fewest.
+int OpenPeerCount(const CounterBoard& b, int cell) {
+    const Cells& peers = Peers[static_cast<std::size_t>(cell)];
+    return std::popcount(peers[0] & b.open[0]) + std::popcount(peers[1] & b.open[1]) +
+           std::popcount(peers[2] & b.open[2]);
+}
+
+// The open cell to guess at: a cell with two digits left when there is one,
+// else the first with the fewest. Among cells with two digits the plain
+// search takes the first, the quick one the cell with the most open peers,
+// whose guesses settle the most cells and so leave the smallest tree.
+template <bool MostOpenPeers>
 int BranchCell(const CounterBoard& b) {
+    int best = -1;
+    int most = -1;
     for (int band = 0; band < 3; ++band) {
         Band once = 0;
         Band twice = 0;
@@ -364,10 +386,17 @@ int BranchCell(const CounterBoard& b) {
             twice |= once & v;
             once |= v;
         }
-        const Band pairs = b.open[band] & twice & ~thrice;
-        if (pairs != 0) return 27 * band + std::countr_zero(pairs);
+        for (Band pairs = b.open[band] & twice & ~thrice; pairs != 0; pairs &= pairs - 1) {
+            const int cell = 27 * band + std::countr_zero(pairs);
+            if (!MostOpenPeers) return cell;
+            const int peers = OpenPeerCount(b, cell);
+            if (peers > most) {
+                best = cell;
+                most = peers;
+            }
+        }
     }
-    int best = -1;
+    if (best >= 0) return best;
     int fewest = 10;
     for (int band = 0; band < 3; ++band) {
         for (Band open = b.open[band]; open != 0; open &= open - 1) {
@@ -403,27 +432,57 @@ void Record(const CounterBoard& b, Counting& c) {
     ++c.result.count;
 }
 
-// Depth first over copies of the board: each guess works on its own copy, so
-// nothing needs undoing.
+// A guess: the cell, and the digits (bit d) not yet tried there.
+struct Guess {
+    int cell;
+    unsigned untried;
+};
+
+unsigned DigitsAt(const CounterBoard& b, int cell) {
+    unsigned digits = 0;
+    for (int d = 0; d < 9; ++d) digits |= ((b.places[BandOf(cell)][d] & BitOf(cell)) != 0) << d;
+    return digits;
+}
+
+// Depth first over copies of the board: each guess works on its own copy one
+// level down, so nothing needs undoing. Every level fills at least one cell,
+// so 81 guesses deep is the most there can be.
 template <bool ConfineStacks>
-void Search(CounterBoard& b, Counting& c) {
-    if (!Propagate<ConfineStacks>(b)) return;
-    if (Solved(b)) {
-        Record(b, c);
-        return;
-    }
-    const int cell = BranchCell(b);
-    for (int d = 0; d < 9 && c.result.count < c.limit; ++d) {
-        if ((b.places[BandOf(cell)][d] & BitOf(cell)) == 0) continue;
-        CounterBoard guess = b;
-        if (Place(guess, cell, d)) Search<ConfineStacks>(guess, c);
+void Search(const CounterBoard& start, Counting& c) {
+    std::array<CounterBoard, 82> boards;
+    std::array<Guess, 81> guesses;
+    boards[0] = start;
+    std::size_t depth = 0;
+    for (;;) {
+        CounterBoard& b = boards[depth];
+        if (Propagate<ConfineStacks>(b)) {
+            if (Solved(b)) {
+                Record(b, c);
+            } else {
+                const int cell = BranchCell<ConfineStacks>(b);
+                guesses[depth++] = {cell, DigitsAt(b, cell)};
+            }
+        }
+        // The next digit of the deepest guess with one left, on a fresh copy.
+        for (;;) {
+            if (depth == 0 || c.result.count >= c.limit) return;
+            Guess& guess = guesses[depth - 1];
+            if (guess.untried == 0) {
+                --depth;
+                continue;
+            }
+            const int d = std::countr_zero(guess.untried);
+            guess.untried &= guess.untried - 1;
+            boards[depth] = boards[depth - 1];
+            if (Place(boards[depth], guess.cell, d)) break;
+        }
     }
 }
 
 template <bool ConfineStacks>
 SolutionCount Count(const CellDigits& cells, int limit) {
     Counting c{std::max(limit, 1), {}};
-    CounterBoard b;
+    CounterBoard b = EmptyBoard;
     for (int cell = 0; cell < 81; ++cell) {
         const int digit = cells[static_cast<std::size_t>(cell)];
         if (digit >= 1 && digit <= 9 && !PlaceGiven(b, cell, digit - 1)) return c.result;
@@ -432,16 +491,54 @@ SolutionCount Count(const CellDigits& cells, int limit) {
     return c.result;
 }
 
-}  // namespace
-
 // Confining digits within the stacks too finds the same count with far fewer
 // guesses on hard boards, but may meet the solutions in another order. Below
 // the limit the count is exact and the solutions (none or the only one) do
 // not depend on the order; at the limit the count is made again without it,
 // so that the solutions come in the order they always came.
-SolutionCount CountSolutions(const CellDigits& cells, int limit) {
+SolutionCount CountInSearchOrder(const CellDigits& cells, int limit) {
     const SolutionCount count = Count<true>(cells, limit);
     return count.count < std::max(limit, 1) ? count : Count<false>(cells, limit);
+}
+
+// Each path has the whole count inlined into it, so that the AVX2 path's
+// instructions reach every helper.
+[[gnu::flatten]] SolutionCount CountPortably(const CellDigits& cells, int limit) {
+    return CountInSearchOrder(cells, limit);
+}
+
+#if KZ_COUNTER_HAS_AVX2_PATH
+[[gnu::flatten, gnu::target("avx2,bmi,bmi2,popcnt")]] SolutionCount CountWithAvx2(
+    const CellDigits& cells, int limit) {
+    return CountInSearchOrder(cells, limit);
+}
+#endif
+
+}  // namespace
+
+bool CounterPathAvailable(CounterPath path) {
+#if KZ_COUNTER_HAS_AVX2_PATH
+    if (path == CounterPath::Avx2) {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    }
+#endif
+    return path == CounterPath::Portable;
+}
+
+SolutionCount CountSolutionsOn(CounterPath path, const CellDigits& cells, int limit) {
+#if KZ_COUNTER_HAS_AVX2_PATH
+    if (path == CounterPath::Avx2) return CountWithAvx2(cells, limit);
+#endif
+    (void)path;
+    return CountPortably(cells, limit);
+}
+
+SolutionCount CountSolutions(const CellDigits& cells, int limit) {
+    static const CounterPath fastest =
+        CounterPathAvailable(CounterPath::Avx2) ? CounterPath::Avx2 : CounterPath::Portable;
+    return CountSolutionsOn(fastest, cells, limit);
 }
 
 CellDigits ReadCellDigits(const Board& t) {

@@ -30,6 +30,17 @@ struct SolutionCount {
 // among themselves give no solution.
 SolutionCount CountSolutions(const CellDigits& cells, int limit = DefaultSolutionLimit);
 
+// The built forms of the counter: one for any processor, and on x86-64 one
+// for processors with AVX2, BMI and POPCNT. Both give the same counts and
+// solutions; CountSolutions takes the fastest the processor runs.
+enum class CounterPath { Portable, Avx2 };
+
+bool CounterPathAvailable(CounterPath path);
+
+// CountSolutions on the given path, which must be available.
+SolutionCount CountSolutionsOn(CounterPath path, const CellDigits& cells,
+                               int limit = DefaultSolutionLimit);
+
 // The digits of CellValue in the counter's order.
 CellDigits ReadCellDigits(const Board& t);
 
