@@ -23,7 +23,6 @@ using Cells = std::array<Band, 3>;
 
 constexpr Band RowBits = 0x1FFu;
 constexpr Band AllBand = 0x7FFFFFFu;
-constexpr Band BoxBits = 0x1C0E07u;    // the first box of a band; shift by 3·k
 constexpr Band ColumnBits = 0x40201u;  // column 0 of a band; shift by the column
 
 constexpr std::array<std::uint8_t, 81> CellBand = [] {
@@ -102,22 +101,38 @@ constexpr std::array<Band, 512> MinirowCells = [] {
     return table;
 }();
 
-// The minirows of a band that hold at least one cell. Each row's three
-// minirow bits (0, 3 and 6 of the row) are multiplied onto bits 4 to 6 of the
-// row; no two products meet, so nothing carries into a neighbouring row.
-Minirows MinirowsOf(Band cells) {
-    const Band any = (cells | cells >> 1 | cells >> 2) & 0x1249249u;  // bit 3·i: minirow i
-    const Band packed = any * 0x15u;
+// Packs the flags at bit 3·i of a band (i = 0..8) into bits 0..8. Each row's
+// three flags (bits 0, 3 and 6 of the row) are multiplied onto bits 4 to 6 of
+// the row; no two products meet, so nothing carries into a neighbouring row.
+Minirows PackMinirowFlags(Band flags) {
+    const Band packed = flags * 0x15u;
     return (packed >> 4 & 0x7u) | (packed >> 10 & 0x38u) | (packed >> 16 & 0x1C0u);
 }
 
-// For each digit the cells where it may still go, plus the cells it fills:
-// a filled cell keeps its own digit's bit and loses every other digit's, so a
-// unit whose digit is already placed still shows exactly one cell for it.
-// `unchecked` marks, bit 9·band + d, the bands of a digit whose cells changed
-// since their rows and boxes were last looked at; `columnsUnchecked`, bit d,
-// the digits whose columns changed likewise; `narrowed`, bit band, the bands
-// whose cells lost a digit since the last look for naked singles.
+// The minirows of a band that hold at least one cell.
+Minirows MinirowsOf(Band cells) {
+    return PackMinirowFlags((cells | cells >> 1 | cells >> 2) & 0x1249249u);
+}
+
+// The minirows of a band that hold two or more cells.
+Minirows CrowdedMinirows(Band cells) {
+    const Band two = (cells & cells >> 1) | (cells & cells >> 2) | (cells >> 1 & cells >> 2);
+    return PackMinirowFlags(two & 0x1249249u);
+}
+
+// The minirows alone in their row. Once a digit is confined in a band these
+// are also the minirows alone in their box.
+constexpr std::array<Minirows, 512> AloneInRow = [] {
+    std::array<Minirows, 512> table{};
+    for (Minirows m = 0; m < 512; ++m) {
+        for (int r = 0; r < 3; ++r) {
+            const Minirows row = m & (0x7u << (3 * r));
+            if (row != 0 && (row & (row - 1)) == 0) table[m] |= row;
+        }
+    }
+    return table;
+}();
+
 // No member initialisers: the search keeps a stack of boards that it fills
 // as it goes, and clearing the whole stack first would cost more than a count.
 struct CounterBoard {
@@ -214,10 +229,6 @@ Step NakedSingles(CounterBoard& b) {
     return step;
 }
 
-bool IsSingleBit(Band v) {
-    return (v & (v - 1)) == 0;
-}
-
 // Places `d` at the only cell of a unit left for it, unless the digit already
 // stands there.
 Step PlaceIfOpen(CounterBoard& b, int cell, int d) {
@@ -237,14 +248,10 @@ Step CheckBand(CounterBoard& b, int d, int band) {
         b.narrowed |= 1u << band;
         b.columnsUnchecked |= 1u << d;
     }
-    Band singles = 0;
-    for (int k = 0; k < 3; ++k) {
-        const Band row = cells & (RowBits << (9 * k));
-        const Band box = cells & (BoxBits << (3 * k));
-        if (IsSingleBit(row)) singles |= row;
-        if (IsSingleBit(box)) singles |= box;
-    }
-    singles &= b.open[band];
+    // A cell alone in its row or box is alone in its minirow, the only
+    // minirow of its row and box.
+    Band singles =
+        cells & MinirowCells[AloneInRow[kept] & ~CrowdedMinirows(cells)] & b.open[band];
     if (singles == 0) return Step::Stuck;
     for (; singles != 0; singles &= singles - 1) {
         if (!Place(b, 27 * band + std::countr_zero(singles), d)) return Step::Contradiction;
