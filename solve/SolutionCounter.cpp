@@ -16,10 +16,12 @@ namespace {
 
 // A set of cells as three bands of three rows; within a band, bit 9·r + c is
 // the cell of row r (0..2) and column c (0..8). A band holds whole rows and
-// whole boxes, so most unit tests stay inside one 32-bit word.
+// whole boxes, so most unit tests stay inside one 32-bit word. A fourth band
+// stays empty, so that a set fills one 16-byte vector and the compiler works
+// on the three bands at once.
 // Kept 0-based for the counter's speed, unlike the bit d of model/DigitBits.h.
 using Band = std::uint32_t;
-using Cells = std::array<Band, 3>;
+using Cells = std::array<Band, 4>;
 
 constexpr Band RowBits = 0x1FFu;
 constexpr Band AllBand = 0x7FFFFFFu;
@@ -136,32 +138,45 @@ constexpr std::array<Minirows, 512> AloneInRow = [] {
 // No member initialisers: the search keeps a stack of boards that it fills
 // as it goes, and clearing the whole stack first would cost more than a count.
 struct CounterBoard {
-    std::array<std::array<Band, 9>, 3> places;  // [band][d], d 0: digit 1
+    std::array<Cells, 9> places;  // [d], d 0: digit 1
     Cells open;
     std::uint32_t unchecked;
     unsigned columnsUnchecked;
     unsigned narrowed;
 };
 
-constexpr std::array<Band, 9> AllNine{AllBand, AllBand, AllBand, AllBand, AllBand,
-                                      AllBand, AllBand, AllBand, AllBand};
-constexpr CounterBoard EmptyBoard{{AllNine, AllNine, AllNine}, {AllBand, AllBand, AllBand},
-                                  AllBand, 0x1FFu, 7u};
+constexpr Cells AllCells{AllBand, AllBand, AllBand, 0};
+constexpr CounterBoard EmptyBoard{
+    {AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells},
+    AllCells,
+    AllBand,
+    0x1FFu,
+    7u};
+
+// For each set of bands (bit k: band k) the marks of `unchecked` for digit 0.
+constexpr std::array<std::uint32_t, 8> UncheckedBands = [] {
+    std::array<std::uint32_t, 8> marks{};
+    for (unsigned bands = 0; bands < 8; ++bands) {
+        for (int k = 0; k < 3; ++k) marks[bands] |= (bands >> k & 1u) << (9 * k);
+    }
+    return marks;
+}();
 
 // Takes digit index `d` from the peers of an open cell that has no other digit
 // left, and fills the cell.
 void Fill(CounterBoard& b, int cell, int d) {
     const int band = BandOf(cell);
-    b.unchecked |= 1u << (9 * band + d);
-    b.columnsUnchecked |= 1u << d;
-    for (int k = 0; k < 3; ++k) {
-        const Band kept = b.places[k][d] & ~Peers[cell][k];
-        if (kept != b.places[k][d]) {
-            b.unchecked |= 1u << (9 * k + d);
-            b.narrowed |= 1u << k;
-        }
-        b.places[k][d] = kept;
+    const Cells& peers = Peers[static_cast<std::size_t>(cell)];
+    Cells& cells = b.places[static_cast<std::size_t>(d)];
+    unsigned changed = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const Band kept = cells[k] & ~peers[k];
+        changed |= static_cast<unsigned>(kept != cells[k]) << k;
+        cells[k] = kept;
     }
+    b.unchecked |= (UncheckedBands[changed] | 1u << (9 * band)) << d;
+    b.narrowed |= changed;
+    b.columnsUnchecked |= 1u << d;
     b.open[band] &= ~BitOf(cell);
 }
 
@@ -170,14 +185,13 @@ void Fill(CounterBoard& b, int cell, int d) {
 bool Place(CounterBoard& b, int cell, int d) {
     const int band = BandOf(cell);
     const Band bit = BitOf(cell);
-    if ((b.places[band][d] & bit) == 0) return false;
-    const int pos = std::countr_zero(bit);
-    std::uint32_t had = 0;
+    if ((b.places[d][band] & bit) == 0) return false;
+    unsigned had = 0;
     for (int e = 0; e < 9; ++e) {
-        had |= (b.places[band][e] >> pos & 1u) << e;
-        b.places[band][e] &= ~bit;
+        had |= static_cast<unsigned>((b.places[e][band] & bit) != 0) << e;
+        b.places[e][band] &= ~bit;
     }
-    b.places[band][d] |= bit;
+    b.places[d][band] |= bit;
     b.unchecked |= had << (9 * band);
     b.columnsUnchecked |= had;
     Fill(b, cell, d);
@@ -190,10 +204,10 @@ bool Place(CounterBoard& b, int cell, int d) {
 bool PlaceGiven(CounterBoard& b, int cell, int d) {
     const int band = BandOf(cell);
     const Band bit = BitOf(cell);
-    if ((b.places[band][d] & bit) == 0) return false;
-    for (Band& v : b.places[band]) v &= ~bit;
-    for (int k = 0; k < 3; ++k) b.places[k][d] &= ~Peers[cell][k];
-    b.places[band][d] |= bit;
+    if ((b.places[d][band] & bit) == 0) return false;
+    for (Cells& digit : b.places) digit[band] &= ~bit;
+    for (int k = 0; k < 3; ++k) b.places[d][k] &= ~Peers[cell][k];
+    b.places[d][band] |= bit;
     b.open[band] &= ~bit;
     return true;
 }
@@ -202,26 +216,29 @@ enum class Step { Stuck, Progress, Contradiction };
 
 // Places every open cell that has one digit left, digit by digit; a cell with
 // none is a contradiction, also when a single placed before took its digit.
+// The tallies are taken once for all bands: a cell emptied by a single of an
+// earlier band is found on the next call, as its band is marked narrowed.
 Step NakedSingles(CounterBoard& b) {
-    Step step = Step::Stuck;
-    const unsigned narrowed = b.narrowed;
+    if (b.narrowed == 0) return Step::Stuck;
     b.narrowed = 0;
-    for (int band = 0; band < 3; ++band) {
-        if ((narrowed >> band & 1u) == 0) continue;
-        Band once = 0;
-        Band twice = 0;
-        for (const Band v : b.places[band]) {
-            twice |= once & v;
-            once |= v;
+    Cells once{};
+    Cells twice{};
+    for (const Cells& digit : b.places) {
+        for (std::size_t k = 0; k < once.size(); ++k) {
+            twice[k] |= once[k] & digit[k];
+            once[k] |= digit[k];
         }
-        if ((b.open[band] & ~once) != 0) return Step::Contradiction;
-        const Band singles = b.open[band] & ~twice;
+    }
+    Step step = Step::Stuck;
+    for (int band = 0; band < 3; ++band) {
+        if ((b.open[band] & ~once[band]) != 0) return Step::Contradiction;
+        const Band singles = b.open[band] & ~twice[band];
         if (singles == 0) continue;
         step = Step::Progress;
         for (int d = 0; d < 9; ++d) {
-            for (Band mine = singles & b.places[band][d]; mine != 0; mine &= mine - 1) {
+            for (Band mine = singles & b.places[d][band]; mine != 0; mine &= mine - 1) {
                 const Band bit = mine & (0u - mine);
-                if ((b.places[band][d] & bit) == 0) return Step::Contradiction;
+                if ((b.places[d][band] & bit) == 0) return Step::Contradiction;
                 Fill(b, 27 * band + std::countr_zero(bit), d);
             }
         }
@@ -239,11 +256,11 @@ Step PlaceIfOpen(CounterBoard& b, int cell, int d) {
 // Confines digit index d within one band, then places it wherever a row or
 // box of the band has one cell left for it.
 Step CheckBand(CounterBoard& b, int d, int band) {
-    if ((b.places[band][d] & b.open[band]) == 0) return Step::Stuck;
-    const Minirows kept = Confined[MinirowsOf(b.places[band][d])];
+    if ((b.places[d][band] & b.open[band]) == 0) return Step::Stuck;
+    const Minirows kept = Confined[MinirowsOf(b.places[d][band])];
     if (kept == 0) return Step::Contradiction;
-    const Band before = b.places[band][d];
-    const Band cells = b.places[band][d] &= MinirowCells[kept];
+    const Band before = b.places[d][band];
+    const Band cells = b.places[d][band] &= MinirowCells[kept];
     if (cells != before) {
         b.narrowed |= 1u << band;
         b.columnsUnchecked |= 1u << d;
@@ -290,8 +307,8 @@ Step ConfineInStacks(CounterBoard& b, int d, const std::array<Band, 3>& columns)
             const Minirows inBand = kept >> band;
             const Band keptColumns = (inBand & 1u) | (inBand >> 2 & 2u) | (inBand >> 4 & 4u);
             const Band dropped = ((7u & ~keptColumns) << (3 * stack)) * ColumnBits;
-            if ((b.places[band][d] & dropped) == 0) continue;
-            b.places[band][d] &= ~dropped;
+            if ((b.places[d][band] & dropped) == 0) continue;
+            b.places[d][band] &= ~dropped;
             b.unchecked |= 1u << (9 * band + d);
             b.narrowed |= 1u << band;
             b.columnsUnchecked |= 1u << d;
@@ -309,7 +326,7 @@ Step CheckColumns(CounterBoard& b, int d) {
     Band placed = 0;
     std::array<Band, 3> columns{};
     for (int band = 0; band < 3; ++band) {
-        const Band cells = b.places[band][d];
+        const Band cells = b.places[d][band];
         const Band filled = cells & ~b.open[band];
         placed |= (filled | filled >> 9 | filled >> 18) & RowBits;
         const Band r0 = cells & RowBits;
@@ -327,8 +344,8 @@ Step CheckColumns(CounterBoard& b, int d) {
     for (Band single = once & ~twice & ~placed; single != 0; single &= single - 1) {
         const int column = std::countr_zero(single);
         int band = 0;
-        while ((b.places[band][d] & (ColumnBits << column)) == 0) ++band;
-        const Band cell = b.places[band][d] & (ColumnBits << column);
+        while ((b.places[d][band] & (ColumnBits << column)) == 0) ++band;
+        const Band cell = b.places[d][band] & (ColumnBits << column);
         const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(cell), d);
         if (s != Step::Stuck) return s;
     }
@@ -366,7 +383,7 @@ bool Solved(const CounterBoard& b) {
 
 int CandidateCount(const CounterBoard& b, int cell) {
     int count = 0;
-    for (const Band v : b.places[BandOf(cell)]) count += (v & BitOf(cell)) != 0;
+    for (const Cells& digit : b.places) count += (digit[BandOf(cell)] & BitOf(cell)) != 0;
     return count;
 }
 
@@ -384,16 +401,19 @@ template <bool MostOpenPeers>
 int BranchCell(const CounterBoard& b) {
     int best = -1;
     int most = -1;
-    for (int band = 0; band < 3; ++band) {
-        Band once = 0;
-        Band twice = 0;
-        Band thrice = 0;
-        for (const Band v : b.places[band]) {
-            thrice |= twice & v;
-            twice |= once & v;
-            once |= v;
+    Cells once{};
+    Cells twice{};
+    Cells thrice{};
+    for (const Cells& digit : b.places) {
+        for (std::size_t k = 0; k < once.size(); ++k) {
+            thrice[k] |= twice[k] & digit[k];
+            twice[k] |= once[k] & digit[k];
+            once[k] |= digit[k];
         }
-        for (Band pairs = b.open[band] & twice & ~thrice; pairs != 0; pairs &= pairs - 1) {
+    }
+    for (int band = 0; band < 3; ++band) {
+        for (Band pairs = b.open[band] & twice[band] & ~thrice[band]; pairs != 0;
+             pairs &= pairs - 1) {
             const int cell = 27 * band + std::countr_zero(pairs);
             if (!MostOpenPeers) return cell;
             const int peers = OpenPeerCount(b, cell);
@@ -429,7 +449,7 @@ void Record(const CounterBoard& b, Counting& c) {
         CellDigits& grid = c.result.solutions[static_cast<std::size_t>(c.result.count)];
         for (int band = 0; band < 3; ++band) {
             for (int d = 0; d < 9; ++d) {
-                for (Band cells = b.places[band][d]; cells != 0; cells &= cells - 1) {
+                for (Band cells = b.places[d][band]; cells != 0; cells &= cells - 1) {
                     grid[static_cast<std::size_t>(27 * band + std::countr_zero(cells))] =
                         static_cast<std::uint8_t>(d + 1);
                 }
@@ -447,7 +467,7 @@ struct Guess {
 
 unsigned DigitsAt(const CounterBoard& b, int cell) {
     unsigned digits = 0;
-    for (int d = 0; d < 9; ++d) digits |= ((b.places[BandOf(cell)][d] & BitOf(cell)) != 0) << d;
+    for (int d = 0; d < 9; ++d) digits |= ((b.places[d][BandOf(cell)] & BitOf(cell)) != 0) << d;
     return digits;
 }
 
