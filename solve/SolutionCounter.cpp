@@ -361,10 +361,10 @@ bool Propagate(CounterBoard& b) {
         if (naked == Step::Progress) continue;
         Step step = Step::Stuck;
         if (b.unchecked != 0) {
-            while (b.unchecked != 0) {
+            while (b.unchecked != 0 && step == Step::Stuck) {
                 const int next = std::countr_zero(b.unchecked);
                 b.unchecked &= b.unchecked - 1;
-                if (CheckBand(b, next % 9, next / 9) == Step::Contradiction) return false;
+                step = CheckBand(b, next % 9, next / 9);
             }
         } else if (b.columnsUnchecked != 0) {
             const int d = std::countr_zero(b.columnsUnchecked);
