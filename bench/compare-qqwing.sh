@@ -32,15 +32,8 @@ head -n 40000 "$puzzles/hard/royle_17clue_49158.txt" | cut -f1 > "$work/clue17-4
 # the same load on a shared machine; the best wall and CPU times count.
 runs=${RUNS:-5}
 
-# "WALL CPU" of one run of a command reading FILE on standard input.
-run_once() {
-    local file=$1
-    shift
-    local t
-    t=$( { TIMEFORMAT='%R %U %S'; time "$@" < "$file" > /dev/null 2>&1; } 2>&1 )
-    read -r wall user sys <<< "$t"
-    echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')"
-}
+# shellcheck source=bench/timing.sh
+source bench/timing.sh
 
 smaller() { awk -v a="$1" -v b="${2:-$1}" 'BEGIN { print (a < b ? a : b) }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }'; }

@@ -267,8 +267,7 @@ Step CheckBand(CounterBoard& b, int d, int band) {
     }
     // A cell alone in its row or box is alone in its minirow, the only
     // minirow of its row and box.
-    Band singles =
-        cells & MinirowCells[AloneInRow[kept] & ~CrowdedMinirows(cells)] & b.open[band];
+    Band singles = cells & MinirowCells[AloneInRow[kept] & ~CrowdedMinirows(cells)] & b.open[band];
     if (singles == 0) return Step::Stuck;
     for (; singles != 0; singles &= singles - 1) {
         if (!Place(b, 27 * band + std::countr_zero(singles), d)) return Step::Contradiction;

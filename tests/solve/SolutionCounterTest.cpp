@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/PuzzleFiles.h"
 #include "support/Puzzles.h"
@@ -86,26 +87,43 @@ TEST(SolutionCounter, CountsSmallCasesUpToTheLimit) {
     }
 }
 
+// The built forms of the counter this processor runs.
+std::vector<CounterPath> AvailablePaths() {
+    std::vector<CounterPath> paths;
+    for (const CounterPath path : {CounterPath::Portable, CounterPath::Avx2}) {
+        if (CounterPathAvailable(path)) paths.push_back(path);
+    }
+    return paths;
+}
+
+const char* PathName(CounterPath path) {
+    return path == CounterPath::Avx2 ? "AVX2 path" : "portable path";
+}
+
 // Counts published with the collections: exact counts up to 1555 for the
 // several-solution benchmark, and 0, 1 or several for the test puzzles.
 TEST(SolutionCounter, MatchesPublishedCountsExactly) {
-    int checked = 0;
     const auto serg = testing::ReadPuzzles("invalid/serg_benchmark_10000.txt");
-    for (std::size_t i = 0; i < serg.size(); i += 5) {
-        const int expected = std::stoi(serg[i].columns.at(0));
-        EXPECT_EQ(CountSolutions(Cells(serg[i].puzzle), 5000).count, expected) << serg[i].puzzle;
-        ++checked;
-    }
-    for (const auto& r : testing::ReadPuzzles("invalid/tdoku_test_puzzles.txt")) {
-        const int expected = std::stoi(r.columns.at(0));
-        const SolutionCount got = CountSolutions(Cells(r.puzzle), 1000);
-        EXPECT_EQ(got.count, expected) << r.puzzle;
-        if (expected == 1) {
-            EXPECT_EQ(Text(got.solutions[0]), r.columns.at(1)) << r.puzzle;
+    const auto tdoku = testing::ReadPuzzles("invalid/tdoku_test_puzzles.txt");
+    for (const CounterPath path : AvailablePaths()) {
+        int checked = 0;
+        for (std::size_t i = 0; i < serg.size(); i += 5) {
+            const int expected = std::stoi(serg[i].columns.at(0));
+            EXPECT_EQ(CountSolutionsOn(path, Cells(serg[i].puzzle), 5000).count, expected)
+                << PathName(path) << " " << serg[i].puzzle;
+            ++checked;
         }
-        ++checked;
+        for (const auto& r : tdoku) {
+            const int expected = std::stoi(r.columns.at(0));
+            const SolutionCount got = CountSolutionsOn(path, Cells(r.puzzle), 1000);
+            EXPECT_EQ(got.count, expected) << PathName(path) << " " << r.puzzle;
+            if (expected == 1) {
+                EXPECT_EQ(Text(got.solutions[0]), r.columns.at(1)) << r.puzzle;
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 200);
     }
-    EXPECT_GT(checked, 200);
 }
 
 // At the limit the solutions are those the plain search meets first, in its
@@ -121,12 +139,35 @@ TEST(SolutionCounter, GivesTheFirstTwoSolutionsInTheSearchOrder) {
          "814265379395748621276319854153672498689451237427893516932186745761524983548937162",
          "814265379395748621276319854531672498689451237742893516923186745167524983458937162"},
     };
-    for (const auto& c : cases) {
-        const SolutionCount got = CountSolutions(Cells(c.puzzle));
-        ASSERT_EQ(got.count, 2) << c.puzzle;
-        EXPECT_EQ(Text(got.solutions[0]), c.first) << c.puzzle;
-        EXPECT_EQ(Text(got.solutions[1]), c.second) << c.puzzle;
+    for (const CounterPath path : AvailablePaths()) {
+        for (const auto& c : cases) {
+            const SolutionCount got = CountSolutionsOn(path, Cells(c.puzzle));
+            ASSERT_EQ(got.count, 2) << PathName(path) << " " << c.puzzle;
+            EXPECT_EQ(Text(got.solutions[0]), c.first) << PathName(path) << " " << c.puzzle;
+            EXPECT_EQ(Text(got.solutions[1]), c.second) << PathName(path) << " " << c.puzzle;
+        }
     }
+}
+
+// The two built forms give the same answers, and CountSolutions takes the
+// fastest one the processor runs.
+TEST(SolutionCounter, BothPathsGiveTheSameAnswers) {
+    if (!CounterPathAvailable(CounterPath::Avx2)) GTEST_SKIP() << "no AVX2 on this processor";
+    int compared = 0;
+    for (const char* file :
+         {"hard/magictour_top1465.txt", "hard/royle_17clue_49158.txt",
+          "hard/forum_hardest_1905_11plus.txt", "invalid/serg_benchmark_10000.txt"}) {
+        for (const auto& r : testing::ReadPuzzles(file, 500)) {
+            const CellDigits cells = Cells(r.puzzle);
+            const SolutionCount portable = CountSolutionsOn(CounterPath::Portable, cells);
+            const SolutionCount avx2 = CountSolutionsOn(CounterPath::Avx2, cells);
+            ASSERT_EQ(portable.count, avx2.count) << r.puzzle;
+            ASSERT_EQ(portable.solutions, avx2.solutions) << r.puzzle;
+            ASSERT_EQ(CountSolutions(cells).solutions, avx2.solutions) << r.puzzle;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1500);
 }
 
 TEST(SolutionCounter, SolvesHardPuzzlesUniquely) {
