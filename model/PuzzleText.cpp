@@ -208,14 +208,19 @@ std::optional<std::string> ParsePastedPuzzle(std::string_view text) {
 
 std::optional<std::string> ParsePuzzleLine(std::string_view line, PuzzleLineFault& fault) {
     const std::string_view field = line.substr(0, line.find('\t'));
-    std::string cells(field.substr(0, PuzzleCells));
-    // The common line: 81 cells in a row, nothing between them.
-    const bool plain = cells.size() == PuzzleCells &&
-                       std::all_of(cells.begin(), cells.end(),
-                                   [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
-    if (plain) {
-        std::replace(cells.begin(), cells.end(), '0', '.');
-        return cells;
+    // The common line: 81 cells in a row, nothing between them, read in one
+    // pass without a branch per cell (collections run to tens of thousands of
+    // lines).
+    if (field.size() >= PuzzleCells) {
+        std::string cells(PuzzleCells, '.');
+        unsigned strays = 0;
+        for (std::size_t i = 0; i < PuzzleCells; ++i) {
+            const char c = field[i];
+            const bool digit = c >= '1' && c <= '9';
+            strays |= static_cast<unsigned>(!digit && c != '0' && c != '.');
+            cells[i] = digit ? c : '.';
+        }
+        if (strays == 0) return cells;
     }
     return LeadingCells(field, PuzzleCells, fault);
 }

@@ -77,22 +77,23 @@ int GivensDefectCode(const CellDigits& cells) {
     std::array<unsigned, 9> boxes{};
     unsigned filledRows = 0;  // bit r: row r holds a digit
     unsigned filledColumns = 0;
-    bool repeated = false;
+    // Without a branch per cell: an empty cell's bit is 0 and changes nothing.
+    unsigned clashes = 0;
     for (std::size_t row = 0; row < 9; ++row) {
         unsigned inRow = 0;
         for (std::size_t column = 0; column < 9; ++column) {
             const int d = cells[9 * row + column];
-            if (d < 1 || d > 9) continue;
-            const unsigned bit = DigitBit(d);
+            const unsigned bit = d >= 1 && d <= 9 ? DigitBit(d) : 0u;
             unsigned& box = boxes[row / 3 * 3 + column / 3];
-            repeated = repeated || ((inRow | columns[column] | box) & bit) != 0;
+            clashes |= (inRow | columns[column] | box) & bit;
             inRow |= bit;
             columns[column] |= bit;
             box |= bit;
-            filledColumns |= 1u << column;
+            filledColumns |= static_cast<unsigned>(bit != 0) << column;
         }
         filledRows |= static_cast<unsigned>(inRow != 0) << row;
     }
+    const bool repeated = clashes != 0;
     bool sparse = false;
     for (int first = 0; first < 9; first += 3) {
         const unsigned emptyRows = ~filledRows >> first & 7u;
