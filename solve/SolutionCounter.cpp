@@ -135,6 +135,13 @@ constexpr std::array<Minirows, 512> AloneInRow = [] {
     return table;
 }();
 
+// For each digit the cells where it may still go, plus the cells it fills:
+// a filled cell keeps its own digit's bit and loses every other digit's, so a
+// unit whose digit is already placed still shows exactly one cell for it.
+// `unchecked` marks, bit 9·band + d, the bands of a digit whose cells changed
+// since their rows and boxes were last looked at; `columnsUnchecked`, bit d,
+// the digits whose columns changed likewise; `narrowed`, bit band, the bands
+// whose cells lost a digit since the last look for naked singles.
 // No member initialisers: the search keeps a stack of boards that it fills
 // as it goes, and clearing the whole stack first would cost more than a count.
 struct CounterBoard {
