@@ -205,18 +205,47 @@ bool Place(CounterBoard& b, int cell, int d) {
     return true;
 }
 
-// Writes a given into an open cell; false when the digit can no longer go
-// there. A fresh board counts every band and digit as changed, so a given
-// needs no marks.
-bool PlaceGiven(CounterBoard& b, int cell, int d) {
-    const int band = BandOf(cell);
-    const Band bit = BitOf(cell);
-    if ((b.places[d][band] & bit) == 0) return false;
-    for (Cells& digit : b.places) digit[band] &= ~bit;
-    for (int k = 0; k < 3; ++k) b.places[d][k] &= ~Peers[cell][k];
-    b.places[d][band] |= bit;
-    b.open[band] &= ~bit;
-    return true;
+// Each cell alone, as a set.
+constexpr std::array<Cells, 81> CellAlone = [] {
+    std::array<Cells, 81> alone{};
+    for (int cell = 0; cell < 81; ++cell) alone[cell][BandOf(cell)] = BitOf(cell);
+    return alone;
+}();
+
+// The board with the givens written in, all at once: every digit keeps its
+// givens and loses the other filled cells and its givens' peers. A fresh board
+// counts every band and digit as changed, so the givens need no marks. False
+// when two givens of a digit share a unit.
+bool PlaceGivens(CounterBoard& b, const CellDigits& digits) {
+    Cells filled{};
+    for (std::size_t band = 0; band < 3; ++band) {
+        for (std::size_t i = 0; i < 27; ++i) {
+            const bool given = digits[27 * band + i] - 1u < 9u;
+            filled[band] |= static_cast<Band>(given) << i;
+        }
+    }
+    std::array<Cells, 9> given{};
+    std::array<Cells, 9> ruledOut{};
+    for (int band = 0; band < 3; ++band) {
+        for (Band cells = filled[band]; cells != 0; cells &= cells - 1) {
+            const auto cell = static_cast<std::size_t>(27 * band + std::countr_zero(cells));
+            Cells& mine = given[digits[cell] - 1u];
+            Cells& peers = ruledOut[digits[cell] - 1u];
+            for (std::size_t k = 0; k < mine.size(); ++k) {
+                mine[k] |= CellAlone[cell][k];
+                peers[k] |= Peers[cell][k];
+            }
+        }
+    }
+    Band clashes = 0;
+    for (std::size_t d = 0; d < given.size(); ++d) {
+        for (std::size_t k = 0; k < filled.size(); ++k) {
+            clashes |= given[d][k] & ruledOut[d][k];
+            b.places[d][k] = (AllCells[k] & ~filled[k] & ~ruledOut[d][k]) | given[d][k];
+        }
+    }
+    for (std::size_t k = 0; k < filled.size(); ++k) b.open[k] = AllCells[k] & ~filled[k];
+    return clashes == 0;
 }
 
 enum class Step { Stuck, Progress, Contradiction };
@@ -516,10 +545,7 @@ template <bool ConfineStacks>
 SolutionCount Count(const CellDigits& cells, int limit) {
     Counting c{std::max(limit, 1), {}};
     CounterBoard b = EmptyBoard;
-    for (int cell = 0; cell < 81; ++cell) {
-        const int digit = cells[static_cast<std::size_t>(cell)];
-        if (digit >= 1 && digit <= 9 && !PlaceGiven(b, cell, digit - 1)) return c.result;
-    }
+    if (!PlaceGivens(b, cells)) return c.result;
     Search<ConfineStacks>(b, c);
     return c.result;
 }
