@@ -271,12 +271,12 @@ Step NakedSingles(CounterBoard& b) {
         const Band singles = b.open[band] & ~twice[band];
         if (singles == 0) continue;
         step = Step::Progress;
-        for (int d = 0; d < 9; ++d) {
-            for (Band mine = singles & b.places[d][band]; mine != 0; mine &= mine - 1) {
-                const Band bit = mine & (0u - mine);
-                if ((b.places[d][band] & bit) == 0) return Step::Contradiction;
-                Fill(b, 27 * band + std::countr_zero(bit), d);
-            }
+        for (Band cells = singles; cells != 0; cells &= cells - 1) {
+            const int at = std::countr_zero(cells);
+            unsigned digits = 0;
+            for (int d = 0; d < 9; ++d) digits |= (b.places[d][band] >> at & 1u) << d;
+            if (digits == 0) return Step::Contradiction;
+            Fill(b, 27 * band + at, std::countr_zero(digits));
         }
     }
     return step;
