@@ -250,7 +250,7 @@ bool PlaceGivens(CounterBoard& b, const CellDigits& digits) {
 
 enum class Step { Stuck, Progress, Contradiction };
 
-// Places every open cell that has one digit left, digit by digit; a cell with
+// Places every open cell that has one digit left, cell by cell; a cell with
 // none is a contradiction, also when a single placed before took its digit.
 // The tallies are taken once for all bands: a cell emptied by a single of an
 // earlier band is found on the next call, as its band is marked narrowed.
