@@ -72,11 +72,29 @@ int GivensDefectCode(const Board& t, CellAddress& repeated) {
     return code;
 }
 
+bool HasSparseBandOrStack(const CellDigits& cells) {
+    unsigned filledRows = 0;  // bit r: row r holds a digit
+    unsigned filledColumns = 0;
+    for (std::size_t row = 0; row < 9; ++row) {
+        unsigned inRow = 0;  // bit c: the row's cell in column c holds a digit
+        for (std::size_t column = 0; column < 9; ++column) {
+            inRow |= static_cast<unsigned>(cells[9 * row + column] - 1u < 9u) << column;
+        }
+        filledColumns |= inRow;
+        filledRows |= static_cast<unsigned>(inRow != 0) << row;
+    }
+    bool sparse = false;
+    for (int first = 0; first < 9; first += 3) {
+        const unsigned emptyRows = ~filledRows >> first & 7u;
+        const unsigned emptyColumns = ~filledColumns >> first & 7u;
+        sparse = sparse || DigitCount(emptyRows) >= 2 || DigitCount(emptyColumns) >= 2;
+    }
+    return sparse;
+}
+
 int GivensDefectCode(const CellDigits& cells) {
     std::array<unsigned, 9> columns{};
     std::array<unsigned, 9> boxes{};
-    unsigned filledRows = 0;  // bit r: row r holds a digit
-    unsigned filledColumns = 0;
     // Without a branch per cell: an empty cell's bit is 0 and changes nothing.
     unsigned clashes = 0;
     for (std::size_t row = 0; row < 9; ++row) {
@@ -89,18 +107,10 @@ int GivensDefectCode(const CellDigits& cells) {
             inRow |= bit;
             columns[column] |= bit;
             box |= bit;
-            filledColumns |= static_cast<unsigned>(bit != 0) << column;
         }
-        filledRows |= static_cast<unsigned>(inRow != 0) << row;
     }
-    const bool repeated = clashes != 0;
-    bool sparse = false;
-    for (int first = 0; first < 9; first += 3) {
-        const unsigned emptyRows = ~filledRows >> first & 7u;
-        const unsigned emptyColumns = ~filledColumns >> first & 7u;
-        sparse = sparse || DigitCount(emptyRows) >= 2 || DigitCount(emptyColumns) >= 2;
-    }
-    return (sparse ? SearchTooFewGivens : SearchUnique) + (repeated ? SearchRuleViolation : 0);
+    return (HasSparseBandOrStack(cells) ? SearchTooFewGivens : SearchUnique) +
+           (clashes != 0 ? SearchRuleViolation : 0);
 }
 
 bool HasClash(const Board& t) {

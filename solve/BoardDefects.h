@@ -17,6 +17,7 @@ struct CellAddress {
 // True when a band of three rows, or a stack of three columns, holds two or
 // more lines without any digit.
 bool HasSparseBandOrStack(const Board& t);
+bool HasSparseBandOrStack(const CellDigits& cells);
 
 // Number of filled cells whose digit stands again in the cell's column, row or
 // box. `last` receives the last such cell met scanning the rows from top to
