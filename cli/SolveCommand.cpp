@@ -4,6 +4,7 @@
 
 #include "cli/Commands.h"
 #include "model/BoardText.h"
+#include "model/PuzzleText.h"
 #include "solve/ExhaustiveSearch.h"
 #include "solve/FastSearch.h"
 
@@ -32,11 +33,13 @@ void AppendGrid(const CellDigits& grid, std::string& json) {
 // ,"result":R,"solutions":[...] straight from the puzzle text.
 bool RunFastSolve(std::string_view puzzle, const CommandOptions& options, std::string& json) {
     if (!options.Has("--fast")) return false;
+    std::array<char, PuzzleCells> text{};
+    std::copy_n(puzzle.begin(), std::min(puzzle.size(), text.size()), text.begin());
     CellDigits cells{};
-    for (std::size_t i = 0; i < cells.size() && i < puzzle.size(); ++i) {
-        const char c = puzzle[i];
-        cells[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0' : 0);
-    }
+    std::transform(text.begin(), text.end(), cells.begin(), [](char c) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        return static_cast<std::uint8_t>(digit <= 9 ? digit : 0);
+    });
     const FastSearchOutcome outcome = SearchSolutionsFast(cells);
     json += ",\"result\":";
     json += std::to_string(outcome.result);

@@ -1,6 +1,7 @@
 #include "model/PuzzleText.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace kz {
@@ -212,15 +213,17 @@ std::optional<std::string> ParsePuzzleLine(std::string_view line, PuzzleLineFaul
     // pass without a branch per cell (collections run to tens of thousands of
     // lines).
     if (field.size() >= PuzzleCells) {
-        std::string cells(PuzzleCells, '.');
+        std::array<char, PuzzleCells> cells{};
         unsigned strays = 0;
-        for (std::size_t i = 0; i < PuzzleCells; ++i) {
-            const char c = field[i];
-            const bool digit = c >= '1' && c <= '9';
-            strays |= static_cast<unsigned>(!digit && c != '0' && c != '.');
-            cells[i] = digit ? c : '.';
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto c = static_cast<unsigned char>(field[i]);
+            const unsigned digit = c - unsigned{'1'} < 9u;
+            const unsigned empty =
+                static_cast<unsigned>(c == '0') | static_cast<unsigned>(c == '.');
+            strays |= ~(digit | empty) & 1u;
+            cells[i] = digit != 0 ? static_cast<char>(c) : '.';
         }
-        if (strays == 0) return cells;
+        if (strays == 0) return std::string(cells.data(), cells.size());
     }
     return LeadingCells(field, PuzzleCells, fault);
 }
