@@ -138,27 +138,32 @@ constexpr std::array<Minirows, 512> AloneInRow = [] {
 // For each digit the cells where it may still go, plus the cells it fills:
 // a filled cell keeps its own digit's bit and loses every other digit's, so a
 // unit whose digit is already placed still shows exactly one cell for it.
-// `unchecked` marks, bit 9·band + d, the bands of a digit whose cells changed
-// since their rows and boxes were last looked at; `columnsUnchecked`, bit d,
-// the digits whose columns changed likewise; `narrowed`, bit band, the bands
-// whose cells lost a digit since the last look for naked singles.
 // No member initialisers: the search keeps a stack of boards that it fills
 // as it goes, and clearing the whole stack first would cost more than a count.
 struct CounterBoard {
     std::array<Cells, 9> places;  // [d], d 0: digit 1
     Cells open;
-    std::uint32_t unchecked;
-    unsigned columnsUnchecked;
-    unsigned narrowed;
+};
+
+// What changed on a board since it was last looked at, which the propagation
+// works off: `unchecked` marks, bit 9·band + d, the bands of a digit whose
+// cells changed since their rows and boxes were last looked at;
+// `columnsUnchecked`, bit d, the digits whose columns changed likewise;
+// `narrowed`, bit band, the bands whose cells lost a digit since the last look
+// for naked singles. A propagation leaves none, so the marks live with the
+// propagation rather than on the boards: kept apart, they stay in registers.
+struct Marks {
+    std::uint32_t unchecked = 0;
+    unsigned columnsUnchecked = 0;
+    unsigned narrowed = 0;
 };
 
 constexpr Cells AllCells{AllBand, AllBand, AllBand, 0};
 constexpr CounterBoard EmptyBoard{
     {AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells},
-    AllCells,
-    AllBand,
-    0x1FFu,
-    7u};
+    AllCells};
+// A board fresh from its givens: every band and digit counts as changed.
+constexpr Marks EverythingChanged{AllBand, 0x1FFu, 7u};
 
 // For each set of bands (bit k: band k) the marks of `unchecked` for digit 0.
 constexpr std::array<std::uint32_t, 8> UncheckedBands = [] {
@@ -171,7 +176,7 @@ constexpr std::array<std::uint32_t, 8> UncheckedBands = [] {
 
 // Takes digit index `d` from the peers of an open cell that has no other digit
 // left, and fills the cell.
-void Fill(CounterBoard& b, int cell, int d) {
+void Fill(CounterBoard& b, Marks& m, int cell, int d) {
     const int band = BandOf(cell);
     const Cells& peers = Peers[static_cast<std::size_t>(cell)];
     Cells& cells = b.places[static_cast<std::size_t>(d)];
@@ -181,15 +186,15 @@ void Fill(CounterBoard& b, int cell, int d) {
         changed |= static_cast<unsigned>(kept != cells[k]) << k;
         cells[k] = kept;
     }
-    b.unchecked |= (UncheckedBands[changed] | 1u << (9 * band)) << d;
-    b.narrowed |= changed;
-    b.columnsUnchecked |= 1u << d;
+    m.unchecked |= (UncheckedBands[changed] | 1u << (9 * band)) << d;
+    m.narrowed |= changed;
+    m.columnsUnchecked |= 1u << d;
     b.open[band] &= ~BitOf(cell);
 }
 
 // Writes digit index `d` into an open cell; false when the digit can no longer
 // go there.
-bool Place(CounterBoard& b, int cell, int d) {
+bool Place(CounterBoard& b, Marks& m, int cell, int d) {
     const int band = BandOf(cell);
     const Band bit = BitOf(cell);
     if ((b.places[d][band] & bit) == 0) return false;
@@ -199,9 +204,9 @@ bool Place(CounterBoard& b, int cell, int d) {
         b.places[e][band] &= ~bit;
     }
     b.places[d][band] |= bit;
-    b.unchecked |= had << (9 * band);
-    b.columnsUnchecked |= had;
-    Fill(b, cell, d);
+    m.unchecked |= had << (9 * band);
+    m.columnsUnchecked |= had;
+    Fill(b, m, cell, d);
     return true;
 }
 
@@ -213,9 +218,9 @@ constexpr std::array<Cells, 81> CellAlone = [] {
 }();
 
 // The board with the givens written in, all at once: every digit keeps its
-// givens and loses the other filled cells and its givens' peers. A fresh board
-// counts every band and digit as changed, so the givens need no marks. False
-// when two givens of a digit share a unit.
+// givens and loses the other filled cells and its givens' peers. The search
+// starts with every band and digit marked changed, so the givens need no
+// marks. False when two givens of a digit share a unit.
 bool PlaceGivens(CounterBoard& b, const CellDigits& digits) {
     Cells filled{};
     for (std::size_t band = 0; band < 3; ++band) {
@@ -254,9 +259,9 @@ enum class Step { Stuck, Progress, Contradiction };
 // none is a contradiction, also when a single placed before took its digit.
 // The tallies are taken once for all bands: a cell emptied by a single of an
 // earlier band is found on the next call, as its band is marked narrowed.
-Step NakedSingles(CounterBoard& b) {
-    if (b.narrowed == 0) return Step::Stuck;
-    b.narrowed = 0;
+Step NakedSingles(CounterBoard& b, Marks& m) {
+    if (m.narrowed == 0) return Step::Stuck;
+    m.narrowed = 0;
     Cells once{};
     Cells twice{};
     for (const Cells& digit : b.places) {
@@ -276,7 +281,7 @@ Step NakedSingles(CounterBoard& b) {
             unsigned digits = 0;
             for (int d = 0; d < 9; ++d) digits |= (b.places[d][band] >> at & 1u) << d;
             if (digits == 0) return Step::Contradiction;
-            Fill(b, 27 * band + at, std::countr_zero(digits));
+            Fill(b, m, 27 * band + at, std::countr_zero(digits));
         }
     }
     return step;
@@ -284,29 +289,29 @@ Step NakedSingles(CounterBoard& b) {
 
 // Places `d` at the only cell of a unit left for it, unless the digit already
 // stands there.
-Step PlaceIfOpen(CounterBoard& b, int cell, int d) {
+Step PlaceIfOpen(CounterBoard& b, Marks& m, int cell, int d) {
     if ((b.open[BandOf(cell)] & BitOf(cell)) == 0) return Step::Stuck;
-    return Place(b, cell, d) ? Step::Progress : Step::Contradiction;
+    return Place(b, m, cell, d) ? Step::Progress : Step::Contradiction;
 }
 
 // Confines digit index d within one band, then places it wherever a row or
 // box of the band has one cell left for it.
-Step CheckBand(CounterBoard& b, int d, int band) {
+Step CheckBand(CounterBoard& b, Marks& m, int d, int band) {
     if ((b.places[d][band] & b.open[band]) == 0) return Step::Stuck;
     const Minirows kept = Confined[MinirowsOf(b.places[d][band])];
     if (kept == 0) return Step::Contradiction;
     const Band before = b.places[d][band];
     const Band cells = b.places[d][band] &= MinirowCells[kept];
     if (cells != before) {
-        b.narrowed |= 1u << band;
-        b.columnsUnchecked |= 1u << d;
+        m.narrowed |= 1u << band;
+        m.columnsUnchecked |= 1u << d;
     }
     // A cell alone in its row or box is alone in its minirow, the only
     // minirow of its row and box.
     Band singles = cells & MinirowCells[AloneInRow[kept] & ~CrowdedMinirows(cells)] & b.open[band];
     if (singles == 0) return Step::Stuck;
     for (; singles != 0; singles &= singles - 1) {
-        if (!Place(b, 27 * band + std::countr_zero(singles), d)) return Step::Contradiction;
+        if (!Place(b, m, 27 * band + std::countr_zero(singles), d)) return Step::Contradiction;
     }
     return Step::Progress;
 }
@@ -330,23 +335,23 @@ constexpr std::array<Minirows, 512> StackMinicolumns = [] {
 // the bands serves, a stack's columns standing for a band's rows and its
 // boxes for the band's boxes (minicolumn bit 3·column + band). `columns`
 // holds, band by band, the columns where the digit has cells.
-Step ConfineInStacks(CounterBoard& b, int d, const std::array<Band, 3>& columns) {
+Step ConfineInStacks(CounterBoard& b, Marks& m, int d, const std::array<Band, 3>& columns) {
     const unsigned all = StackMinicolumns[columns[0]] | StackMinicolumns[columns[1]] << 1 |
                          StackMinicolumns[columns[2]] << 2;
     for (int stack = 0; stack < 3; ++stack) {
-        const Minirows m = all >> (9 * stack) & 0x1FFu;
-        const Minirows kept = Confined[m];
+        const Minirows inStack = all >> (9 * stack) & 0x1FFu;
+        const Minirows kept = Confined[inStack];
         if (kept == 0) return Step::Contradiction;
-        if (kept == m) continue;
+        if (kept == inStack) continue;
         for (int band = 0; band < 3; ++band) {
             const Minirows inBand = kept >> band;
             const Band keptColumns = (inBand & 1u) | (inBand >> 2 & 2u) | (inBand >> 4 & 4u);
             const Band dropped = ((7u & ~keptColumns) << (3 * stack)) * ColumnBits;
             if ((b.places[d][band] & dropped) == 0) continue;
             b.places[d][band] &= ~dropped;
-            b.unchecked |= 1u << (9 * band + d);
-            b.narrowed |= 1u << band;
-            b.columnsUnchecked |= 1u << d;
+            m.unchecked |= 1u << (9 * band + d);
+            m.narrowed |= 1u << band;
+            m.columnsUnchecked |= 1u << d;
         }
     }
     return Step::Stuck;
@@ -355,7 +360,7 @@ Step ConfineInStacks(CounterBoard& b, int d, const std::array<Band, 3>& columns)
 // The columns of digit index d: each band's three rows folded onto one word.
 // With ConfineStacks, the digit is confined within each stack as well.
 template <bool ConfineStacks>
-Step CheckColumns(CounterBoard& b, int d) {
+Step CheckColumns(CounterBoard& b, Marks& m, int d) {
     Band once = 0;
     Band twice = 0;
     Band placed = 0;
@@ -373,7 +378,7 @@ Step CheckColumns(CounterBoard& b, int d) {
         columns[static_cast<std::size_t>(band)] = inBand;
     }
     if (once != RowBits) return Step::Contradiction;
-    if (ConfineStacks && ConfineInStacks(b, d, columns) == Step::Contradiction) {
+    if (ConfineStacks && ConfineInStacks(b, m, d, columns) == Step::Contradiction) {
         return Step::Contradiction;
     }
     for (Band single = once & ~twice & ~placed; single != 0; single &= single - 1) {
@@ -381,7 +386,7 @@ Step CheckColumns(CounterBoard& b, int d) {
         int band = 0;
         while ((b.places[d][band] & (ColumnBits << column)) == 0) ++band;
         const Band cell = b.places[d][band] & (ColumnBits << column);
-        const Step s = PlaceIfOpen(b, 27 * band + std::countr_zero(cell), d);
+        const Step s = PlaceIfOpen(b, m, 27 * band + std::countr_zero(cell), d);
         if (s != Step::Stuck) return s;
     }
     return Step::Stuck;
@@ -389,22 +394,22 @@ Step CheckColumns(CounterBoard& b, int d) {
 
 // Singles and confinements until none is left; false on a contradiction.
 template <bool ConfineStacks>
-bool Propagate(CounterBoard& b) {
+bool Propagate(CounterBoard& b, Marks& m) {
     for (;;) {
-        const Step naked = NakedSingles(b);
+        const Step naked = NakedSingles(b, m);
         if (naked == Step::Contradiction) return false;
         if (naked == Step::Progress) continue;
         Step step = Step::Stuck;
-        if (b.unchecked != 0) {
-            while (b.unchecked != 0 && step == Step::Stuck) {
-                const int next = std::countr_zero(b.unchecked);
-                b.unchecked &= b.unchecked - 1;
-                step = CheckBand(b, next % 9, next / 9);
+        if (m.unchecked != 0) {
+            while (m.unchecked != 0 && step == Step::Stuck) {
+                const int next = std::countr_zero(m.unchecked);
+                m.unchecked &= m.unchecked - 1;
+                step = CheckBand(b, m, next % 9, next / 9);
             }
-        } else if (b.columnsUnchecked != 0) {
-            const int d = std::countr_zero(b.columnsUnchecked);
-            b.columnsUnchecked &= b.columnsUnchecked - 1;
-            step = CheckColumns<ConfineStacks>(b, d);
+        } else if (m.columnsUnchecked != 0) {
+            const int d = std::countr_zero(m.columnsUnchecked);
+            m.columnsUnchecked &= m.columnsUnchecked - 1;
+            step = CheckColumns<ConfineStacks>(b, m, d);
         } else {
             return true;
         }
@@ -508,16 +513,18 @@ unsigned DigitsAt(const CounterBoard& b, int cell) {
 
 // Depth first over copies of the board: each guess works on its own copy one
 // level down, so nothing needs undoing. Every level fills at least one cell,
-// so 81 guesses deep is the most there can be.
+// so 81 guesses deep is the most there can be. `start` comes with the marks
+// of its givens; a guess brings the marks of its own placement.
 template <bool ConfineStacks>
 void Search(const CounterBoard& start, Counting& c) {
     std::array<CounterBoard, 82> boards;
     std::array<Guess, 81> guesses;
     boards[0] = start;
+    Marks marks = EverythingChanged;
     std::size_t depth = 0;
     for (;;) {
         CounterBoard& b = boards[depth];
-        if (Propagate<ConfineStacks>(b)) {
+        if (Propagate<ConfineStacks>(b, marks)) {
             if (Solved(b)) {
                 Record(b, c);
             } else {
@@ -536,7 +543,8 @@ void Search(const CounterBoard& start, Counting& c) {
             const int d = std::countr_zero(guess.untried);
             guess.untried &= guess.untried - 1;
             boards[depth] = boards[depth - 1];
-            if (Place(boards[depth], guess.cell, d)) break;
+            marks = {};
+            if (Place(boards[depth], marks, guess.cell, d)) break;
         }
     }
 }
