@@ -270,6 +270,17 @@ Step NakedSingles(CounterBoard& b, Marks& m) {
             once[k] |= digit[k];
         }
     }
+    // Bit i of a cell's digit index, read where the cell has one digit left:
+    // the cells of the digits whose index has bit i. A single's digit comes
+    // from these four sets without a look at each digit.
+    const auto& p = b.places;
+    std::array<Cells, 4> index{};
+    for (std::size_t k = 0; k < once.size(); ++k) {
+        index[0][k] = p[1][k] | p[3][k] | p[5][k] | p[7][k];
+        index[1][k] = p[2][k] | p[3][k] | p[6][k] | p[7][k];
+        index[2][k] = p[4][k] | p[5][k] | p[6][k] | p[7][k];
+        index[3][k] = p[8][k];
+    }
     Step step = Step::Stuck;
     for (int band = 0; band < 3; ++band) {
         if ((b.open[band] & ~once[band]) != 0) return Step::Contradiction;
@@ -278,10 +289,12 @@ Step NakedSingles(CounterBoard& b, Marks& m) {
         step = Step::Progress;
         for (Band cells = singles; cells != 0; cells &= cells - 1) {
             const int at = std::countr_zero(cells);
-            unsigned digits = 0;
-            for (int d = 0; d < 9; ++d) digits |= (b.places[d][band] >> at & 1u) << d;
-            if (digits == 0) return Step::Contradiction;
-            Fill(b, m, 27 * band + at, std::countr_zero(digits));
+            int d = 0;
+            for (std::size_t i = 0; i < index.size(); ++i) {
+                d |= static_cast<int>(index[i][band] >> at & 1u) << i;
+            }
+            if ((b.places[d][band] >> at & 1u) == 0) return Step::Contradiction;
+            Fill(b, m, 27 * band + at, d);
         }
     }
     return step;
