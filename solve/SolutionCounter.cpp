@@ -174,6 +174,13 @@ constexpr std::array<std::uint32_t, 8> UncheckedBands = [] {
     return marks;
 }();
 
+// Each cell alone, as a set.
+constexpr std::array<Cells, 81> CellAlone = [] {
+    std::array<Cells, 81> alone{};
+    for (int cell = 0; cell < 81; ++cell) alone[cell][BandOf(cell)] = BitOf(cell);
+    return alone;
+}();
+
 // Takes digit index `d` from the peers of an open cell that has no other digit
 // left, and fills the cell.
 void Fill(CounterBoard& b, Marks& m, int cell, int d) {
@@ -193,29 +200,25 @@ void Fill(CounterBoard& b, Marks& m, int cell, int d) {
 }
 
 // Writes digit index `d` into an open cell; false when the digit can no longer
-// go there.
+// go there. Each digit's cells are written as a whole set, as the tallies read
+// them next: a read of the whole set right after a write of one band waits for
+// the write to reach the cache.
 bool Place(CounterBoard& b, Marks& m, int cell, int d) {
     const int band = BandOf(cell);
     const Band bit = BitOf(cell);
     if ((b.places[d][band] & bit) == 0) return false;
+    const Cells& alone = CellAlone[static_cast<std::size_t>(cell)];
     unsigned had = 0;
     for (int e = 0; e < 9; ++e) {
         had |= static_cast<unsigned>((b.places[e][band] & bit) != 0) << e;
-        b.places[e][band] &= ~bit;
+        for (std::size_t k = 0; k < alone.size(); ++k) b.places[e][k] &= ~alone[k];
     }
-    b.places[d][band] |= bit;
+    for (std::size_t k = 0; k < alone.size(); ++k) b.places[d][k] |= alone[k];
     m.unchecked |= had << (9 * band);
     m.columnsUnchecked |= had;
     Fill(b, m, cell, d);
     return true;
 }
-
-// Each cell alone, as a set.
-constexpr std::array<Cells, 81> CellAlone = [] {
-    std::array<Cells, 81> alone{};
-    for (int cell = 0; cell < 81; ++cell) alone[cell][BandOf(cell)] = BitOf(cell);
-    return alone;
-}();
 
 // The board with the givens written in, all at once: every digit keeps its
 // givens and loses the other filled cells and its givens' peers. The search
