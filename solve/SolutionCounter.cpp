@@ -258,6 +258,17 @@ bool PlaceGivens(CounterBoard& b, const CellDigits& digits) {
 
 enum class Step { Stuck, Progress, Contradiction };
 
+// For each band, the set of all cells of that band.
+constexpr std::array<Cells, 3> WholeBand{Cells{~0u, 0, 0, 0}, Cells{0, ~0u, 0, 0},
+                                         Cells{0, 0, ~0u, 0}};
+
+// Takes `dropped` from one band of a digit's cells, written as a whole set
+// (see Place).
+void DropInBand(Cells& cells, int band, Band dropped) {
+    const Cells& lanes = WholeBand[static_cast<std::size_t>(band)];
+    for (std::size_t k = 0; k < cells.size(); ++k) cells[k] &= ~(lanes[k] & dropped);
+}
+
 // Places every open cell that has one digit left, cell by cell; a cell with
 // none is a contradiction, also when a single placed before took its digit.
 // The tallies are taken once for all bands: a cell emptied by a single of an
@@ -317,8 +328,9 @@ Step CheckBand(CounterBoard& b, Marks& m, int d, int band) {
     const Minirows kept = Confined[MinirowsOf(b.places[d][band])];
     if (kept == 0) return Step::Contradiction;
     const Band before = b.places[d][band];
-    const Band cells = b.places[d][band] &= MinirowCells[kept];
+    const Band cells = before & MinirowCells[kept];
     if (cells != before) {
+        DropInBand(b.places[d], band, before & ~cells);
         m.narrowed |= 1u << band;
         m.columnsUnchecked |= 1u << d;
     }
@@ -364,7 +376,7 @@ Step ConfineInStacks(CounterBoard& b, Marks& m, int d, const std::array<Band, 3>
             const Band keptColumns = (inBand & 1u) | (inBand >> 2 & 2u) | (inBand >> 4 & 4u);
             const Band dropped = ((7u & ~keptColumns) << (3 * stack)) * ColumnBits;
             if ((b.places[d][band] & dropped) == 0) continue;
-            b.places[d][band] &= ~dropped;
+            DropInBand(b.places[d], band, dropped);
             m.unchecked |= 1u << (9 * band + d);
             m.narrowed |= 1u << band;
             m.columnsUnchecked |= 1u << d;
