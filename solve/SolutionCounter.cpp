@@ -146,7 +146,7 @@ struct CounterBoard {
 };
 
 // What changed on a board since it was last looked at, which the propagation
-// works off: `unchecked` marks, bit 9·band + d, the bands of a digit whose
+// works off: `unchecked` marks, bit 3·d + band, the bands of a digit whose
 // cells changed since their rows and boxes were last looked at;
 // `columnsUnchecked`, bit d, the digits whose columns changed likewise;
 // `narrowed`, bit band, the bands whose cells lost a digit since the last look
@@ -165,11 +165,11 @@ constexpr CounterBoard EmptyBoard{
 // A board fresh from its givens: every band and digit counts as changed.
 constexpr Marks EverythingChanged{AllBand, 0x1FFu, 7u};
 
-// For each set of bands (bit k: band k) the marks of `unchecked` for digit 0.
-constexpr std::array<std::uint32_t, 8> UncheckedBands = [] {
-    std::array<std::uint32_t, 8> marks{};
-    for (unsigned bands = 0; bands < 8; ++bands) {
-        for (int k = 0; k < 3; ++k) marks[bands] |= (bands >> k & 1u) << (9 * k);
+// For each set of digits (bit d) the marks of `unchecked` for band 0.
+constexpr std::array<std::uint32_t, 512> UncheckedDigits = [] {
+    std::array<std::uint32_t, 512> marks{};
+    for (unsigned digits = 0; digits < 512; ++digits) {
+        for (int d = 0; d < 9; ++d) marks[digits] |= (digits >> d & 1u) << (3 * d);
     }
     return marks;
 }();
@@ -193,7 +193,7 @@ void Fill(CounterBoard& b, Marks& m, int cell, int d) {
         changed |= static_cast<unsigned>(kept != cells[k]) << k;
         cells[k] = kept;
     }
-    m.unchecked |= (UncheckedBands[changed] | 1u << (9 * band)) << d;
+    m.unchecked |= (changed | 1u << band) << (3 * d);
     m.narrowed |= changed;
     m.columnsUnchecked |= 1u << d;
     b.open[band] &= ~BitOf(cell);
@@ -214,7 +214,7 @@ bool Place(CounterBoard& b, Marks& m, int cell, int d) {
         for (std::size_t k = 0; k < alone.size(); ++k) b.places[e][k] &= ~alone[k];
     }
     for (std::size_t k = 0; k < alone.size(); ++k) b.places[d][k] |= alone[k];
-    m.unchecked |= had << (9 * band);
+    m.unchecked |= UncheckedDigits[had] << band;
     m.columnsUnchecked |= had;
     Fill(b, m, cell, d);
     return true;
@@ -377,7 +377,7 @@ Step ConfineInStacks(CounterBoard& b, Marks& m, int d, const std::array<Band, 3>
             const Band dropped = ((7u & ~keptColumns) << (3 * stack)) * ColumnBits;
             if ((b.places[d][band] & dropped) == 0) continue;
             DropInBand(b.places[d], band, dropped);
-            m.unchecked |= 1u << (9 * band + d);
+            m.unchecked |= 1u << (3 * d + band);
             m.narrowed |= 1u << band;
             m.columnsUnchecked |= 1u << d;
         }
@@ -432,7 +432,7 @@ bool Propagate(CounterBoard& b, Marks& m) {
             while (m.unchecked != 0 && step == Step::Stuck) {
                 const int next = std::countr_zero(m.unchecked);
                 m.unchecked &= m.unchecked - 1;
-                step = CheckBand(b, m, next % 9, next / 9);
+                step = CheckBand(b, m, next / 3, next % 3);
             }
         } else if (m.columnsUnchecked != 0) {
             const int d = std::countr_zero(m.columnsUnchecked);
