@@ -7,20 +7,6 @@
 namespace kz {
 namespace {
 
-bool RowIsEmpty(const Board& t, int y) {
-    for (int x = 1; x <= 9; ++x) {
-        if (t.CellValue[x][y] > 0) return false;
-    }
-    return true;
-}
-
-bool ColumnIsEmpty(const Board& t, int x) {
-    for (int y = 1; y <= 9; ++y) {
-        if (t.CellValue[x][y] > 0) return false;
-    }
-    return true;
-}
-
 // Whether the digit of the filled cell (x, y) stands in another cell of its
 // column, row or box.
 bool DigitRepeated(const Board& t, int x, int y) {
@@ -41,16 +27,7 @@ bool DigitRepeated(const Board& t, int x, int y) {
 }  // namespace
 
 bool HasSparseBandOrStack(const Board& t) {
-    for (int first = 1; first <= 7; first += 3) {
-        int emptyRows = 0;
-        int emptyColumns = 0;
-        for (int k = first; k < first + 3; ++k) {
-            emptyRows += RowIsEmpty(t, k);
-            emptyColumns += ColumnIsEmpty(t, k);
-        }
-        if (emptyRows >= 2 || emptyColumns >= 2) return true;
-    }
-    return false;
+    return HasSparseBandOrStack(ReadCellDigits(t));
 }
 
 int CountRepeatedDigits(const Board& t, CellAddress& last) {

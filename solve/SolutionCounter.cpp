@@ -159,9 +159,6 @@ struct Marks {
 };
 
 constexpr Cells AllCells{AllBand, AllBand, AllBand, 0};
-constexpr CounterBoard EmptyBoard{
-    {AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells, AllCells},
-    AllCells};
 // A board fresh from its givens: every band and digit counts as changed.
 constexpr Marks EverythingChanged{AllBand, 0x1FFu, 7u};
 
@@ -220,7 +217,7 @@ bool Place(CounterBoard& b, Marks& m, int cell, int d) {
     return true;
 }
 
-// The board with the givens written in, all at once: every digit keeps its
+// Writes the whole board from the givens, all at once: every digit keeps its
 // givens and loses the other filled cells and its givens' peers. The search
 // starts with every band and digit marked changed, so the givens need no
 // marks. False when two givens of a digit share a unit.
@@ -580,7 +577,7 @@ void Search(const CounterBoard& start, Counting& c) {
 template <bool ConfineStacks>
 SolutionCount Count(const CellDigits& cells, int limit) {
     Counting c{std::max(limit, 1), {}};
-    CounterBoard b = EmptyBoard;
+    CounterBoard b;
     if (!PlaceGivens(b, cells)) return c.result;
     Search<ConfineStacks>(b, c);
     return c.result;
