@@ -60,6 +60,7 @@ TEST_F(BoardRender, GivenWithMarkShowsMarkAroundMenuColouredDigit) {
     const auto text = canvas.OpsOfKind(DrawKind::Text);
     const auto op =
         std::find_if(text.begin(), text.end(), [](const DrawOp& o) { return o.text == "7"; });
+    ASSERT_NE(op, text.end()) << "the digit 7 is drawn";
     EXPECT_EQ(op->brush, (Brush{clMenu, BrushStyle::Solid}));
     EXPECT_EQ(op->font.face, "Arial");
     EXPECT_EQ(op->font.height, 48);

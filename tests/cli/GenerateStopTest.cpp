@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -43,14 +44,19 @@ pid_t Start(const TempFolder& dir, std::vector<std::string> args) {
 }
 
 // Waits until the file holds a whole line while the process still runs; false
-// when the process ended first (it is then reaped).
+// when the process ended first (it is then reaped) or when no line came within
+// the deadline (it is then killed and reaped), well inside the test's own limit.
 bool LineWhileRunning(const TempFolder& dir, const std::string& name, pid_t pid) {
-    for (;;) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (dir.Read(name).find('\n') != std::string::npos) return true;
         int waitStatus = 0;
         if (waitpid(pid, &waitStatus, WNOHANG) != 0) return false;
         usleep(20 * 1000);
     }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return false;
 }
 
 // The output of an unstopped run of `count` questions.

@@ -113,9 +113,11 @@ void CheckAgreement(const std::string& file, std::size_t count, bool high = fals
     const testing::CliResult paths = RunCliOn({"path"}, Lines(puzzles));
     ASSERT_EQ(walks.status, 0) << walks.err;
     ASSERT_EQ(walks.objects.size(), puzzles.size());
+    ASSERT_EQ(paths.status, 0) << paths.err;
+    ASSERT_EQ(paths.objects.size(), puzzles.size());
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const json& walk = walks.objects[i];
-        const json& path = paths.objects.at(i);
+        const json& path = paths.objects[i];
         if (!high) {
             EXPECT_EQ(walk["solved"], path["solved"]) << puzzles[i];
             EXPECT_EQ(walk["maxRank"], path["maxRank"]) << puzzles[i];
@@ -145,23 +147,23 @@ void CheckAgreement(const std::string& file, std::size_t count, bool high = fals
 }
 
 TEST(WalkthroughAgreement, HardestLists) {
-    CheckAgreement("hard/magictour_top1465.txt", 60);
-    CheckAgreement("hard/forum_hardest_1106.txt", 40);
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("hard/magictour_top1465.txt", 60));
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("hard/forum_hardest_1106.txt", 40));
 }
 
 TEST(WalkthroughAgreement, SeventeenGivensAndTopLists) {
-    CheckAgreement("hard/royle_17clue_49158.txt", 40);
-    CheckAgreement("hard/magictour_topn87.txt", 40);
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("hard/royle_17clue_49158.txt", 40));
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("hard/magictour_topn87.txt", 40));
 }
 
 TEST(WalkthroughAgreement, GradedLists) {
-    CheckAgreement("graded/sudoku_exchange_diabolical.txt", 40);
-    CheckAgreement("graded/sudoku_exchange_medium.txt", 30);
-    CheckAgreement("graded/kaggle3m_curated_5000.txt", 60);
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("graded/sudoku_exchange_diabolical.txt", 40));
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("graded/sudoku_exchange_medium.txt", 30));
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("graded/kaggle3m_curated_5000.txt", 60));
 }
 
 TEST(WalkthroughAgreement, HighSensitivity) {
-    CheckAgreement("hard/magictour_top1465.txt", 40, true);
+    ASSERT_NO_FATAL_FAILURE(CheckAgreement("hard/magictour_top1465.txt", 40, true));
 }
 
 TEST(WalkthroughCommand, FieldsInTheirOrderThenTheRating) {
