@@ -17,13 +17,6 @@
 #include "app/qt/RunInputFilter.h"
 
 namespace kz::qt {
-namespace {
-
-// How often a long run lets the window process its events: often enough that
-// Esc ends the run at once, seldom enough that the run does not notice.
-constexpr auto ServeInterval = std::chrono::milliseconds(25);
-
-}  // namespace
 
 QtHost::QtHost(QMainWindow& window, QWidget& client, QtCanvas& canvas)
     : window_(window), client_(client), canvas_(canvas) {}
@@ -137,7 +130,7 @@ void QtHost::CloseMainWindow() {
 
 bool QtHost::ServeDuringRun() {
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastServed_ < ServeInterval) return false;
+    if (now - lastServed_ < serveInterval_) return false;
     lastServed_ = now;
     const RunInputFilter filter(window_);
     QCoreApplication::processEvents();

@@ -28,6 +28,10 @@ class QtHost final : public Host {
     // coordinates; MousePositionInClient answers it until the program moves
     // the pointer or it is cleared with nothing.
     void SetEventPointer(std::optional<QPoint> point) { eventPointer_ = point; }
+    // How often a long run lets the window process its events: often enough that
+    // Esc ends the run at once, seldom enough that the run does not notice.
+    // Tests set 0, so that every poll serves the window.
+    void SetServeInterval(std::chrono::milliseconds interval) { serveInterval_ = interval; }
 
     void ShowCaptionedMessage(int x, int y, const std::string& text) override;
     void ShowPlainMessage(const std::string& text) override;
@@ -60,6 +64,7 @@ class QtHost final : public Host {
     QtCanvas& canvas_;
     PagePrinter printer_;
     std::optional<QPoint> eventPointer_;
+    std::chrono::milliseconds serveInterval_{25};
     std::chrono::steady_clock::time_point lastServed_{};
 };
 

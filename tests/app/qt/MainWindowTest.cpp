@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
-#include <thread>
 
 #include "ModalAnswer.h"
 #include "QueuedCalls.h"
@@ -204,10 +203,10 @@ TEST_F(MainWindowTest, DroppedFilesOpenAndDroppedTextIsPasted) {
 TEST_F(MainWindowTest, ALongRunIgnoresInputAndStopsOnEscOrTheCloseBox) {
     StartWindow(window);
     QtHost& host = window.DesktopHost();
+    host.SetServeInterval(std::chrono::milliseconds(0));
     // The user's input arrives while the run lets the window process its events.
     const auto serveWith = [&](std::function<void()> input) {
         QTimer::singleShot(0, &window, std::move(input));
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         return host.ServeDuringRun();
     };
     const int gridDark = t().GridDark;
@@ -224,6 +223,12 @@ TEST_F(MainWindowTest, ALongRunIgnoresInputAndStopsOnEscOrTheCloseBox) {
     EXPECT_FALSE(serveWith([] {})) << "Esc is told once";
     EXPECT_TRUE(serveWith([&] { window.close(); }));
     EXPECT_TRUE(window.isVisible()) << "the close box only stops the run";
+
+    host.SetServeInterval(std::chrono::hours(1));
+    EXPECT_FALSE(serveWith([&] { QTest::keyClick(&window, Qt::Key_Escape); }))
+        << "polls within the interval leave the window unserved";
+    host.SetServeInterval(std::chrono::milliseconds(0));
+    EXPECT_TRUE(host.ServeDuringRun()) << "the next poll serves the Esc that waited";
 
     QTest::keyClick(&window, Qt::Key_5);
     EXPECT_EQ(t().CellValue[5][5], 5) << "keys reach the board again after the run";
