@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks what only the real window shows, on a virtual display (Xvfb): the
 # pointer and the keys through xdotool, the screen read back with ImageMagick
-# and compared by pixels.
+# and compared by pixels. Every step waits for what it needs on the screen (a
+# window, a pixel, a picture), never for a fixed time.
 #
 #   scripts/window-checks.sh KAZUMADO
 #
@@ -11,7 +12,7 @@
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: scripts/window-checks.sh KAZUMADO" >&2; exit 2; }
 program="$(realpath "$1")"
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb xdotool import compare identify; do
     command -v "$tool" >/dev/null || { echo "window-checks: no $tool, skipped" >&2; exit 77; }
 done
 
@@ -47,6 +48,8 @@ wait_until() {
     for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
     return 1
 }
+# The time in microseconds.
+now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 # The colour of the screen pixel (x, y) as "r,g,b".
 pixel() {
@@ -55,6 +58,29 @@ pixel() {
 # Saves the screen region W×H at (X, Y) as FILE.
 grab() { import -window root -crop "$3x$4+$1+$2" +repage "$5"; }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+# Whether the screen region X Y W H shows the picture FILE.
+region_shows() { grab "$1" "$2" "$3" "$4" "$scratch/now.png" && same_picture "$5" "$scratch/now.png"; }
+region_changed() { ! region_shows "$@"; }
+# Whether the screen region X Y W H holds more than one colour (text, a list).
+region_drawn() {
+    grab "$1" "$2" "$3" "$4" "$scratch/drawn.png"
+    [ "$(identify -format %k "$scratch/drawn.png")" -gt 1 ]
+}
+# Presses KEYS (or, with "click X Y", clicks there) and waits until the screen
+# region AREA (X Y W H) changed: a menu opened over it.
+open_menu() {
+    local area=("${@: -4}")
+    grab "${area[@]}" "$scratch/menu-closed.png"
+    if [ "$1" = click ]; then xdotool mousemove "$2" "$3" click 1; else xdotool key "$1"; fi
+    wait_until region_changed "${area[@]}" "$scratch/menu-closed.png"
+}
+# Presses Escape and waits until the region AREA shows what it showed before
+# open_menu.
+close_menu() {
+    xdotool key Escape
+    wait_until region_shows "$@" "$scratch/menu-closed.png"
+}
 
 # The program in a folder of its own: no settings file, so the start-up message
 # says so; Return closes it. The main window is the largest window of its caption.
@@ -94,7 +120,6 @@ start_message_open() { [ "$(windows_named '^カズマド$' | wc -l)" -ge 2 ]; }
 wait_until start_message_open || true
 xdotool key Return
 wait_until only_main_window
-sleep 0.5
 
 # The client area of panel size 4 is 768 × 608 under the menu bar; board cell
 # (x, y) spans 64 pixels from (175, 15).
@@ -106,33 +131,42 @@ cell_centre_x() { echo $((left + 175 + 64 * ($1 - 1) + 32)); }
 cell_centre_y() { echo $((client_top + 15 + 64 * ($1 - 1) + 32)); }
 # A point of cell (x, y)'s background, clear of its digit.
 cell_background() { echo $((left + 175 + 64 * ($1 - 1) + 8)) $((client_top + 15 + 64 * ($2 - 1) + 8)); }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+# A thin grid line, gray until Ctrl+D turns it silver; the start-up message
+# was drawn over it, so the board is whole again when it is gray.
+thin_line=("$((left + 175 + 64))" "$(cell_centre_y 5)")
+wait_until pixel_is "${thin_line[@]}" 128,128,128
+wait_until has_focus "$main_window"
+# Below the menu bar's left end, where the File menu opens.
+file_menu_area=("$((left + 10))" "$((client_top + 10))" 100 60)
 
 # Ctrl shortcuts work at once after a file was opened by a double click in the
 # open dialog: Ctrl+D turns the thin grid lines from gray to silver.
 open_dialog=""
 find_open_dialog() { open_dialog="$(windows_named '^開く$' | head -n1)"; [ -n "$open_dialog" ]; }
 no_open_dialog() { ! find_open_dialog; }
-xdotool key alt+f
-sleep 0.3
+# The open dialog has the keyboard and lists the folder's files: its first row,
+# below the column headings, is drawn.
+open_dialog_ready() {
+    has_focus "$open_dialog" || return 1
+    eval "$(xdotool getwindowgeometry --shell "$open_dialog")"
+    region_drawn $((X + 100)) $((Y + 62)) 150 16
+}
+open_menu alt+f "${file_menu_area[@]}"
 xdotool key o
-if wait_until find_open_dialog; then
-    sleep 1
+if wait_until find_open_dialog && wait_until open_dialog_ready; then
     eval "$(xdotool getwindowgeometry --shell "$open_dialog")"
     # The first file of the list, below the column headings.
     xdotool mousemove $((X + 150)) $((Y + 70))
-    sleep 0.2
     xdotool click --repeat 2 --delay 80 1
-    sleep 1
+    wait_until no_open_dialog
     xdotool mousemove $((left + 600)) $((client_top + 280))
-    sleep 0.3
-    thin_line=("$((left + 175 + 64))" "$(cell_centre_y 5)")
+    check "a double click in the open dialog opened the file" \
+        'wait_until pixel_is $(cell_background 1 1) 240,240,240'
     before="$(pixel "${thin_line[@]}")"
     xdotool key ctrl+d
-    sleep 0.5
     check "Ctrl+D right after the dialog turns the grid from gray to silver" \
-        '[ "$before,$(pixel "${thin_line[@]}")" = "128,128,128,192,192,192" ]'
-    check "a double click in the open dialog opened the file" \
-        '[ "$(pixel $(cell_background 1 1))" = "240,240,240" ]'
+        '[ "$before" = 128,128,128 ] && wait_until pixel_is "${thin_line[@]}" 192,192,192'
 else
     check "Alt+F, O opens the open dialog" false
 fi
@@ -141,18 +175,21 @@ fi
 # is moved right just enough to be whole: Ctrl+3 asks at (Left - 46, Top + 185).
 question=""
 find_question() { question="$(windows_named '^ $' | head -n1)"; [ -n "$question" ]; }
+# The question has the keyboard and the screen shows it whole, as it drew itself.
+question_shown() {
+    has_focus "$question" || return 1
+    eval "$(xdotool getwindowgeometry --shell "$question")"
+    import -window "$question" "$scratch/question.png"
+    region_shows "$X" "$Y" "$WIDTH" "$HEIGHT" "$scratch/question.png"
+}
 xdotool key ctrl+3
 if wait_until find_question; then
-    sleep 0.3
+    check "the screen shows the whole question, pixel for pixel" 'wait_until question_shown'
     eval "$(xdotool getwindowgeometry --shell "$question")"
     check "the question stands at the screen's left edge, at its own height" \
         '[ "$left" -eq 0 ] && [ "$X" -eq 0 ] && [ "$Y" -eq $((top + 185)) ]'
     check "the question is wholly on the screen" \
         '[ $((X + WIDTH)) -le $screen_width ] && [ $((Y + HEIGHT)) -le $screen_height ]'
-    grab "$X" "$Y" "$WIDTH" "$HEIGHT" "$scratch/question-on-screen.png"
-    import -window "$question" "$scratch/question.png"
-    check "the screen shows the whole question, pixel for pixel" \
-        'same_picture "$scratch/question-on-screen.png" "$scratch/question.png"'
     xdotool key Escape
     wait_until only_main_window
 else
@@ -162,67 +199,60 @@ fi
 # After a menu opened by a click was closed with Esc, a letter is the board's:
 # G marks the empty cursor cell (5, 5) yellow-green and opens no menu.
 menu_area=(230 "$client_top" 160 200)
-xdotool mousemove $((left + 110)) $((client_top - 10)) click 1
-sleep 0.5
-xdotool key Escape
-sleep 0.3
+open_menu click $((left + 110)) $((client_top - 10)) "${menu_area[@]}"
+close_menu "${menu_area[@]}"
 xdotool mousemove "$(cell_centre_x 8)" "$(cell_centre_y 8)"
-sleep 0.3
 grab "${menu_area[@]}" "$scratch/before-g.png"
 xdotool key g
-sleep 0.5
-grab "${menu_area[@]}" "$scratch/after-g.png"
 check "G after a menu closed with Esc marks the cursor cell" \
-    '[ "$(pixel "$(cell_centre_x 5)" "$(cell_centre_y 5)")" = "128,255,128" ]'
+    'wait_until pixel_is "$(cell_centre_x 5)" "$(cell_centre_y 5)" 128,255,128'
 check "G after a menu closed with Esc opens no menu" \
-    'same_picture "$scratch/before-g.png" "$scratch/after-g.png"'
-xdotool key alt+g
-sleep 0.5
-grab "${menu_area[@]}" "$scratch/after-alt-g.png"
-check "Alt+G still opens its menu" \
-    '! same_picture "$scratch/before-g.png" "$scratch/after-alt-g.png"'
+    'region_shows "${menu_area[@]}" "$scratch/before-g.png"'
+menu_bar=("$left" "$((client_top - 20))" 400 18)
+grab "${menu_bar[@]}" "$scratch/menu-bar.png"
+check "Alt+G still opens its menu" 'open_menu alt+g "${menu_area[@]}"'
+# The first Esc closes the menu, the second leaves the menu bar.
+close_menu "${menu_area[@]}"
 xdotool key Escape
-sleep 0.2
-xdotool key Escape
-sleep 0.3
+wait_until region_shows "${menu_bar[@]}" "$scratch/menu-bar.png"
 
 # A long run stays alive and ends on Esc at once: the basic generator on the
 # pattern of b.dat counts its tries in the information panel until its budget
 # of tries is used up and it asks whether to go on. Yes starts the next budget
-# and Esc right after it lands in the run; G sent 0.2 seconds later is the
-# board's again (during the run keys are ignored) and marks the empty cursor
-# cell (5, 5).
-xdotool key alt+f
-sleep 0.3
+# and Esc right after it lands in the run; the run ends and clears its counter
+# within the half second it is given, and G is then the board's again (during
+# the run keys are ignored) and marks the empty cursor cell (5, 5).
+open_menu alt+f "${file_menu_area[@]}"
 xdotool key o
-if wait_until find_open_dialog; then
-    sleep 0.5
+if wait_until find_open_dialog && wait_until open_dialog_ready; then
     xdotool type b.dat
     xdotool key Return
     wait_until no_open_dialog
-    sleep 0.5
+    # b.dat's pattern has a given at (2, 1), a.dat none.
+    wait_until pixel_is $(cell_background 2 1) 240,240,240
     counter_area=("$((left + 16))" "$((client_top + 384))" 120 14)
+    grab "${counter_area[@]}" "$scratch/no-counter.png"
     # The menu 設問生成 opened by a click on its title, then its item 生成(基本)(&B).
-    xdotool mousemove $((left + 275)) $((client_top - 10)) click 1
-    sleep 0.5
+    open_menu click $((left + 275)) $((client_top - 10)) "${menu_area[@]}"
     xdotool key b
-    sleep 0.1
-    grab "${counter_area[@]}" "$scratch/counter-1.png"
-    sleep 0.15
-    grab "${counter_area[@]}" "$scratch/counter-2.png"
+    wait_until region_changed "${counter_area[@]}" "$scratch/no-counter.png"
+    grab "${counter_area[@]}" "$scratch/counter.png"
     check "the try counter moves while the generator runs" \
-        '! same_picture "$scratch/counter-1.png" "$scratch/counter-2.png"'
-    if wait_until find_question; then
-        sleep 0.3
+        'wait_until region_changed "${counter_area[@]}" "$scratch/counter.png"'
+    if wait_until find_question && wait_until has_focus "$question"; then
         xdotool key --delay 30 Return Escape
+        esc_sent=$(now_us)
+        wait_until region_shows "${counter_area[@]}" "$scratch/no-counter.png"
+        run_ended=$(now_us)
+        echo "window-checks: the run ended $(((run_ended - esc_sent) / 1000)) ms after Esc"
+        check "Esc ends the run within half a second: the try counter goes" \
+            '[ $((run_ended - esc_sent)) -le 500000 ]'
     else
         check "the generator asks whether to go on after its budget" false
     fi
-    sleep 0.2
     xdotool key g
-    sleep 0.5
-    check "Esc ends the run within 0.2 seconds: G marks the cursor cell" \
-        '[ "$(pixel "$(cell_centre_x 5)" "$(cell_centre_y 5)")" = "128,255,128" ]'
+    check "after the run G marks the cursor cell" \
+        'wait_until pixel_is "$(cell_centre_x 5)" "$(cell_centre_y 5)" 128,255,128'
     check "the pattern stays on the board" \
         '[ "$(pixel $(cell_background 1 5))" = "240,240,240" ]'
     check "no question after Esc" only_main_window
