@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
+    ninja-build lld ccache
     libgtest-dev libbenchmark-dev
     nlohmann-json3-dev
     qt6-base-dev qt6-translations-l10n

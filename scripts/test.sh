@@ -2,9 +2,19 @@
 # Builds everything but the benchmarks with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test; each test has its own time
 # limit, and --timeout bounds any test that lacks one.
+#
+#   scripts/test.sh [CMAKE_OPTION...]
+#
+# The options are added when build/asan is configured (CI adds -DKZ_WERROR=ON).
+# Ninja and ccache are used when installed (scripts/build-options.sh; KZ_CCACHE=0
+# for a build without the cache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON -DKZ_BUILD_BENCHMARKS=OFF
-cmake --build build/asan -j"$(nproc)"
-ctest --test-dir build/asan --output-on-failure -j"$(nproc)" --timeout 300
+source scripts/build-options.sh
+build=build/asan
+kz_build_options "$build"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON -DKZ_BUILD_BENCHMARKS=OFF \
+    "${kz_options[@]}" "$@"
+cmake --build "$build" -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
