@@ -43,13 +43,17 @@ check() {  # check WHAT CONDITION: CONDITION is shell code
     [ -z "${KZ_WINDOW_PICTURES:-}" ] || import -window root "$KZ_WINDOW_PICTURES/check-$checks.png"
     if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1" >&2; failures=$((failures + 1)); fi
 }
-# Retries a condition for up to 20 seconds (the sanitizer build starts slowly).
-wait_until() {
-    for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
 # The time in microseconds.
 now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
+# Retries a condition every tenth of a second until it holds, for up to
+# $wait_seconds seconds (20 by default: the sanitizer build starts slowly).
+wait_until() {
+    local deadline=$(($(now_us) + ${wait_seconds:-20} * 1000000))
+    until "$@"; do
+        [ "$(now_us)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 # The colour of the screen pixel (x, y) as "r,g,b".
 pixel() {
@@ -220,8 +224,9 @@ wait_until region_shows "${menu_bar[@]}" "$scratch/menu-bar.png"
 # pattern of b.dat counts its tries in the information panel until its budget
 # of tries is used up and it asks whether to go on. Yes starts the next budget
 # and Esc right after it lands in the run; the run ends and clears its counter
-# within the half second it is given, and G is then the board's again (during
-# the run keys are ignored) and marks the empty cursor cell (5, 5).
+# at once: in a tenth of the time the first budget took, which a busy machine
+# stretches alike. G is then the board's again (during the run keys are
+# ignored) and marks the empty cursor cell (5, 5).
 open_menu alt+f "${file_menu_area[@]}"
 xdotool key o
 if wait_until find_open_dialog && wait_until open_dialog_ready; then
@@ -236,17 +241,19 @@ if wait_until find_open_dialog && wait_until open_dialog_ready; then
     open_menu click $((left + 275)) $((client_top - 10)) "${menu_area[@]}"
     xdotool key b
     wait_until region_changed "${counter_area[@]}" "$scratch/no-counter.png"
+    run_started=$(now_us)
     grab "${counter_area[@]}" "$scratch/counter.png"
     check "the try counter moves while the generator runs" \
         'wait_until region_changed "${counter_area[@]}" "$scratch/counter.png"'
-    if wait_until find_question && wait_until has_focus "$question"; then
+    # A budget takes seconds, longer on a busy machine.
+    if wait_seconds=120 wait_until find_question && wait_until has_focus "$question"; then
+        budget=$(($(now_us) - run_started))
         xdotool key --delay 30 Return Escape
         esc_sent=$(now_us)
         wait_until region_shows "${counter_area[@]}" "$scratch/no-counter.png"
-        run_ended=$(now_us)
-        echo "window-checks: the run ended $(((run_ended - esc_sent) / 1000)) ms after Esc"
-        check "Esc ends the run within half a second: the try counter goes" \
-            '[ $((run_ended - esc_sent)) -le 500000 ]'
+        stopping=$(($(now_us) - esc_sent))
+        echo "window-checks: a budget took $((budget / 1000)) ms, Esc $((stopping / 1000)) ms"
+        check "Esc ends the run at once: the try counter goes" '[ $((10 * stopping)) -le "$budget" ]'
     else
         check "the generator asks whether to go on after its budget" false
     fi
