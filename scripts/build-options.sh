@@ -1,5 +1,6 @@
-# Sourced by the build scripts. kz_build_options BUILD_DIR sets the array
-# kz_options to the CMake options that choose how BUILD_DIR builds:
+# Sourced by the build scripts. kz_configure BUILD_DIR CMAKE_OPTION... configures
+# BUILD_DIR from the clone's top folder with those options, after the ones that
+# kz_build_options BUILD_DIR puts in the array kz_options:
 # - Ninja, when it is installed and the folder is new (a folder keeps the
 #   generator it was made with);
 # - ccache, when it is installed, unless KZ_CCACHE=0 (a cold build, as when
@@ -18,4 +19,11 @@ kz_build_options() {
     else
         kz_options+=(-UCMAKE_CXX_COMPILER_LAUNCHER)
     fi
+}
+
+kz_configure() {
+    local build=$1
+    shift
+    kz_build_options "$build"
+    cmake -S . -B "$build" "${kz_options[@]}" "$@"
 }

@@ -12,9 +12,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 source scripts/build-options.sh
-build=build/asan
-kz_build_options "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON -DKZ_BUILD_BENCHMARKS=OFF \
-    "${kz_options[@]}" "$@"
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+kz_configure build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON -DKZ_BUILD_BENCHMARKS=OFF "$@"
+cmake --build build/asan -j"$(nproc)"
+ctest --test-dir build/asan --output-on-failure -j"$(nproc)" --timeout 300

@@ -10,11 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 source scripts/build-options.sh
-build=build/tsan
-kz_build_options "$build"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE_THREAD=ON -DKZ_BUILD_PROGRAM=OFF \
-    -DKZ_BUILD_BENCHMARKS=OFF "${kz_options[@]}"
-cmake --build "$build" -j"$(nproc)" --target cli_tests
+kz_configure build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE_THREAD=ON -DKZ_BUILD_PROGRAM=OFF \
+    -DKZ_BUILD_BENCHMARKS=OFF
+cmake --build build/tsan -j"$(nproc)" --target cli_tests
 # The program the tests start runs under the same options.
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
-"$build/tests/cli/cli_tests"
+build/tsan/tests/cli/cli_tests
