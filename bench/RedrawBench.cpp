@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "analysis/TechniqueDriver.h"
+#include "app/input/Keyboard.h"
 #include "app/window/BoardGeometry.h"
-#include "app/window/Keyboard.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "model/BoardText.h"
 #include "platform/ScriptedHost.h"
 #include "platform/qt/QtCanvas.h"

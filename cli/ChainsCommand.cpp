@@ -1,13 +1,12 @@
 // kazumado-cli chains and bbplot: the chain searches as a user who answers Yes
 // to every question would see them, and the B/B plot, each as the link store
 // they leave.
-#include <charconv>
-
 #include "analysis/TechniqueDriver.h"
 #include "chains/BBPlot.h"
 #include "chains/ChainBoard.h"
 #include "chains/ChainSearch.h"
 #include "cli/Commands.h"
+#include "cli/WholeNumber.h"
 
 namespace kz::cli {
 namespace {
@@ -15,18 +14,11 @@ namespace {
 constexpr int DefaultMaxLinks = 8;
 constexpr int DefaultCap = 200;
 
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<int> NumberIn(const CommandOptions& options, std::string_view name, int low, int high,
                             int fallback) {
     const auto text = options.Value(name);
     if (!text) return fallback;
-    const auto value = WholeNumber(*text);
+    const auto value = WholeNumber<int>(*text);
     if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
@@ -35,8 +27,8 @@ std::optional<CellRef> StartCell(const CommandOptions& options) {
     const std::string text = options.Value("--start").value_or("1,1");
     const auto comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
-    const auto x = WholeNumber(std::string_view(text).substr(0, comma));
-    const auto y = WholeNumber(std::string_view(text).substr(comma + 1));
+    const auto x = WholeNumber<int>(std::string_view(text).substr(0, comma));
+    const auto y = WholeNumber<int>(std::string_view(text).substr(comma + 1));
     if (!x || !y || *x < 1 || *x > 9 || *y < 1 || *y > 9) return std::nullopt;
     return CellRef{*x, *y};
 }

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/WholeNumber.h"
+
 namespace kz::cli {
 
 const std::vector<Command>& AllCommands() {
@@ -14,6 +16,12 @@ std::optional<std::string> CommandOptions::Value(std::string_view option) const 
     const auto it = values.find(option);
     if (it == values.end()) return std::nullopt;
     return it->second;
+}
+
+std::optional<std::uint64_t> CommandOptions::Number(std::string_view option) const {
+    const auto text = Value(option);
+    if (!text) return std::nullopt;
+    return WholeNumber<std::uint64_t>(*text);
 }
 
 }  // namespace kz::cli

@@ -3,6 +3,7 @@
 // object; one that needs only the puzzle's digits may skip the Tables.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +24,9 @@ struct CommandOptions {
     std::map<std::string, std::string, std::less<>> values;
     bool Has(std::string_view flag) const { return flags.contains(flag); }
     std::optional<std::string> Value(std::string_view option) const;
+    // The option's value as a whole number from 0; nothing when the option is
+    // not given or its value is not such a number.
+    std::optional<std::uint64_t> Number(std::string_view option) const;
 };
 
 // An option followed by a value, e.g. "--cap 10".

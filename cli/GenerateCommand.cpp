@@ -1,5 +1,4 @@
 #include <atomic>
-#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -38,15 +37,6 @@ const std::map<std::string, PatternKind, std::less<>> PatternKinds{
     {"L4", PatternKind::MirroredTwo},
 };
 
-std::optional<std::uint64_t> WholeNumber(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    const char* end = text->data() + text->size();
-    const auto [next, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || next != end) return std::nullopt;
-    return value;
-}
-
 std::string ModeName(const CommandOptions& options) {
     return options.Value("--mode").value_or("basic");
 }
@@ -62,12 +52,12 @@ std::string CheckGenerate(const CommandOptions& options) {
     if (IsElimination(options) && options.Value("--pattern")) {
         return "--pattern does not go with --mode elimination, which needs no pattern";
     }
-    const auto count = WholeNumber(options.Value("--count"));
+    const auto count = options.Number("--count");
     if (options.Value("--count") && (!count || *count < 1)) return "--count needs a number from 1";
-    if (options.Value("--seed") && !WholeNumber(options.Value("--seed"))) {
+    if (options.Value("--seed") && !options.Number("--seed")) {
         return "--seed needs a whole number from 0";
     }
-    const auto choice = WholeNumber(options.Value("--waza-l"));
+    const auto choice = options.Number("--waza-l");
     if (options.Value("--waza-l") && (!choice || *choice > 3)) return "--waza-l needs 0, 1, 2 or 3";
     const auto givens = options.Value("--givens");
     if (givens && *givens != "20-27" && *givens != "28-35") return "--givens needs 20-27 or 28-35";
@@ -76,7 +66,7 @@ std::string CheckGenerate(const CommandOptions& options) {
 
 // The generator's options that the command line sets.
 GenerationOptions GenerationOptionsOf(const Tables& t, const CommandOptions& options) {
-    return {.wazaLChoice = static_cast<int>(WholeNumber(options.Value("--waza-l")).value_or(0)),
+    return {.wazaLChoice = static_cast<int>(options.Number("--waza-l").value_or(0)),
             .hRank7 = options.Has("--rank7"),
             .highSensitivity = t.HighSensitivity == 1};
 }
@@ -114,7 +104,7 @@ std::optional<QuestionRequest> RequestOf(const CommandOptions& options, std::ost
     Tables startup;
     SetStartupOptions(startup);
     QuestionRequest request;
-    request.seed = WholeNumber(options.Value("--seed"));
+    request.seed = options.Number("--seed");
     if (IsElimination(options)) {
         request.elimination = true;
         return request;
@@ -172,7 +162,7 @@ int RunGenerate(const CommandOptions& options, int jobs, Streams io) {
     const StopSignals stopSignals;
     const auto request = RequestOf(options, io.err);
     if (!request) return ExitUsage;
-    const auto count = WholeNumber(options.Value("--count")).value_or(1);
+    const auto count = options.Number("--count").value_or(1);
     GenerateProgress progress(io.showProgress, !request->elimination, io.err);
     std::atomic<bool> ending{false};
     QuestionHooks hooks;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -15,6 +14,7 @@
 #include "cli/InOrder.h"
 #include "cli/InputFile.h"
 #include "cli/PuzzleInput.h"
+#include "cli/WholeNumber.h"
 #include "model/BoardText.h"
 #include "model/InputLines.h"
 #include "model/PuzzleText.h"
@@ -110,12 +110,8 @@ void RefuseOption(const Command& c, std::string_view arg, std::ostream& err) {
 
 // A whole number from 1 to `max`, all of `text`.
 std::optional<int> PositiveNumber(const std::string& text, int max) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || next != end || value < 1 || value > max) {
-        return std::nullopt;
-    }
+    const auto value = WholeNumber<int>(text);
+    if (!value || *value < 1 || *value > max) return std::nullopt;
     return value;
 }
 

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,13 +15,7 @@ namespace {
 constexpr std::uint64_t LineSeedStep = 0x9E3779B97F4A7C15ull;
 
 std::optional<std::uint64_t> Seed(const CommandOptions& options) {
-    const auto text = options.Value("--seed");
-    if (!text) return std::nullopt;
-    std::uint64_t seed = 0;
-    const char* end = text->data() + text->size();
-    const auto [next, error] = std::from_chars(text->data(), end, seed);
-    if (text->empty() || error != std::errc{} || next != end) return std::nullopt;
-    return seed;
+    return options.Number("--seed");
 }
 
 std::string CheckShuffle(const CommandOptions& options) {

@@ -9,10 +9,6 @@ namespace {
 // The item each group starts with and falls back to when nothing is chosen.
 constexpr std::array<int, 4> DefaultItems{0, 2, 2, 0};
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QStringList DigitItems() {
     return {Text("１"), Text("４"), Text("７"), Text("２"), Text("５"),
             Text("８"), Text("３"), Text("６"), Text("９")};

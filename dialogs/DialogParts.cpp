@@ -18,6 +18,10 @@ void MakePanel(QLabel& panel, const QString& caption) {
 
 }  // namespace
 
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 QFont DialogFont(int pixelHeight, bool bold) {
     return qt::QtFontFor(Font{"ＭＳ Ｐゴシック", pixelHeight, clBlack, bold});
 }

@@ -1,5 +1,6 @@
-// What the dialogs share: their fonts, the panels that head or label a group
-// of controls, and their place beside the main window.
+// What the dialogs share: their captions as Qt's text, their fonts, the
+// panels that head or label a group of controls, and their place beside the
+// main window.
 #pragma once
 
 #include <QColor>
@@ -13,6 +14,9 @@ namespace kz::dialogs {
 
 // The desktop's inactive-caption colour behind the heading panels.
 inline const QColor InactiveCaption{0xBF, 0xCD, 0xDB};
+
+// A caption written in UTF-8, as Qt's text.
+QString Text(const char* utf8);
 
 // "ＭＳ Ｐゴシック" at a pixel height, as the dialogs' controls use it.
 QFont DialogFont(int pixelHeight, bool bold);

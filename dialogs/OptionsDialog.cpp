@@ -30,10 +30,6 @@ constexpr std::array<CheckBoxOption, OptionsDialog::CheckBoxCount> CheckBoxOptio
 // The one check box of the Nice-loop group comes last.
 constexpr std::size_t NiceLoopCheckBox = CheckBoxOptions.size() - 1;
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 }  // namespace
 
 OptionsDialog::OptionsDialog(QWidget& mainWindow, OptionCopies& copies)

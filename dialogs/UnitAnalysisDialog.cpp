@@ -10,10 +10,6 @@ namespace {
 
 constexpr QSize DialogSize{409, 481};
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 }  // namespace
 
 UnitAnalysisDialog::UnitAnalysisDialog(QWidget& mainWindow, const Tables& t, UnitChoice& unit)

@@ -7,10 +7,6 @@
 namespace kz::dialogs {
 namespace {
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QStringList Items(std::initializer_list<const char*> captions) {
     QStringList items;
     for (const char* caption : captions) items.push_back(Text(caption));

@@ -1,16 +1,10 @@
 #include "texts/ExplanationTexts.h"
 
 #include "analysis/ReasonCodes.h"
+#include "texts/NumberList.h"
 #include "texts/TechniqueTexts.h"
 
 namespace kz {
-namespace {
-
-std::string Str(int n) {
-    return std::to_string(n);
-}
-
-}  // namespace
 
 std::string CellText(int x, int y) {
     return "列" + Str(x) + ", 行" + Str(y);

@@ -4,6 +4,10 @@
 
 namespace kz {
 
+std::string Str(int n) {
+    return std::to_string(n);
+}
+
 std::string NumberList(unsigned mask) {
     std::string text;
     for (int k = 1; k <= 9; ++k) {

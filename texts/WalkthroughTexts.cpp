@@ -3,13 +3,10 @@
 #include <array>
 
 #include "texts/ExplanationTexts.h"
+#include "texts/NumberList.h"
 
 namespace kz {
 namespace {
-
-std::string Str(int n) {
-    return std::to_string(n);
-}
 
 // The technique guide's headings, by rank; rank 8 has no technique.
 constexpr std::array<const char*, 9> RankNames{"",           "基本ルール", "ボックス-ライン",

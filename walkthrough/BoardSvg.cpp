@@ -5,6 +5,7 @@
 #include "model/DigitBits.h"
 #include "model/MarkLayout.h"
 #include "platform/BlockColours.h"
+#include "texts/NumberList.h"
 
 namespace kz {
 namespace {
@@ -20,10 +21,6 @@ std::string Hex(Rgb c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
     return text;
-}
-
-std::string Str(int n) {
-    return std::to_string(n);
 }
 
 int CellLeft(int x) {

@@ -3,12 +3,11 @@
 #include <chrono>
 
 #include "analysis/TechniqueDriver.h"
-#include "app/commands/MenuCommands.h"
-#include "app/results/EstimatedTime.h"
 #include "app/results/RatingDisplay.h"
 #include "app/results/RatingWindow.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EngineOptions.h"
+#include "app/window/EstimatedTime.h"
 #include "app/window/StoppableRun.h"
 #include "app/window/WindowMessages.h"
 #include "solve/EliminationGenerator.h"
@@ -77,13 +76,9 @@ void StartCommand(Workbench& w) {
     w.t.TraceLen = 0;
 }
 
-SearchWindow WindowOf(Workbench& w) {
-    return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
-}
-
 // Rates the question on the board with the panel left on screen.
 int RateShown(Workbench& w) {
-    SearchWindow window = WindowOf(w);
+    SearchWindow window = SearchWindowOf(w);
     return RateDifficulty(w.t, window, RatingMode::ShowPanel).level;
 }
 

@@ -10,8 +10,7 @@
 #include "app/results/RatingWindow.h"
 #include "app/results/SearchWindow.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Keyboard.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "chains/Wires.h"
 #include "model/Givens.h"
 #include "model/Trace.h"
@@ -36,10 +35,6 @@ void ChooseAnswerMode(Workbench& w, AnswerMode mode) {
     MarkModes(w.t);
     RedrawBoard(w);
     DrawNextMoveMarks(w);
-}
-
-SearchWindow WindowOf(Workbench& w) {
-    return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
 }
 
 bool IsFile(const std::string& path) {
@@ -71,10 +66,6 @@ void OpenHelp(Workbench& w, const char* page, const char* missing) {
 }
 
 }  // namespace
-
-void BannerOff(Workbench& w) {
-    HandleKey(w, key::None, ModifierNone);
-}
 
 void AllResetClick(Workbench& w) {
     ResetAll(w.t);
@@ -210,13 +201,13 @@ void AnsCheckClick(Workbench& w) {
 
 void CheckDiff(Workbench& w) {
     if (w.t.AnswerCheckShown == 1) BannerOff(w);
-    SearchWindow window = WindowOf(w);
+    SearchWindow window = SearchWindowOf(w);
     RateDifficulty(w.t, window, RatingMode::Interactive);
 }
 
 void FindAnswer0Click(Workbench& w) {
     if (w.t.AnswerCheckShown == 1) BannerOff(w);
-    SearchWindow window = WindowOf(w);
+    SearchWindow window = SearchWindowOf(w);
     SearchSolutions(w.t, window, SearchMode::Interactive, SearchLimit::Unlimited);
 }
 

@@ -54,7 +54,4 @@ void MakeQuestion(Tables& t);
 // The text of the version message.
 std::string VersionText();
 
-// Removes the answer banner when it is shown; nothing else.
-void BannerOff(Workbench& w);
-
 }  // namespace kz

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 
 namespace kz {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/commands/MenuCommands.h"
 #include "app/files/FileCommandSupport.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "app/window/TextFit.h"
 #include "model/BoardText.h"
 #include "model/PuzzleText.h"

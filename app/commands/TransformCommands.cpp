@@ -1,7 +1,7 @@
 #include "app/commands/TransformCommands.h"
 
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "solve/Shuffle.h"
 
 namespace kz {

@@ -6,7 +6,7 @@
 #include "app/files/ContinuationCommands.h"
 #include "app/files/FileCommandSupport.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "app/window/WindowOnScreen.h"
 #include "model/ContinuationFile.h"
 #include "model/FileStore.h"

@@ -1,7 +1,7 @@
 #include "app/links/ChainCommands.h"
 
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "app/window/StoppableRun.h"
 #include "app/window/WindowMessages.h"
 #include "chains/BBPlot.h"

@@ -4,7 +4,7 @@
 #include <Qt>
 #include <cstdint>
 
-#include "app/window/KeyCodes.h"
+#include "app/input/KeyCodes.h"
 
 class QKeyEvent;
 

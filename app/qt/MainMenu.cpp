@@ -15,12 +15,12 @@
 #include "app/commands/PuzzleCommands.h"
 #include "app/commands/TransformCommands.h"
 #include "app/commands/WalkthroughExport.h"
+#include "app/input/Keyboard.h"
 #include "app/links/ChainCommands.h"
 #include "app/qt/KeyMap.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MenuKeys.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Keyboard.h"
 
 namespace kz::qt {
 namespace {

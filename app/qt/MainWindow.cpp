@@ -11,12 +11,13 @@
 #include <QWindow>
 #include <optional>
 
-#include "app/files/DroppedFiles.h"
+#include "app/input/DroppedFiles.h"
+#include "app/input/Keyboard.h"
+#include "app/input/Mouse.h"
+#include "app/input/Startup.h"
 #include "app/qt/KeyMap.h"
 #include "app/qt/MessageDialog.h"
-#include "app/window/Keyboard.h"
-#include "app/window/Mouse.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 
 namespace kz::qt {
 

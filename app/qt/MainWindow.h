@@ -7,11 +7,11 @@
 #include <memory>
 #include <utility>
 
+#include "app/input/KeyCodes.h"
+#include "app/input/StartupArguments.h"
 #include "app/qt/ClientView.h"
 #include "app/qt/MainMenu.h"
 #include "app/qt/QtHost.h"
-#include "app/window/KeyCodes.h"
-#include "app/window/StartupArguments.h"
 #include "app/window/Workbench.h"
 #include "model/Tables.h"
 #include "platform/qt/QtCanvas.h"

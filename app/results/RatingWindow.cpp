@@ -1,8 +1,8 @@
 #include "app/results/RatingWindow.h"
 
-#include "app/results/EstimatedTime.h"
 #include "app/results/RatingDisplay.h"
 #include "app/results/SearchProgressDisplay.h"
+#include "app/window/EstimatedTime.h"
 #include "model/Givens.h"
 
 namespace kz {

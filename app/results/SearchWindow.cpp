@@ -2,10 +2,15 @@
 
 #include "app/results/SearchProgressDisplay.h"
 #include "app/results/SearchReport.h"
+#include "app/window/BoardRender.h"
 #include "app/window/StoppableRun.h"
 #include "solve/ExhaustiveSearch.h"
 
 namespace kz {
+
+SearchWindow SearchWindowOf(Workbench& w) {
+    return {w.host, w.canvas, [&w] { RedrawBoard(w); }};
+}
 
 int SearchSolutions(Tables& t, SearchWindow& window, SearchMode mode, SearchLimit limit) {
     StoppableRun stoppable(window.host);

@@ -4,9 +4,7 @@
 
 #include <functional>
 
-#include "model/Tables.h"
-#include "platform/Canvas.h"
-#include "platform/Host.h"
+#include "app/window/Workbench.h"
 #include "solve/SearchResult.h"
 
 namespace kz {
@@ -18,6 +16,9 @@ struct SearchWindow {
     Canvas& canvas;
     std::function<void()> redrawBoard;
 };
+
+// The workbench's main window as the search and the rating use it.
+SearchWindow SearchWindowOf(Workbench& w);
 
 // Returns the SearchResult code and sets PlacementCount. In either mode a long
 // search shows its progress on the window's canvas, and every call except one

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "analysis/TechniqueDriver.h"
-#include "app/links/WireDrawing.h"
-#include "app/results/EstimatedTime.h"
 #include "app/window/BoardColours.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EngineOptions.h"
-#include "app/window/Startup.h"
+#include "app/window/EstimatedTime.h"
+#include "app/window/PanelSize.h"
 #include "app/window/TextFit.h"
+#include "app/window/WireDrawing.h"
 #include "chains/Wires.h"
 
 namespace kz {
@@ -122,6 +122,14 @@ void DrawTitle(Workbench& w) {
 void RedrawBoard(Workbench& w) {
     AnalyseForRedraw(w.t);
     PaintBoard(w);
+}
+
+void BannerOff(Workbench& w) {
+    if (w.t.AnswerCheckShown == 1) {
+        RedrawBoard(w);
+        w.t.AnswerCheckShown = 0;
+    }
+    w.t.RedrawRequest = RedrawRequest::None;
 }
 
 void AnalyseForRedraw(Tables& t) {

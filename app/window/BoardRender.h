@@ -10,6 +10,10 @@ void DrawBoardFrame(Workbench& w);
 
 void DrawTitle(Workbench& w);
 
+// Takes the answer banner down with a full redraw when it is shown, and leaves
+// no redraw request.
+void BannerOff(Workbench& w);
+
 // The full redraw that ends every event: AnalyseForRedraw, then PaintBoard.
 void RedrawBoard(Workbench& w);
 
@@ -18,9 +22,9 @@ void RedrawBoard(Workbench& w);
 // state ShownAsIs, which it turns back into Technique). Draws nothing.
 void AnalyseForRedraw(Tables& t);
 
-// The painting half: the frame when the banner went, then cells, marks, next
-// moves, cursor, box lines, links, file name and estimated time, as the
-// tables stand. Computes nothing.
+// The painting half: when the banner went, the window sized and its frame
+// repainted (ApplyPanelSize); then cells, marks, next moves, cursor, box lines,
+// links, file name and estimated time, as the tables stand. Runs no engine.
 void PaintBoard(Workbench& w);
 
 void FillCellBackground(Workbench& w, int x, int y);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/input/Keyboard.h"
 #include "app/window/BoardGeometry.h"
-#include "app/window/Keyboard.h"
 #include "model/BoardText.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/ScriptedHost.h"

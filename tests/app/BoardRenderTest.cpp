@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "app/window/BoardColours.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 
 namespace kz {
 namespace {

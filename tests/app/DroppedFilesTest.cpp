@@ -1,4 +1,4 @@
-#include "app/files/DroppedFiles.h"
+#include "app/input/DroppedFiles.h"
 
 #include "AppFixture.h"
 #include "app/commands/PuzzleCommands.h"

@@ -3,10 +3,10 @@
 
 #include "AppFixture.h"
 #include "app/commands/MenuCommands.h"
+#include "app/input/KeyCodes.h"
+#include "app/input/Keyboard.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
-#include "app/window/KeyCodes.h"
-#include "app/window/Keyboard.h"
 #include "support/Puzzles.h"
 
 namespace kz {

@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "app/window/Mouse.h"
+#include "app/input/Mouse.h"
 
 namespace kz {
 namespace {

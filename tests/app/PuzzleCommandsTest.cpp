@@ -1,7 +1,7 @@
 #include "app/commands/PuzzleCommands.h"
 
 #include "AppFixture.h"
-#include "app/window/Keyboard.h"
+#include "app/input/Keyboard.h"
 #include "model/Trace.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"

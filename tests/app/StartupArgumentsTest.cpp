@@ -1,4 +1,4 @@
-#include "app/window/StartupArguments.h"
+#include "app/input/StartupArguments.h"
 
 #include "AppFixture.h"
 #include "app/files/ContinuationCommands.h"

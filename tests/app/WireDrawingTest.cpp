@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/links/WireDrawing.h"
-#include "app/links/WireGeometry.h"
+#include "app/window/WireDrawing.h"
+#include "app/window/WireGeometry.h"
 #include "platform/RecordingCanvas.h"
 #include "support/WireSlots.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/links/WireGeometry.h"
+#include "app/window/WireGeometry.h"
 #include "support/WireSlots.h"
 
 namespace kz {

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "StartedWindow.h"
-#include "app/links/WireGeometry.h"
 #include "app/window/BoardGeometry.h"
+#include "app/window/WireGeometry.h"
 #include "platform/qt/FontMap.h"
 #include "platform/qt/QtCanvas.h"
 

@@ -4,8 +4,8 @@
 #include <QImage>
 
 #include "StartedWindow.h"
+#include "app/input/Startup.h"
 #include "app/window/BoardGeometry.h"
-#include "app/window/Startup.h"
 #include "model/BoardText.h"
 
 namespace kz::qt {

@@ -14,10 +14,11 @@
 #include "ModalAnswer.h"
 #include "QueuedCalls.h"
 #include "StartedWindow.h"
+#include "app/input/Startup.h"
+#include "app/input/StartupArguments.h"
 #include "app/qt/MainWindow.h"
 #include "app/window/BoardGeometry.h"
-#include "app/window/Startup.h"
-#include "app/window/StartupArguments.h"
+#include "app/window/PanelSize.h"
 #include "model/BoardText.h"
 #include "support/Puzzles.h"
 

@@ -7,11 +7,11 @@
 #include "analysis/TechniqueDriver.h"
 #include "app/commands/PuzzleCommands.h"
 #include "app/files/ContinuationCommands.h"
+#include "app/input/Keyboard.h"
 #include "app/links/ChainCommands.h"
 #include "app/results/ExplanationPanel.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Keyboard.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "app/window/WindowMessages.h"
 #include "chains/Wires.h"
 #include "model/DigitBits.h"
@@ -119,12 +119,8 @@ void FormKeyDown(Workbench& w, int key, ShiftState shift) {
 
 void HandleKey(Workbench& w, int key, int modifier) {
     Tables& t = w.t;
-    if (t.AnswerCheckShown == 1) {
-        key = key::None;
-        RedrawBoard(w);
-        t.AnswerCheckShown = 0;
-    }
-    t.RedrawRequest = RedrawRequest::None;
+    if (t.AnswerCheckShown == 1) key = key::None;
+    BannerOff(w);
     if (key == key::None) return;
     if (key == key::Left || key == key::Right || key == key::Up || key == key::Down)
         MoveCursor(w, key);

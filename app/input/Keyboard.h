@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/window/KeyCodes.h"
+#include "app/input/KeyCodes.h"
 #include "app/window/Workbench.h"
 
 namespace kz {

@@ -1,4 +1,4 @@
-#include "app/window/StartupArguments.h"
+#include "app/input/StartupArguments.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "app/files/ContinuationCommands.h"
 #include "app/files/WorkingFileCommands.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 #include "model/PuzzleText.h"
 
 namespace kz {

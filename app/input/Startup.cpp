@@ -1,16 +1,13 @@
-// Start-up, painting and sizing of the main window.
-#include "app/window/Startup.h"
+// Start-up and painting of the main window.
+#include "app/input/Startup.h"
 #include "app/files/ContinuationCommands.h"
 #include "app/files/FileCommandSupport.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
+#include "app/window/PanelSize.h"
 #include "model/Trace.h"
 
 namespace kz {
-
-Size ClientSizeFor(int panelSize) {
-    return {144 * panelSize + 192, 144 * panelSize + 32};
-}
 
 void FormActivate(Workbench& w) {
     Tables& t = w.t;
@@ -37,10 +34,6 @@ void FormActivate(Workbench& w) {
 void FormPaint(Workbench& w) {
     DrawBoardFrame(w);
     RedrawBoard(w);
-}
-
-void ApplyPanelSize(Workbench& w) {
-    DrawBoardFrame(w);
 }
 
 }  // namespace kz

@@ -1,4 +1,4 @@
-#include "app/results/EstimatedTime.h"
+#include "app/window/EstimatedTime.h"
 
 #include <string>
 

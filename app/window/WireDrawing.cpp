@@ -1,6 +1,6 @@
-#include "app/links/WireDrawing.h"
+#include "app/window/WireDrawing.h"
 
-#include "app/links/WireGeometry.h"
+#include "app/window/WireGeometry.h"
 
 namespace kz {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/links/WireGeometry.h"
+#include "app/window/WireGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/window/KeyCodes.h"
+#include "app/input/KeyCodes.h"
 #include "app/window/Workbench.h"
 
 namespace kz {

@@ -1,8 +1,8 @@
 // Mouse commands of the main window.
-#include "app/window/Mouse.h"
+#include "app/input/Mouse.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
-#include "app/window/Startup.h"
+#include "app/window/PanelSize.h"
 
 namespace kz {
 namespace {

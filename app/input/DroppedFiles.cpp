@@ -1,4 +1,4 @@
-#include "app/files/DroppedFiles.h"
+#include "app/input/DroppedFiles.h"
 
 #include <algorithm>
 #include <filesystem>
