@@ -4,8 +4,8 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/TechniqueDriver.h"
+#include "model/Cell.h"
 #include "model/Givens.h"
-#include "model/Random.h"
 #include "solve/BoardDefects.h"
 #include "solve/Rating.h"
 #include "solve/SeedGrid.h"
@@ -28,16 +28,22 @@ constexpr int AbsentToSkip = 5;
 constexpr int FilledCapWithoutTechnique = 20;
 constexpr int AbsencePenalty = 3;
 
-struct GivenEntry {
-    int x = 0;
-    int y = 0;
-    int digit = 0;
-};
+// What the questions replace: cells, givens, marks, candidates, links and
+// ranks.
+void ClearForQuestion(Board& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+    t.CheckMark = {};
+    t.BaseBlockMap = {};
+    t.WireUsed = {};
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+}
 
 enum class TripleEnd { Done, Question, ConfirmationFailed, Stopped };
 enum class VariantEnd { PassesDone, Question, ConfirmationFailed, Stopped };
 
-int CountPatternCells(const Tables& t) {
+int CountPatternCells(const Board& t) {
     int n = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) n += t.InitialSet[x][y] == 1 ? 1 : 0;
@@ -45,7 +51,7 @@ int CountPatternCells(const Tables& t) {
     return n;
 }
 
-DigitFlags PresentDigits(const Tables& t) {
+DigitFlags PresentDigits(const Board& t) {
     DigitFlags present{};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -57,9 +63,10 @@ DigitFlags PresentDigits(const Tables& t) {
 
 class Generator {
   public:
-    Generator(Tables& t, const Tables& before, GenerationMode mode,
+    Generator(Board& t, RandomSource& random, const Board& before, GenerationMode mode,
               const GenerationOptions& options, const GeneratorEvents& events)
-        : tables_(t),
+        : board_(t),
+          random_(random),
           kept_(before),
           mode_(mode),
           options_(options),
@@ -70,22 +77,21 @@ class Generator {
 
     // Grid after grid until the caller stops.
     GenerationOutcome Run() {
-        ResetAll(tables_);
-        tables_.InitialSet = pattern_;
+        ClearForQuestion(board_);
+        board_.InitialSet = pattern_;
         if (events_.started) events_.started();
         for (;;) {
             const GenerationOutcome outcome{RunGrid(), tries_};
             if (outcome.result == GenerationResult::Stopped) {
-                tables_ = kept_;
+                board_ = kept_;
                 return outcome;
             }
-            ClearNonGivens(tables_);
-            tables_.CurrentFileName.clear();
-            if (!events_.finished || !events_.finished(tables_, outcome)) {
-                ClearNonGivens(tables_);
+            ClearNonGivens(board_);
+            if (!events_.finished || !events_.finished(board_, outcome)) {
+                ClearNonGivens(board_);
                 return outcome;
             }
-            if (outcome.result == GenerationResult::Question) kept_ = tables_;
+            if (outcome.result == GenerationResult::Question) kept_ = board_;
             if (tries_ > windowStart_ + budget_) windowStart_ += budget_;
             bestScore_ = 0;
             bestFilled_ = 0;
@@ -103,13 +109,13 @@ class Generator {
     // Variants of one random grid until a question stands or the budget of
     // the window is used up.
     GenerationResult RunGrid() {
-        BuildSeedGrid(tables_, SeedSwapRange);
-        const Grid<std::int32_t> grid = tables_.CellValue;
+        BuildSeedGrid(board_, random_, SeedSwapRange);
+        const Grid<std::int32_t> grid = board_.CellValue;
         for (;;) {
             if (StopAsked()) return GenerationResult::Stopped;
-            tables_.CellValue = grid;
-            ShuffleBoard(tables_);
-            tables_.InitialSet = pattern_;
+            board_.CellValue = grid;
+            ShuffleBoard(board_, random_);
+            board_.InitialSet = pattern_;
             StartVariant();
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
@@ -124,7 +130,7 @@ class Generator {
         int k = 0;
         for (int y = 1; y <= 9; ++y) {
             for (int x = 1; x <= 9; ++x) {
-                if (pattern_[x][y] == 1) list_[++k] = {x, y, tables_.CellValue[x][y]};
+                if (pattern_[x][y] == 1) list_[++k] = {{x, y}, board_.CellValue[x][y]};
             }
         }
         Count(-1);
@@ -138,7 +144,7 @@ class Generator {
         const int triples = patternCells_ / 3;
         for (;;) {
             for (int k = 1; k <= patternCells_; ++k)
-                std::swap(list_[k], list_[RandomBelow(tables_, patternCells_) + 1]);
+                std::swap(list_[k], list_[RandomBelow(random_, patternCells_) + 1]);
             for (int i = 1; i <= triples; ++i) {
                 const TripleEnd end = ImproveTriple(i);
                 if (end == TripleEnd::Question) return VariantEnd::Question;
@@ -152,26 +158,26 @@ class Generator {
         }
     }
 
-    GivenEntry& Entry(int triple, int k) { return list_[3 * triple - 2 + k]; }
+    CellDigit& Entry(int triple, int k) { return list_[3 * triple - 2 + k]; }
 
     void WriteBest(int triple) {
         for (int k = 0; k < 3; ++k) {
-            GivenEntry& e = Entry(triple, k);
+            CellDigit& e = Entry(triple, k);
             e.digit = best_[k];
-            tables_.CellValue[e.x][e.y] = best_[k];
+            board_.CellValue[e.cell.x][e.cell.y] = best_[k];
         }
     }
 
     TripleEnd ImproveTriple(int triple) {
-        ClearNonGivens(tables_);
+        ClearNonGivens(board_);
         for (int k = 0; k < 3; ++k) {
-            const GivenEntry& e = Entry(triple, k);
-            start_.xs[k] = e.x;
-            start_.ys[k] = e.y;
-            best_[k] = tables_.CellValue[e.x][e.y];
-            tables_.CellValue[e.x][e.y] = 0;
+            const Cell cell = Entry(triple, k).cell;
+            start_.xs[k] = cell.x;
+            start_.ys[k] = cell.y;
+            best_[k] = board_.CellValue[cell.x][cell.y];
+            board_.CellValue[cell.x][cell.y] = 0;
         }
-        present_ = PresentDigits(tables_);
+        present_ = PresentDigits(board_);
         int absent = 9;
         for (int d = 1; d <= 9; ++d) absent -= present_[d];
         if (absent >= AbsentToSkip) {
@@ -179,13 +185,13 @@ class Generator {
             WriteBest(triple);
             return TripleEnd::Done;
         }
-        ComputeBaseBlocks(tables_);
+        ComputeBaseBlocks(board_);
         for (int k = 0; k < 3; ++k) {
-            for (int d = 1; d <= 9; ++d) tables_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
+            for (int d = 1; d <= 9; ++d) board_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
         }
-        start_.blocks = tables_.BaseBlockMap;
-        start_.open = OpenDigitsOf(tables_);
-        start_.cells = tables_.CellValue;
+        start_.blocks = board_.BaseBlockMap;
+        start_.open = OpenDigitsOf(board_);
+        start_.cells = board_.CellValue;
         const TripleEnd end = TryCombinations(triple, absent);
         if (end == TripleEnd::Done) WriteBest(triple);
         return end;
@@ -193,9 +199,9 @@ class Generator {
 
     int AbsentAfter(int absent, int d) const { return present_[d] == 1 ? absent : absent - 1; }
 
-    int& Cell(int k) { return tables_.CellValue[start_.xs[k]][start_.ys[k]]; }
+    int& TripleCell(int k) { return board_.CellValue[start_.xs[k]][start_.ys[k]]; }
 
-    DigitFlags SeenAt(int k) const { return SeenDigits(tables_, start_.xs[k], start_.ys[k]); }
+    DigitFlags SeenAt(int k) const { return SeenDigits(board_, start_.xs[k], start_.ys[k]); }
 
     // The digits of C are not cleared between the digits of B, so a digit
     // left in C from the previous B counts as seen.
@@ -204,21 +210,21 @@ class Generator {
         for (int a = 1; a <= 9; ++a) {
             const int absA = AbsentAfter(absent, a);
             if (seenA[a] == 1 || absA > MostAbsentForA) continue;
-            Cell(0) = a;
-            Cell(1) = 0;
-            Cell(2) = 0;
+            TripleCell(0) = a;
+            TripleCell(1) = 0;
+            TripleCell(2) = 0;
             const DigitFlags seenB = SeenAt(1);
             for (int b = 1; b <= 9; ++b) {
                 const int absB = AbsentAfter(absA, b);
                 if (seenB[b] == 1 || absB > MostAbsentForB) continue;
                 Count(tries_);
-                Cell(1) = b;
+                TripleCell(1) = b;
                 const DigitFlags seenC = SeenAt(2);
                 for (int c = 1; c <= 9; ++c) {
                     const int absC = AbsentAfter(absB, c);
                     if (seenC[c] == 1 || absC > MostAbsentForC) continue;
                     if (StopAsked()) return TripleEnd::Stopped;
-                    Cell(2) = c;
+                    TripleCell(2) = c;
                     ++tries_;
                     const TripleEnd end = Evaluate(triple, {a, b, c}, absC);
                     if (end != TripleEnd::Done) return end;
@@ -233,9 +239,9 @@ class Generator {
     // technique), confirms the best one with the rating.
     TripleEnd Evaluate(int triple, std::array<int, 3> digits, int absC) {
         bool techniqueMoves = false;
-        int filled = PlayLogic(tables_, mode_, options_, start_, techniqueMoves);
+        int filled = PlayLogic(board_, mode_, options_, start_, techniqueMoves);
         if (filled < 0) return TripleEnd::Done;
-        ClearTry(tables_, start_);
+        ClearTry(board_, start_);
         const bool techniqueMode = mode_ != GenerationMode::Basic;
         if (techniqueMode && !techniqueMoves && filled > FilledCapWithoutTechnique) {
             filled = FilledCapWithoutTechnique;
@@ -247,7 +253,7 @@ class Generator {
             best_ = digits;
         }
         if (bestFilled_ + patternCells_ < 81) return TripleEnd::Done;
-        if (techniqueMode && TooEasy(tables_, mode_)) return TripleEnd::Done;
+        if (techniqueMode && TooEasy(board_, mode_)) return TripleEnd::Done;
         WriteBest(triple);
         bestFilled_ = 0;
         return Confirmed() ? TripleEnd::Question : TripleEnd::ConfirmationFailed;
@@ -257,24 +263,25 @@ class Generator {
     // 2 and be unique; technique questions must need rank 3 or more.
     bool Confirmed() const {
         const Rating rating =
-            RateDifficultyOffscreen(tables_, RatingMode::Silent, options_.highSensitivity);
+            RateDifficultyOffscreen(board_, RatingMode::Silent, options_.highSensitivity);
         if (mode_ == GenerationMode::Basic) {
             return (rating.maxRank == 1 || rating.maxRank == 2) && rating.averageTimesTen > 0;
         }
         return rating.maxRank >= 3 && rating.techSweeps != 0;
     }
 
-    Tables& tables_;
-    // What a stopped run leaves: the tables before the call, then after each
+    Board& board_;
+    RandomSource& random_;
+    // What a stopped run leaves: the board before the call, then after each
     // question the caller went on from.
-    Tables kept_;
+    Board kept_;
     const GenerationMode mode_;
     const GenerationOptions options_;
     const GeneratorEvents& events_;
     const Grid<std::int32_t> pattern_;
     const int patternCells_;
     const int budget_;
-    std::array<GivenEntry, 82> list_{};
+    std::array<CellDigit, 82> list_{};
     TripleStart start_;
     DigitFlags present_{};
     std::array<int, 3> best_{};
@@ -287,9 +294,8 @@ class Generator {
     int passBest_ = 0;
 };
 
-GenerationOutcome Refuse(Tables& t, const GeneratorEvents& events, GenerationResult result) {
+GenerationOutcome Refuse(Board& t, const GeneratorEvents& events, GenerationResult result) {
     ClearNonGivens(t);
-    t.CurrentFileName.clear();
     const GenerationOutcome outcome{result, 0};
     if (events.finished) events.finished(t, outcome);
     return outcome;
@@ -309,17 +315,17 @@ int TryBudget(GenerationMode mode, int wazaLChoice) {
     return 0;
 }
 
-GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
+GenerationOutcome GenerateQuestion(Board& t, RandomSource& random, GenerationMode mode,
+                                   const GenerationOptions& options,
                                    const GeneratorEvents& events) {
-    const Tables before = t;
-    t.EstimatedMinutes = NoEstimate;
+    const Board before = t;
     t.CheckMark = {};
     ClearNonGivens(t);
     if (CountPatternCells(t) < MinPatternCells) {
         return Refuse(t, events, GenerationResult::TooFewCells);
     }
     if (HasSparseBandOrStack(t)) return Refuse(t, events, GenerationResult::PatternError);
-    return Generator(t, before, mode, options, events).Run();
+    return Generator(t, random, before, mode, options, events).Run();
 }
 
 }  // namespace kz

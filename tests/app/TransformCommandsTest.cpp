@@ -19,7 +19,7 @@ int CountGivens(const Tables& t) {
 }
 
 TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
-    FixRandomSeed(t, 4);
+    FixRandomSeed(w.random, 4);
     LoadGivens(t, testing::UniquePuzzle);
     t.TraceLen = 3;
     t.BlockMode = BlockMode::Technique;
@@ -92,6 +92,27 @@ TEST_F(TransformCommands, ExchangeThatCannotRunSaysWhatItNeeds) {
     }
 }
 
+TEST_F(TransformCommands, PlacementStartsTheWindowOverForTheNewPattern) {
+    LoadGivens(t, std::string(81, '7'));
+    t.TraceLen = 12;
+    t.BlockMode = BlockMode::Technique;
+    t.AnswerMode = AnswerMode::FirstMove;
+    MarkModes(t);
+    t.CurrentFileName = "old.dat";
+    t.EstimatedMinutes = 40;
+    t.CursorX = 1;
+    host.QueueAnswer(false);
+    FixRandomSeed(w.random, 1);
+    QHaichi18Click(w);
+    EXPECT_EQ(t.TraceLen, 0);
+    EXPECT_EQ(std::pair(t.BlockMode, t.AnswerMode), std::pair(BlockMode::None, AnswerMode::None));
+    EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
+              std::pair(std::optional(BlockMode::None), std::optional(AnswerMode::None)));
+    EXPECT_EQ(t.CurrentFileName, "");
+    EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
+    EXPECT_EQ(std::pair(t.CursorX, t.CursorY), std::pair(5, 5));
+}
+
 TEST_F(TransformCommands, PlacementAsksUnderEachPatternUntilNo) {
     using Command = void (*)(Workbench&);
     for (Command command : {QHaichiClick, QHaichi18Click, HaitiL4Click, HaitiL2Click}) {
@@ -100,7 +121,7 @@ TEST_F(TransformCommands, PlacementAsksUnderEachPatternUntilNo) {
         answers.MoveWindow(300, 200);
         answers.QueueAnswer(true);
         answers.QueueAnswer(false);
-        FixRandomSeed(t, 8);
+        FixRandomSeed(bench.random, 8);
         command(bench);
         ASSERT_EQ(answers.Messages().size(), 2u);
         const ShownMessage& last = answers.Messages().back();

@@ -38,7 +38,7 @@ std::vector<Link> Links(const Tables& t) {
 TEST(BBPlot, ClearsTheStoreWhenThereIsNothingToPlot) {
     Tables t = BoardWith({{3, 1, 1}, {3, 2, 2}, {3, 3, 3}});
     t.WireUsed[9] = 2;
-    BBPlot(t);
+    BBPlot(t, t);
     EXPECT_TRUE(Links(t).empty());
 }
 
@@ -67,7 +67,7 @@ TEST(BBPlot, PlotsStrongLinksThenWeakLinksInTheirDigitsColours) {
     };
     for (const Case& c : cases) {
         Tables t = BoardWith(c.candidates);
-        BBPlot(t);
+        BBPlot(t, t);
         EXPECT_EQ(Links(t), c.expected) << c.what;
     }
 }
@@ -80,7 +80,7 @@ TEST(BBPlot, KeepsStrongLinksWhenTheStoreFills) {
         for (int y = 1; y <= 9; ++y) t.BaseBlockMap[1][x][y] = t.BaseBlockMap[2][x][y] = 0;
     }
     for (int y = 1; y <= 9; ++y) t.BaseBlockMap[3][1][y] = t.BaseBlockMap[3][9][y] = 0;
-    BBPlot(t);
+    BBPlot(t, t);
     const auto links = Links(t);
     ASSERT_EQ(links.size(), static_cast<std::size_t>(WireSlots));
     for (std::size_t i = 0; i < links.size(); ++i) {

@@ -21,15 +21,14 @@ struct Made {
 };
 
 Made MakeOne(std::uint64_t seed) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     t.CheckMark[2][2] = 1;
-    t.BlockMode = BlockMode::Technique;
-    FixRandomSeed(t, seed);
+    RandomSource random;
+    FixRandomSeed(random, seed);
     Made made;
     EliminationEvents events;
     events.step = [&made](int k) { made.steps.push_back(k); };
-    events.finished = [&made](Tables& board) {
+    events.finished = [&made](Board& board) {
         made.question = BoardString(board);
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -39,8 +38,7 @@ Made MakeOne(std::uint64_t seed) {
         }
         return false;
     };
-    GenerateByElimination(t, events);
-    EXPECT_EQ(t.BlockMode, BlockMode::Technique) << "the window's modes are the app's to set";
+    GenerateByElimination(t, random, events);
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(BoardString(t), made.question) << "the question stays on the board";
     return made;
@@ -88,16 +86,17 @@ TEST(EliminationGenerator, AFixedSeedReproducesTheQuestion) {
 TEST(EliminationGenerator, YesMakesAnotherQuestion) {
     Tables t;
     SetStartupOptions(t);
-    FixRandomSeed(t, 5);
+    RandomSource random;
+    FixRandomSeed(random, 5);
     std::vector<std::string> questions;
     int started = 0;
     EliminationEvents events;
     events.started = [&started] { ++started; };
-    events.finished = [&questions](Tables& board) {
+    events.finished = [&questions](Board& board) {
         questions.push_back(BoardString(board));
         return questions.size() < 2;
     };
-    GenerateByElimination(t, events);
+    GenerateByElimination(t, random, events);
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(started, 2);
     EXPECT_NE(questions[0], questions[1]);

@@ -40,9 +40,10 @@ TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         Tables t;
-        FixRandomSeed(t, seed);
+        RandomSource random;
+        FixRandomSeed(random, seed);
         LoadSolvedQuestion(t);
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         ASSERT_TRUE(IsCompleteValidGrid(t));
         const auto shuffledSolution = t.CellValue;
 
@@ -76,9 +77,10 @@ TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
 TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
     auto shuffled = [](std::uint64_t seed) {
         Tables t;
-        FixRandomSeed(t, seed);
+        RandomSource random;
+        FixRandomSeed(random, seed);
         LoadGivens(t, testing::UniqueSolution);
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         return BoardString(t);
     };
     EXPECT_EQ(shuffled(11), shuffled(11));
@@ -89,10 +91,11 @@ TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
 
 TEST(ShuffleBoard, FreesEveryLinkEvenOnAnEmptyBoard) {
     Tables t;
-    FixRandomSeed(t, 3);
+    RandomSource random;
+    FixRandomSeed(random, 3);
     t.WireUsed[1] = 1;
     t.WireUsed[WireSlots] = 1;
-    ShuffleBoard(t);
+    ShuffleBoard(t, random);
     for (int i = 1; i <= WireSlots; ++i) EXPECT_EQ(t.WireUsed[i], 0) << i;
     EXPECT_EQ(BoardString(t), std::string(81, '.'));
 }
@@ -104,9 +107,10 @@ TEST(ShuffleBoard, TransposesAboutOneTimeInTwo) {
     constexpr int Runs = 400;
     for (int seed = 1; seed <= Runs; ++seed) {
         Tables t;
-        FixRandomSeed(t, static_cast<std::uint64_t>(seed));
+        RandomSource random;
+        FixRandomSeed(random, static_cast<std::uint64_t>(seed));
         for (int x = 1; x <= 9; ++x) t.CellValue[x][1] = x;
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         std::set<int> columns;
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -122,9 +126,10 @@ TEST(ShuffleBoard, TransposesAboutOneTimeInTwo) {
 TEST(DrawIndexMap, PermutesBandsAndLinesNeverAsTheyWere) {
     std::set<IndexMap> seen;
     Tables t;
-    FixRandomSeed(t, 5);
+    RandomSource random;
+    FixRandomSeed(random, 5);
     for (int i = 0; i < 6000; ++i) {
-        const IndexMap map = DrawIndexMap(t);
+        const IndexMap map = DrawIndexMap(random);
         seen.insert(map);
         std::set<int> values(map.begin() + 1, map.end());
         ASSERT_EQ(values, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
