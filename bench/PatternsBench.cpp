@@ -13,7 +13,7 @@ namespace {
 void MakeOnePattern(benchmark::State& state) {
     const auto kind = static_cast<PatternKind>(state.range(0));
     const PatternOptions options{.moreGivens = state.range(2) == 1, .uniform = state.range(1) == 1};
-    Tables t;
+    Board t;
     RandomSource random;
     FixRandomSeed(random, 1);
     for (auto _ : state) benchmark::DoNotOptimize(MakePattern(t, random, kind, options));
@@ -25,7 +25,7 @@ BENCHMARK(MakeOnePattern)
     ->Unit(benchmark::kMicrosecond);
 
 void ShuffleOneGrid(benchmark::State& state) {
-    Tables t;
+    Board t;
     RandomSource random;
     FixRandomSeed(random, 1);
     LoadGivens(t,
