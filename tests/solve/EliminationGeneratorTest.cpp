@@ -47,7 +47,7 @@ Made MakeOne(std::uint64_t seed) {
 // Singles and pointing, with the elimination trial whenever they stall, fill
 // the whole board.
 bool SolvedByPropagation(const std::string& question) {
-    Tables t;
+    Board t;
     LoadGivens(t, question);
     for (;;) {
         ComputeBaseBlocks(t);
@@ -71,7 +71,7 @@ TEST(EliminationGenerator, QuestionsAreUniqueAndSolvedByTheirOwnLogic) {
         const Made made = MakeOne(seed);
         EXPECT_EQ(made.steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         EXPECT_TRUE(made.givensMarked);
-        Tables t;
+        Board t;
         LoadGivens(t, made.question);
         EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique)
             << made.question;
@@ -84,8 +84,7 @@ TEST(EliminationGenerator, AFixedSeedReproducesTheQuestion) {
 }
 
 TEST(EliminationGenerator, YesMakesAnotherQuestion) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     RandomSource random;
     FixRandomSeed(random, 5);
     std::vector<std::string> questions;

@@ -28,7 +28,7 @@ bool InCentreBox(int x, int y) {
 
 // Whether every pattern cell (outside the centre box when `skipCentre`) has its
 // image under `map` in the pattern too.
-bool Keeps(const Tables& t, const CellMap& map, bool skipCentre = false) {
+bool Keeps(const Board& t, const CellMap& map, bool skipCentre = false) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.InitialSet[x][y] == 0 || (skipCentre && InCentreBox(x, y))) continue;
@@ -40,7 +40,7 @@ bool Keeps(const Tables& t, const CellMap& map, bool skipCentre = false) {
 }
 
 // Checks what every pattern shares and returns its number of cells.
-int CheckedPatternSize(const Tables& t, int returned) {
+int CheckedPatternSize(const Board& t, int returned) {
     int cells = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -97,7 +97,7 @@ TEST(Patterns, HaveTheSymmetryAndSizeOfTheirKind) {
                 SCOPED_TRACE(::testing::Message()
                              << "kind " << static_cast<int>(c.kind) << " range " << c.countRange
                              << " uniform " << uniform << " seed " << seed);
-                Tables t;
+                Board t;
                 RandomSource random;
                 FixRandomSeed(random, seed);
                 const PatternOptions options{.moreGivens = c.countRange == 1,
@@ -127,7 +127,7 @@ TEST(Patterns, HaveTheSymmetryAndSizeOfTheirKind) {
 
 TEST(Patterns, FixedSeedRepeatsAPattern) {
     auto pattern = [](std::uint64_t seed) {
-        Tables t;
+        Board t;
         RandomSource random;
         FixRandomSeed(random, seed);
         MakePattern(t, random, PatternKind::MirroredOne, {.uniform = true});
@@ -154,7 +154,7 @@ TEST(Patterns, ReplaceTheWholeBoard) {
 }
 
 TEST(Patterns, PlacementCommandsDrawAgainUntilTold) {
-    Tables t;
+    Board t;
     RandomSource random;
     FixRandomSeed(random, 2);
     std::vector<int> shown;
@@ -171,7 +171,7 @@ TEST(Patterns, PlacementCommandsDrawAgainUntilTold) {
 int EvenPatterns(PatternKind kind, int uniform, int runs) {
     int even = 0;
     for (int seed = 1; seed <= runs; ++seed) {
-        Tables t;
+        Board t;
         RandomSource random;
         FixRandomSeed(random, static_cast<std::uint64_t>(seed));
         MakePattern(t, random, kind, {.uniform = uniform == 1});

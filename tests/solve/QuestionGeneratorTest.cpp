@@ -16,7 +16,7 @@ namespace {
 using testing::HalfTurnPattern;
 
 // Puts the pattern on the board as given 1s, as the placement commands do.
-void LoadPattern(Tables& t, const std::string& pattern) {
+void LoadPattern(Board& t, const std::string& pattern) {
     std::string cells = pattern;
     for (char& c : cells) c = c == '.' ? '.' : '1';
     LoadGivens(t, cells);
@@ -37,8 +37,7 @@ struct Generated {
 // The first question (or used-up budget) of a run with a fixed seed.
 Generated GenerateOne(const std::string& pattern, GenerationMode mode, std::uint64_t seed,
                       int wazaLChoice = 0) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     LoadPattern(t, pattern);
     RandomSource random;
     FixRandomSeed(random, seed);
@@ -63,7 +62,7 @@ int RatedRank(const std::string& question) {
 }
 
 int SearchResultOf(const std::string& question) {
-    Tables t;
+    Board t;
     LoadGivens(t, question);
     return SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
 }
@@ -230,8 +229,7 @@ TEST(QuestionGenerator, FixedSeedsGiveTheirKnownQuestions) {
     for (const KnownRun& r : KnownRuns) {
         SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(r.mode) << " seed "
                                           << r.seed << " choice " << r.options.wazaLChoice);
-        Tables t;
-        SetStartupOptions(t);
+        Board t;
         LoadPattern(t, r.pattern);
         RandomSource random;
         FixRandomSeed(random, r.seed);
@@ -249,8 +247,7 @@ TEST(QuestionGenerator, FixedSeedsGiveTheirKnownQuestions) {
 }
 
 TEST(QuestionGenerator, ContinuingMakesAnotherQuestionAndCountsOn) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     LoadPattern(t, HalfTurnPattern);
     RandomSource random;
     FixRandomSeed(random, 3);
@@ -278,8 +275,7 @@ TEST(QuestionGenerator, AStoppedRunLeavesTheBoardBeforeItOrItsLastQuestion) {
     // Stops at the given poll; the questions before it are continued from.
     for (const int questionsFirst : {0, 1}) {
         SCOPED_TRACE(questionsFirst);
-        Tables t;
-        SetStartupOptions(t);
+        Board t;
         LoadPattern(t, HalfTurnPattern);
         t.CellValue[2][1] = 7;
         RandomSource random;
@@ -319,8 +315,7 @@ TEST(QuestionGenerator, RefusedPatterns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tables t;
-        SetStartupOptions(t);
+        Board t;
         LoadPattern(t, c.pattern);
         t.CellValue[9][9] = t.InitialSet[9][9] == 1 ? 1 : 5;
         int calls = 0;

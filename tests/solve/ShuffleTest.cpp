@@ -17,7 +17,7 @@ namespace {
 
 // The solution on the board, the question's cells as givens, and colour mark 1
 // on every 5 of the solution.
-void LoadSolvedQuestion(Tables& t) {
+void LoadSolvedQuestion(Board& t) {
     LoadGivens(t, testing::UniquePuzzle);
     const auto givens = t.InitialSet;
     LoadGivens(t, testing::UniqueSolution);
@@ -27,7 +27,7 @@ void LoadSolvedQuestion(Tables& t) {
     }
 }
 
-bool IsCompleteValidGrid(const Tables& t) {
+bool IsCompleteValidGrid(const Board& t) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.CellValue[x][y] < 1 || t.CellValue[x][y] > 9) return false;
@@ -39,7 +39,7 @@ bool IsCompleteValidGrid(const Tables& t) {
 TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        Tables t;
+        Board t;
         RandomSource random;
         FixRandomSeed(random, seed);
         LoadSolvedQuestion(t);
@@ -76,7 +76,7 @@ TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
 
 TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
     auto shuffled = [](std::uint64_t seed) {
-        Tables t;
+        Board t;
         RandomSource random;
         FixRandomSeed(random, seed);
         LoadGivens(t, testing::UniqueSolution);
@@ -90,7 +90,7 @@ TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
 }
 
 TEST(ShuffleBoard, FreesEveryLinkEvenOnAnEmptyBoard) {
-    Tables t;
+    Board t;
     RandomSource random;
     FixRandomSeed(random, 3);
     t.WireUsed[1] = 1;
@@ -106,7 +106,7 @@ TEST(ShuffleBoard, TransposesAboutOneTimeInTwo) {
     int transposed = 0;
     constexpr int Runs = 400;
     for (int seed = 1; seed <= Runs; ++seed) {
-        Tables t;
+        Board t;
         RandomSource random;
         FixRandomSeed(random, static_cast<std::uint64_t>(seed));
         for (int x = 1; x <= 9; ++x) t.CellValue[x][1] = x;
@@ -125,7 +125,7 @@ TEST(ShuffleBoard, TransposesAboutOneTimeInTwo) {
 
 TEST(DrawIndexMap, PermutesBandsAndLinesNeverAsTheyWere) {
     std::set<IndexMap> seen;
-    Tables t;
+    Board t;
     RandomSource random;
     FixRandomSeed(random, 5);
     for (int i = 0; i < 6000; ++i) {
@@ -169,7 +169,7 @@ TEST(ExchangeDigits, SwapsOnlyWhenEachMarkIsOnExactlyOneFilledCell) {
     };
     for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Tables t;
+        Board t;
         LoadGivens(t, testing::UniquePuzzle);
         for (auto [x, y] : c.mark1) t.CheckMark[x][y] = 1;
         for (auto [x, y] : c.mark2) t.CheckMark[x][y] = 2;
