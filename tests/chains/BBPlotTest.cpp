@@ -13,7 +13,6 @@ struct Candidate {
 
 Board BoardWith(const std::vector<Candidate>& candidates) {
     Board t;
-    t.PanelSize = 4;
     for (auto& map : t.BaseBlockMap) {
         for (auto& column : map) column.fill(1);
     }

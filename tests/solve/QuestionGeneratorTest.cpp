@@ -316,6 +316,7 @@ TEST(QuestionGenerator, RefusedPatterns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board t;
+        RandomSource random;
         LoadPattern(t, c.pattern);
         t.CellValue[9][9] = t.InitialSet[9][9] == 1 ? 1 : 5;
         int calls = 0;
