@@ -90,9 +90,10 @@ int StandingTwiceCode(const Grid<std::int32_t>& cells) {
     return code;
 }
 
-// Each check sets ReasonCode only when it finds something.
-void Note(Board& t, int code) {
-    if (code != ReasonNone) t.ReasonCode = code;
+// A later check's finding replaces an earlier one; a check that finds
+// nothing leaves it.
+void Note(Contradiction& found, int code) {
+    if (code != ReasonNone) found.code = code;
 }
 
 bool ShowsDefect(const BoardScan& scan) {
@@ -129,33 +130,38 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
     column[y] = 0;
 }
 
-void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open) {
+Contradiction CheckTrialContradiction(Board& t, Cell trial, const OpenDigits& open) {
+    Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
+    if (scan.cellWithoutCandidate) found.code = ReasonAllBlocked;
     Singles singles;
     FindSingles(open, singles);
     ListDeterminedMoves(t, singles);
-    Note(t, MovePairsCode(singles, x0, y0, t.WazaRank == 3));
-    Note(t, NoPlaceCode(scan));
+    Note(found, MovePairsCode(singles, trial.x, trial.y, t.WazaRank == 3));
+    Note(found, NoPlaceCode(scan));
+    return found;
 }
 
-void CheckBoardContradiction(Board& t, const OpenDigits& open) {
+Contradiction CheckBoardContradiction(const Board& t, const OpenDigits& open) {
+    Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
+    if (scan.cellWithoutCandidate) found.code = ReasonAllBlocked;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         if (t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] != t.FixedMoveValue[i]) {
-            t.ReasonCode = ReasonCellTwice;
+            found.code = ReasonCellTwice;
         }
     }
-    Note(t, NoPlaceCode(scan));
-    Note(t, StandingTwiceCode(t.CellValue));
+    Note(found, NoPlaceCode(scan));
+    Note(found, StandingTwiceCode(t.CellValue));
+    return found;
 }
 
-void CheckDeadEnd(Board& t, const OpenDigits& open) {
-    t.ReasonCode = ReasonNone;
+Contradiction CheckDeadEnd(const Board& t, const OpenDigits& open) {
+    Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) t.ReasonCode = ReasonAllBlocked;
-    Note(t, NoPlaceCode(scan));
+    if (scan.cellWithoutCandidate) found.code = ReasonAllBlocked;
+    Note(found, NoPlaceCode(scan));
+    return found;
 }
 
 bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
@@ -193,12 +199,12 @@ bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
     return ShowsDefect(cells, open) || StandingTwiceCode(cells) != ReasonNone;
 }
 
-void CheckTrialContradiction(Board& t, int x0, int y0, [[maybe_unused]] int d0) {
-    CheckTrialContradiction(t, x0, y0, OpenDigitsOf(t));
+Contradiction CheckTrialContradiction(Board& t, Cell trial) {
+    return CheckTrialContradiction(t, trial, OpenDigitsOf(t));
 }
 
-void CheckBoardContradiction(Board& t) {
-    CheckBoardContradiction(t, OpenDigitsOf(t));
+Contradiction CheckBoardContradiction(const Board& t) {
+    return CheckBoardContradiction(t, OpenDigitsOf(t));
 }
 
 }  // namespace kz

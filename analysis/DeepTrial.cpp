@@ -3,6 +3,7 @@
 #include "analysis/DeterminedMoves.h"
 #include "analysis/TrialBoard.h"
 #include "analysis/Trials.h"
+#include "model/Cell.h"
 
 namespace kz {
 namespace {
@@ -59,10 +60,13 @@ void AddTechniqueBlocks(Board& t, const DigitMap<std::int32_t>& saved, TrialStar
     start.open = OpenDigitsOf(start.blocks, t.CellValue);
 }
 
-// Plays the trial of d at (x, y) from `start` and returns whether the
-// resulting board contradicts itself.
-bool TrialContradicts(Board& t, const TrialStart& start, int r, bool highSensitivity, int x, int y,
-                      int d) {
+// Plays the trial of d at (x, y) from `start`, its passes and (with the high
+// sensitivity) pointing and claiming, and returns whether the resulting board
+// contradicts itself.
+bool PlayedTrialContradicts(Board& t, const TrialStart& start, int r, bool highSensitivity,
+                            CellDigit trial) {
+    const auto [x, y] = trial.cell;
+    const int d = trial.digit;
     t.CellValue[x][y] = d;
     t.BaseBlockMap = start.blocks;
     OpenDigits open = start.open;
@@ -83,9 +87,7 @@ bool TrialContradicts(Board& t, const TrialStart& start, int r, bool highSensiti
         changed = ApplyClaiming(t, 3);
         open = OpenDigitsOf(t);
     }
-    t.ReasonCode = 0;
-    if (found || changed == 1) CheckBoardContradiction(t, open);
-    return t.ReasonCode >= 1;
+    return (found || changed == 1) && CheckBoardContradiction(t, open).Found();
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ void DeepTrial(Board& t, int r, bool highSensitivity) {
                     AddTechniqueBlocks(t, savedBlocks, start);
                     techniqueBlocksAdded = true;
                 }
-                if (TrialContradicts(t, start, r, highSensitivity, x, y, d)) {
+                if (PlayedTrialContradicts(t, start, r, highSensitivity, {{x, y}, d})) {
                     t.WazaBlockMap[d][x][y] = t.WazaRank;
                 }
                 t.CellValue = savedCells;

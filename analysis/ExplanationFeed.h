@@ -8,21 +8,20 @@
 
 namespace kz {
 
-// Hands items to the callback, each with its ReasonCode set, until the user
-// answers No; later items are then dropped.
+// Hands items to the callback until the user answers No; later items are
+// then dropped.
 class ItemFeed {
   public:
-    ItemFeed(Board& t, const ShowExplanationItem& show) : board_(t), show_(show) {}
+    ItemFeed(const Board& t, const ShowExplanationItem& show) : board_(t), show_(show) {}
 
     void Offer(const ExplanationItem& item) {
         if (!open_) return;
-        board_.ReasonCode = item.code;
         open_ = show_(item, board_);
     }
     bool Open() const { return open_; }
 
   private:
-    Board& board_;
+    const Board& board_;
     const ShowExplanationItem& show_;
     bool open_ = true;
 };
@@ -49,13 +48,13 @@ inline ExplanationItem NoPlaceItem(int code, int unit, int d) {
 
 // Codes 21..24: a digit twice in one unit, or one cell with two digits; the
 // fields a code does not use stay 0.
-inline ExplanationItem TwiceItem(int code, int x, int y, int x2, int y2, int d1, int d2 = 0) {
+inline ExplanationItem TwiceItem(int code, Cell first, Cell second, int d1, int d2 = 0) {
     ExplanationItem item;
     item.code = code;
-    item.x = x;
-    item.y = y;
-    item.x2 = x2;
-    item.y2 = y2;
+    item.x = first.x;
+    item.y = first.y;
+    item.x2 = second.x;
+    item.y2 = second.y;
     item.d1 = d1;
     item.d2 = d2;
     return item;

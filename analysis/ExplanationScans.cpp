@@ -42,17 +42,17 @@ void OfferClashingMoves(const Board& t, ItemFeed& feed) {
             const int xj = t.FixedMoveX[j], yj = t.FixedMoveY[j], dj = t.FixedMoveValue[j];
             const bool sameCell = xi == xj && yi == yj;
             if (sameCell && di != dj) {
-                feed.Offer(TwiceItem(ReasonCellTwice, xi, yi, 0, 0, di, dj));
+                feed.Offer(TwiceItem(ReasonCellTwice, {xi, yi}, {0, 0}, di, dj));
             }
             if (di != dj) continue;
             if (xi == xj && yi != yj) {
-                feed.Offer(TwiceItem(ReasonColumnTwice, xi, yi, 0, yj, di));
+                feed.Offer(TwiceItem(ReasonColumnTwice, {xi, yi}, {0, yj}, di));
             }
             if (yi == yj && xi != xj) {
-                feed.Offer(TwiceItem(ReasonRowTwice, xi, yi, xj, 0, di));
+                feed.Offer(TwiceItem(ReasonRowTwice, {xi, yi}, {xj, 0}, di));
             }
             if (!sameCell && BoxNumber(xi, yi) == BoxNumber(xj, yj)) {
-                feed.Offer(TwiceItem(ReasonBoxTwice, xi, yi, xj, yj, di));
+                feed.Offer(TwiceItem(ReasonBoxTwice, {xi, yi}, {xj, yj}, di));
             }
         }
     }
@@ -66,14 +66,14 @@ void OfferRepeatedDigits(const Board& t, ItemFeed& feed) {
             int fx = 0, fy = 0;
             const int c = t.CellValue[i][j];
             if (c != 0 && column.Repeats(c, i, j, fx, fy))
-                feed.Offer(TwiceItem(ReasonColumnTwice, i, fy, 0, j, c));
+                feed.Offer(TwiceItem(ReasonColumnTwice, {i, fy}, {0, j}, c));
             const int r = t.CellValue[j][i];
             if (r != 0 && row.Repeats(r, j, i, fx, fy))
-                feed.Offer(TwiceItem(ReasonRowTwice, fx, i, j, 0, r));
+                feed.Offer(TwiceItem(ReasonRowTwice, {fx, i}, {j, 0}, r));
             const int bx = boxCells.xs[j], by = boxCells.ys[j];
             const int b = t.CellValue[bx][by];
             if (b != 0 && box.Repeats(b, bx, by, fx, fy)) {
-                feed.Offer(TwiceItem(ReasonBoxTwice, fx, fy, bx, by, b));
+                feed.Offer(TwiceItem(ReasonBoxTwice, {fx, fy}, {bx, by}, b));
             }
         }
     }

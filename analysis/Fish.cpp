@@ -6,6 +6,7 @@
 #include "analysis/Eliminations.h"
 #include "analysis/ReasonCodes.h"
 #include "model/Bands.h"
+#include "model/Cell.h"
 #include "model/DigitBits.h"
 
 namespace kz {
@@ -19,11 +20,6 @@ struct FishLines {
     bool columns = true;
     std::array<unsigned, 10> open{};  // bit p
     std::array<int, 10> count{};
-};
-
-struct Cell {
-    int x = 0;
-    int y = 0;
 };
 
 Cell CellAt(bool columns, int line, int position) {

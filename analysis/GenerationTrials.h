@@ -12,7 +12,7 @@
 // run at WazaRank 4 and leave it at 1. On return BaseBlockMap holds the map
 // of the start plus the pointing blocks plus every recorded entry, and the
 // determined-move list the moves of that board; a level that ruled something
-// out is the last when the board then has moves. ReasonCode is left as it was.
+// out is the last when the board then has moves.
 #pragma once
 
 #include "model/Board.h"

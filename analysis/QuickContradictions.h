@@ -1,6 +1,6 @@
 // The contradiction tests of the trials as yes-or-no answers on cells and open
 // digits, for engines that only need to know whether a trial fails: they
-// leave the board's determined-move list and ReasonCode alone.
+// leave the board's determined-move list alone.
 #pragma once
 
 #include "analysis/Singles.h"

@@ -4,18 +4,19 @@
 
 #include "analysis/QuickContradictions.h"
 #include "model/Bands.h"
+#include "model/Cell.h"
 #include "model/DigitBits.h"
 
 namespace kz {
 namespace {
 
-constexpr int ColumnUnit(int x) {
+constexpr int ColumnUnitIndex(int x) {
     return x - 1;
 }
-constexpr int RowUnit(int y) {
+constexpr int RowUnitIndex(int y) {
     return 8 + y;
 }
-constexpr int BoxUnit(int x, int y) {
+constexpr int BoxUnitIndex(int x, int y) {
     return 17 + BoxNumber(x, y);
 }
 // The position of (x, y) in its box, row by row.
@@ -24,7 +25,7 @@ constexpr int BoxPosition(int x, int y) {
 }
 
 constexpr std::uint32_t OwnUnits(int x, int y) {
-    return 1u << ColumnUnit(x) | 1u << RowUnit(y) | 1u << BoxUnit(x, y);
+    return 1u << ColumnUnitIndex(x) | 1u << RowUnitIndex(y) | 1u << BoxUnitIndex(x, y);
 }
 
 // The cell at `position` of `unit`, worked out.
@@ -36,14 +37,14 @@ constexpr std::pair<int, int> CellOf(int unit, int position) {
             3 * ((box - 1) / 3) + (position - 1) / 3 + 1};
 }
 
-// [unit][position]: the cell as 16·x + y.
+// [unit][position]: the cell, packed.
 constexpr std::array<std::array<std::uint8_t, 10>, 27> UnitCell = [] {
     std::array<std::array<std::uint8_t, 10>, 27> table{};
     for (int unit = 0; unit < 27; ++unit) {
         for (int position = 1; position <= 9; ++position) {
             const auto [x, y] = CellOf(unit, position);
             table[static_cast<std::size_t>(unit)][static_cast<std::size_t>(position)] =
-                static_cast<std::uint8_t>(16 * x + y);
+                static_cast<std::uint8_t>(PackedCell({x, y}));
         }
     }
     return table;
@@ -95,10 +96,6 @@ constexpr PeerTable Peers = [] {
 
 using CellSet = QuietBoard::CellSet;
 
-constexpr int CellIndex(int x, int y) {
-    return 9 * (x - 1) + y - 1;
-}
-
 constexpr void Insert(CellSet& set, int index) {
     if (index < 64) {
         set.low |= std::uint64_t{1} << index;
@@ -116,7 +113,7 @@ constexpr std::array<CellSet, 81> PeerCells = [] {
                 for (int y = 1; y <= 9; ++y) {
                     const bool peer = x == x0 || y == y0 || BoxNumber(x, y) == BoxNumber(x0, y0);
                     if (peer && (x != x0 || y != y0))
-                        Insert(table[CellIndex(x0, y0)], CellIndex(x, y));
+                        Insert(table[ColumnMajorIndex({x0, y0})], ColumnMajorIndex({x, y}));
                 }
             }
         }
@@ -129,8 +126,8 @@ constexpr std::array<CellSet, 27> UnitCells = [] {
     std::array<CellSet, 27> table{};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
-            for (const int unit : {ColumnUnit(x), RowUnit(y), BoxUnit(x, y)})
-                Insert(table[static_cast<std::size_t>(unit)], CellIndex(x, y));
+            for (const int unit : {ColumnUnitIndex(x), RowUnitIndex(y), BoxUnitIndex(x, y)})
+                Insert(table[static_cast<std::size_t>(unit)], ColumnMajorIndex({x, y}));
         }
     }
     return table;
@@ -155,7 +152,7 @@ constexpr std::array<std::uint32_t, 81> OwnUnitsAt = [] {
     std::array<std::uint32_t, 81> table{};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y)
-            table[static_cast<std::size_t>(CellIndex(x, y))] = OwnUnits(x, y);
+            table[static_cast<std::size_t>(ColumnMajorIndex({x, y}))] = OwnUnits(x, y);
     }
     return table;
 }();
@@ -203,7 +200,7 @@ class QuietPlay {
 
     // Whether writing e into (x, y) clashes with what was written before.
     bool Clashes(int x, int y, int e) {
-        const int index = CellIndex(x, y);
+        const int index = ColumnMajorIndex({x, y});
         const std::size_t digit = Index(e);
         if (Contains(placed_, index)) return !Written(e) || !Contains(placedDigit_[digit], index);
         if (!Written(e)) {
@@ -295,18 +292,20 @@ QuietBoard::QuietBoard(const Grid<std::int32_t>& cells, const OpenDigits& open) 
                 continue;
             }
             quiet_ = quiet_ && DigitCount(m) >= 2;
-            Insert(emptyCells_, CellIndex(x, y));
+            Insert(emptyCells_, ColumnMajorIndex({x, y}));
             if (DigitCount(m) == 2) {
                 for (unsigned digits = m; digits != 0; digits &= digits - 1)
                     Insert(pairsWith_[static_cast<std::size_t>(LowestDigit(digits))],
-                           CellIndex(x, y));
+                           ColumnMajorIndex({x, y}));
             }
             for (unsigned digits = m; digits != 0; digits &= digits - 1) {
-                Insert(openCells_[static_cast<std::size_t>(LowestDigit(digits))], CellIndex(x, y));
+                Insert(openCells_[static_cast<std::size_t>(LowestDigit(digits))],
+                       ColumnMajorIndex({x, y}));
                 auto& positions = positions_[static_cast<std::size_t>(LowestDigit(digits))];
-                positions[static_cast<std::size_t>(ColumnUnit(x))] |= DigitBit(y);
-                positions[static_cast<std::size_t>(RowUnit(y))] |= DigitBit(x);
-                positions[static_cast<std::size_t>(BoxUnit(x, y))] |= DigitBit(BoxPosition(x, y));
+                positions[static_cast<std::size_t>(ColumnUnitIndex(x))] |= DigitBit(y);
+                positions[static_cast<std::size_t>(RowUnitIndex(y))] |= DigitBit(x);
+                positions[static_cast<std::size_t>(BoxUnitIndex(x, y))] |=
+                    DigitBit(BoxPosition(x, y));
             }
         }
     }
@@ -323,12 +322,12 @@ void QuietBoard::RuleOut(int x, int y, int d) {
     if (!quiet_) return;
     unsigned& digits = open_[x][y];
     digits &= ~DigitBit(d);
-    const int index = CellIndex(x, y);
+    const int index = ColumnMajorIndex({x, y});
     const auto digit = static_cast<std::size_t>(d);
     Erase(openCells_[digit], index);
     UnitLanes& positions = positions_[digit];
     const std::array<std::pair<int, int>, 3> own{
-        {{ColumnUnit(x), y}, {RowUnit(y), x}, {BoxUnit(x, y), BoxPosition(x, y)}}};
+        {{ColumnUnitIndex(x), y}, {RowUnitIndex(y), x}, {BoxUnitIndex(x, y), BoxPosition(x, y)}}};
     for (const auto& [unit, position] : own) {
         std::uint16_t& places = positions[static_cast<std::size_t>(unit)];
         places = static_cast<std::uint16_t>(places & ~DigitBit(position));
@@ -356,9 +355,9 @@ QuietBoard::Gathered QuietBoard::Gather(int x0, int y0, int d, Sink& sink) const
     if ((left.none & ~placedIn_[static_cast<std::size_t>(d)] & ~OwnUnits(x0, y0)) != 0)
         return Gathered::Gap;
     const auto addAt = [&sink](int e, int unit, unsigned position) {
-        const int cell = UnitCell[static_cast<std::size_t>(unit)]
-                                 [static_cast<std::size_t>(LowestDigit(position))];
-        return sink.Add(e, cell / 16, cell % 16, FoundIn(unit));
+        const Cell cell = UnpackCell(UnitCell[static_cast<std::size_t>(unit)]
+                                             [static_cast<std::size_t>(LowestDigit(position))]);
+        return sink.Add(e, cell.x, cell.y, FoundIn(unit));
     };
     for (std::uint32_t singles = left.one; singles != 0; singles &= singles - 1) {
         const auto unit = static_cast<std::size_t>(std::countr_zero(singles));
@@ -368,8 +367,9 @@ QuietBoard::Gathered QuietBoard::Gather(int x0, int y0, int d, Sink& sink) const
     // The other digits of the trial cell leave its own units: one left open in
     // a single more cell is single there.
     const unsigned cellDigits = open_[x0][y0] & ~DigitBit(d);
-    const std::array<std::pair<int, int>, 3> own{
-        {{ColumnUnit(x0), y0}, {RowUnit(y0), x0}, {BoxUnit(x0, y0), BoxPosition(x0, y0)}}};
+    const std::array<std::pair<int, int>, 3> own{{{ColumnUnitIndex(x0), y0},
+                                                  {RowUnitIndex(y0), x0},
+                                                  {BoxUnitIndex(x0, y0), BoxPosition(x0, y0)}}};
     for (const auto& [unit, position] : own) {
         for (unsigned digits = cellDigits; digits != 0; digits &= digits - 1) {
             const int e = LowestDigit(digits);
@@ -381,7 +381,7 @@ QuietBoard::Gathered QuietBoard::Gather(int x0, int y0, int d, Sink& sink) const
     }
     // Peers left with one open digit: those whose two digits include d.
     const CellSet& pairs = pairsWith_[static_cast<std::size_t>(d)];
-    const CellSet& cellPeers = PeerCells[static_cast<std::size_t>(CellIndex(x0, y0))];
+    const CellSet& cellPeers = PeerCells[static_cast<std::size_t>(ColumnMajorIndex({x0, y0}))];
     bool stopped = false;
     ForEachCell(pairs & cellPeers, [&](int x, int y) {
         stopped =

@@ -1,5 +1,5 @@
-// Values of ReasonCode: the contradiction a trial met, or the finding an
-// explanation query returned.
+// The codes of what a contradiction test found and of the findings the
+// explanation queries return.
 #pragma once
 
 namespace kz {
@@ -21,5 +21,13 @@ inline constexpr int ReasonFishColumns = 51;    // SwordFish or JellyFish on col
 inline constexpr int ReasonFishRows = 52;       // ... on rows
 inline constexpr int ReasonFinnedFishColumns = 53;  // finned SwordFish on columns
 inline constexpr int ReasonFinnedFishRows = 54;     // ... on rows
+
+// What a contradiction test found: the code of its last finding, ReasonNone
+// when there was none.
+struct Contradiction {
+    int code = ReasonNone;
+
+    bool Found() const { return code != ReasonNone; }
+};
 
 }  // namespace kz

@@ -10,10 +10,6 @@
 namespace kz {
 namespace {
 
-struct Cell {
-    int x, y, d;
-};
-
 void Offer(ItemFeed& feed, const TechniqueExplanation& found) {
     if (found.code == 0) return;
     ExplanationItem item;
@@ -23,9 +19,9 @@ void Offer(ItemFeed& feed, const TechniqueExplanation& found) {
 }
 
 // The subset and fish queries of rank r, each asked only while the user goes on.
-void OfferTechniques(Board& t, ItemFeed& feed, Cell c, int r) {
+void OfferTechniques(Board& t, ItemFeed& feed, CellDigit block, int r) {
     const auto subset = [&](auto query, int n) {
-        if (feed.Open()) Offer(feed, query(t, c.x, c.y, c.d, n));
+        if (feed.Open()) Offer(feed, query(t, block.cell.x, block.cell.y, block.digit, n));
     };
     if (r == 3) subset(ExplainNakedSubset, 3);
     if (r == 4) subset(ExplainHiddenSubset, 3);
@@ -36,7 +32,7 @@ void OfferTechniques(Board& t, ItemFeed& feed, Cell c, int r) {
     subset(ExplainHiddenSubset, 4);
     for (auto fish : {ExplainSwordFish, ExplainJellyFish, ExplainFinSwordFish}) {
         for (int b : {FishColumns, FishRows}) {
-            if (feed.Open()) Offer(feed, fish(t, c.x, c.y, c.d, b));
+            if (feed.Open()) Offer(feed, fish(t, block.cell.x, block.cell.y, block.digit, b));
         }
     }
 }
@@ -66,23 +62,23 @@ void OfferUnitsWithoutPlace(const Board& t, ItemFeed& feed, int r) {
 }
 
 // The board with d placed: what contradicts itself on it.
-void OfferContradictions(Board& t, ItemFeed& feed, Cell c, int r) {
-    t.CellValue[c.x][c.y] = c.d;
-    MarkPlacement(t, c.x, c.y, c.d);
+void OfferContradictions(Board& t, ItemFeed& feed, CellDigit block, int r) {
+    const auto [x, y] = block.cell;
+    t.CellValue[x][y] = block.digit;
+    MarkPlacement(t, x, y, block.digit);
     OfferUnitsWithoutPlace(t, feed, r);
     if (r >= 3) OfferCellsWithoutCandidate(t, feed);
     if (!feed.Open()) return;
     t.FixedMoveCount = 0;
     FindDeterminedMoves(t);
-    t.ReasonCode = 0;
     if (r >= 3 && t.FixedMoveCount >= 2) OfferClashingMoves(t, feed);
 }
 
 }  // namespace
 
-void ExplainTechniqueBlock(const Board& board, int x, int y, int d,
-                           const ShowExplanationItem& show) {
-    const int r = board.BaseBlockMap[d][x][y];
+void ExplainTechniqueBlock(const Board& board, CellDigit block, const ShowExplanationItem& show) {
+    const auto [x, y] = block.cell;
+    const int r = board.BaseBlockMap[block.digit][x][y];
     if (board.CellValue[x][y] != 0 || r < 2 || r > 5) return;
     Board t = board;
     t.WazaBlockMap = {};
@@ -90,9 +86,8 @@ void ExplainTechniqueBlock(const Board& board, int x, int y, int d,
     RebuildBelowRank(t, r, false);
     t.WazaRank = r;
     ItemFeed feed(t, show);
-    const Cell cell{x, y, d};
-    OfferTechniques(t, feed, cell, r);
-    if (feed.Open()) OfferContradictions(t, feed, cell, r);
+    OfferTechniques(t, feed, block, r);
+    if (feed.Open()) OfferContradictions(t, feed, block, r);
 }
 
 }  // namespace kz

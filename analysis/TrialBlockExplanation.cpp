@@ -72,10 +72,10 @@ void PlaySecondPass(Board& t, int r) {
     }
 }
 
-// Puts d into (x, y) and plays the passes of determined moves the deep trial
-// of rank r played, leaving the blocks of the resulting board.
-void ReplayTrial(Board& t, int x, int y, int d, int r, bool highSensitivity) {
-    Place(t, x, y, d, TriedCellMark);
+// Puts the trial digit into its cell and plays the passes of determined moves
+// the deep trial of rank r played, leaving the blocks of the resulting board.
+void ReplayTrial(Board& t, CellDigit trial, int r, bool highSensitivity) {
+    Place(t, trial.cell.x, trial.cell.y, trial.digit, TriedCellMark);
     KeepBoxLineBlocks(t);
     AddLowerTechniqueBlocks(t, r, false);
     PlayFirstPass(t);
@@ -111,15 +111,16 @@ void OfferUnitsWithoutPlace(const Board& t, ItemFeed& feed) {
 
 }  // namespace
 
-void ExplainTrialBlock(const Board& board, int x, int y, int d, int rank, bool highSensitivity,
+void ExplainTrialBlock(const Board& board, CellDigit block, int rank, bool highSensitivity,
                        const ShowTrialBoard& showBoard, const ShowExplanationItem& show) {
-    const int r = board.BaseBlockMap[d][x][y];
+    const auto [x, y] = block.cell;
+    const int r = board.BaseBlockMap[block.digit][x][y];
     if (board.CellValue[x][y] != 0 || r != rank || (r != 6 && r != 7)) return;
     Board t = board;
     t.CheckMark = {};
     t.WazaBlockMap = {};
     RebuildBelowRank(t, r, highSensitivity);
-    ReplayTrial(t, x, y, d, r, highSensitivity);
+    ReplayTrial(t, block, r, highSensitivity);
     showBoard(t);
     ItemFeed feed(t, show);
     OfferCellsWithoutCandidate(t, feed);

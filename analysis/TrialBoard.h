@@ -3,7 +3,9 @@
 // contradiction tests need not re-read the whole map after every trial.
 #pragma once
 
+#include "analysis/ReasonCodes.h"
 #include "model/Board.h"
+#include "model/Cell.h"
 
 namespace kz {
 
@@ -21,14 +23,13 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d);
 
 // CheckTrialContradiction and CheckBoardContradiction on a board whose open
 // digits are `open`.
-void CheckTrialContradiction(Board& t, int x0, int y0, const OpenDigits& open);
-void CheckBoardContradiction(Board& t, const OpenDigits& open);
+Contradiction CheckTrialContradiction(Board& t, Cell trial, const OpenDigits& open);
+Contradiction CheckBoardContradiction(const Board& t, const OpenDigits& open);
 
-// Sets ReasonCode to 0 when the board shows no dead end, else to the code of
-// the last one found: 11 an empty cell without an open digit; 31, 32, 33 a
+// The board's dead end, the last one found: 11 an empty cell without an open digit; 31, 32, 33 a
 // digit that neither stands in some column, row or box nor is open in an
 // empty cell of it. Cells are scanned first, then digit by digit its
 // columns, rows and boxes.
-void CheckDeadEnd(Board& t, const OpenDigits& open);
+Contradiction CheckDeadEnd(const Board& t, const OpenDigits& open);
 
 }  // namespace kz

@@ -46,9 +46,9 @@ void TrialPlacement(Board& t) {
                 t.CellValue[x][y] = d;
                 open = openAtStart;
                 MarkPlacementOpen(open, x, y, d);
-                t.ReasonCode = 0;
-                CheckTrialContradiction(t, x, y, open);
-                if (t.ReasonCode >= 1) t.WazaBlockMap[d][x][y] = t.WazaRank;
+                if (CheckTrialContradiction(t, {x, y}, open).Found()) {
+                    t.WazaBlockMap[d][x][y] = t.WazaRank;
+                }
                 t.CellValue[x][y] = 0;
             }
         }

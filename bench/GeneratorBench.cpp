@@ -16,13 +16,18 @@ void ReportRate(benchmark::State& state) {
         static_cast<double>(state.iterations()) * 60.0, benchmark::Counter::kIsRate);
 }
 
-// A board holding the pattern's givens, drawing from `seed`.
-Tables PatternBoard(const char* pattern, std::uint64_t seed) {
-    Tables t;
-    SetStartupOptions(t);
+// A board holding the pattern's givens.
+Board PatternBoard(const char* pattern) {
+    Board t;
     LoadGivens(t, pattern);
-    FixRandomSeed(t, seed);
     return t;
+}
+
+// A random source drawing from `seed`.
+RandomSource SeededRandom(std::uint64_t seed) {
+    RandomSource random;
+    FixRandomSeed(random, seed);
+    return random;
 }
 
 // One question per iteration, each from its own seed, stopping after it; the
@@ -31,13 +36,14 @@ void GenerateOnPattern(benchmark::State& state, GenerationMode mode) {
     std::uint64_t seed = 0;
     long tries = 0;
     for (auto _ : state) {
-        Tables t = PatternBoard(testing::HalfTurnPattern, ++seed);
+        Board t = PatternBoard(testing::HalfTurnPattern);
+        RandomSource random = SeededRandom(++seed);
         GeneratorEvents events;
-        events.finished = [&tries](Tables&, const GenerationOutcome& outcome) {
+        events.finished = [&tries](Board&, const GenerationOutcome& outcome) {
             tries += outcome.tries;
             return false;
         };
-        benchmark::DoNotOptimize(GenerateQuestion(t, mode, {}, events));
+        benchmark::DoNotOptimize(GenerateQuestion(t, random, mode, {}, events));
     }
     ReportRate(state);
     state.counters["tries/s"] =
@@ -67,12 +73,13 @@ void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode, long tri
     std::uint64_t seed = 0;
     long tries = 0;
     for (auto _ : state) {
-        Tables t = PatternBoard(SparsePattern, ++seed);
+        Board t = PatternBoard(SparsePattern);
+        RandomSource random = SeededRandom(++seed);
         long polls = 0;
         GeneratorEvents events;
-        events.finished = [](Tables&, const GenerationOutcome&) { return true; };
+        events.finished = [](Board&, const GenerationOutcome&) { return true; };
         events.stopRequested = [&polls, triesPerRun] { return ++polls > triesPerRun; };
-        tries += GenerateQuestion(t, mode, {}, events).tries;
+        tries += GenerateQuestion(t, random, mode, {}, events).tries;
     }
     state.counters["tries/s"] =
         benchmark::Counter(static_cast<double>(tries), benchmark::Counter::kIsRate);
@@ -81,12 +88,11 @@ void TriesOnSparsePattern(benchmark::State& state, GenerationMode mode, long tri
 void GenerateByEliminationBench(benchmark::State& state) {
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        Tables t;
-        SetStartupOptions(t);
-        FixRandomSeed(t, ++seed);
+        Board t;
+        RandomSource random = SeededRandom(++seed);
         EliminationEvents events;
-        events.finished = [](Tables&) { return false; };
-        GenerateByElimination(t, events);
+        events.finished = [](Board&) { return false; };
+        GenerateByElimination(t, random, events);
         benchmark::DoNotOptimize(t.CellValue);
     }
     ReportRate(state);

@@ -13,9 +13,10 @@ namespace {
 void MakeOnePattern(benchmark::State& state) {
     const auto kind = static_cast<PatternKind>(state.range(0));
     const PatternOptions options{.moreGivens = state.range(2) == 1, .uniform = state.range(1) == 1};
-    Tables t;
-    FixRandomSeed(t, 1);
-    for (auto _ : state) benchmark::DoNotOptimize(MakePattern(t, kind, options));
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(MakePattern(t, random, kind, options));
 }
 
 BENCHMARK(MakeOnePattern)
@@ -24,12 +25,13 @@ BENCHMARK(MakeOnePattern)
     ->Unit(benchmark::kMicrosecond);
 
 void ShuffleOneGrid(benchmark::State& state) {
-    Tables t;
-    FixRandomSeed(t, 1);
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 1);
     LoadGivens(t,
                "256178349431692758798354612942563187183427965567981423625719834874236591319845276");
     for (auto _ : state) {
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         benchmark::DoNotOptimize(t.CellValue);
     }
 }

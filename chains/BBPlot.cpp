@@ -12,13 +12,13 @@ namespace kz {
 namespace {
 
 struct Pair {
-    CellRef a, b;
+    Cell a, b;
 };
 
 // The two candidate cells of d in the unit, in the unit's own order, when there
 // are exactly two. Boxes are walked column by column here.
-std::optional<Pair> UnitPair(const Tables& t, int d, const UnitCells& unit) {
-    std::array<CellRef, 9> found{};
+std::optional<Pair> UnitPair(const Board& t, int d, const UnitCells& unit) {
+    std::array<Cell, 9> found{};
     std::size_t count = 0;
     for (int k = 1; k <= 9; ++k) {
         if (IsChainCandidate(t, d, unit.xs[k], unit.ys[k]))
@@ -40,10 +40,10 @@ UnitCells BoxByColumns(int b) {
 
 class Plotter {
   public:
-    explicit Plotter(Tables& t) : tables_(t) {}
+    Plotter(const Board& board, LinkStore& links) : board_(board), links_(links) {}
 
     void Run() {
-        ClearAllWires(tables_);
+        ClearAllWires(links_);
         PlotStrongLinks();
         const int strong = linksWritten_;
         PlotStrongToStrong(strong);
@@ -52,13 +52,13 @@ class Plotter {
     }
 
   private:
-    void Add(int d, CellRef from, CellRef to, int style, int shape) {
+    void Add(int d, Cell from, Cell to, int style, int shape) {
         if (linksWritten_ >= WireSlots) return;
-        PutLink(tables_, ++linksWritten_, d, from, to, {d, style, WidthMedium, shape});
+        PutLink(links_, ++linksWritten_, d, from, to, {d, style, WidthMedium, shape});
     }
 
-    bool Linked(int d, CellRef a, CellRef b) const {
-        return FindWire(tables_, a.x, a.y, b.x, b.y, d) != 0;
+    bool Linked(int d, Cell a, Cell b) const {
+        return FindWire(links_, a.x, a.y, b.x, b.y, d) != 0;
     }
 
     void PlotStrongLinks() {
@@ -68,7 +68,7 @@ class Plotter {
                 const UnitCells unit = u <= 9    ? RowUnit(u)
                                        : u <= 18 ? ColumnUnit(u - 9)
                                                  : BoxByColumns(u - 18);
-                const auto pair = UnitPair(tables_, d, unit);
+                const auto pair = UnitPair(board_, d, unit);
                 if (!pair) continue;
                 if (box && Linked(d, pair->a, pair->b)) continue;
                 Add(d, pair->a, pair->b, LineSolid, box ? ShapeStraight : ShapeArc);
@@ -76,12 +76,12 @@ class Plotter {
         }
     }
 
-    CellRef End(int slot, bool to) const {
-        const WireRecord& r = tables_.WireRec[static_cast<std::size_t>(slot)];
-        return to ? CellRef{r.ToX, r.ToY} : CellRef{r.FromX, r.FromY};
+    Cell End(int slot, bool to) const {
+        const WireRecord& r = links_.WireRec[static_cast<std::size_t>(slot)];
+        return to ? Cell{r.ToX, r.ToY} : Cell{r.FromX, r.FromY};
     }
 
-    int Digit(int slot) const { return tables_.WireUsed[static_cast<std::size_t>(slot)]; }
+    int Digit(int slot) const { return links_.WireUsed[static_cast<std::size_t>(slot)]; }
 
     void PlotStrongToStrong(int strong) {
         for (int i = 1; i < strong; ++i) {
@@ -89,7 +89,7 @@ class Plotter {
                 const int d = Digit(i);
                 if (Digit(j) != d) continue;
                 for (int combo = 0; combo < 4; ++combo) {
-                    const CellRef a = End(i, combo >= 2), b = End(j, combo % 2 == 1);
+                    const Cell a = End(i, combo >= 2), b = End(j, combo % 2 == 1);
                     if (a == b) continue;
                     if ((a.x == b.x || a.y == b.y) && !Linked(d, a, b))
                         Add(d, a, b, LineDashed, ShapeArc);
@@ -102,7 +102,7 @@ class Plotter {
     }
 
     std::optional<std::pair<int, int>> BivalueDigits(int x, int y) const {
-        const unsigned mask = CandidateMask(tables_, x, y);
+        const unsigned mask = CandidateMask(board_, x, y);
         if (DigitCount(mask) != 2) return std::nullopt;
         std::array<int, 2> digits{};
         int k = 0;
@@ -112,7 +112,7 @@ class Plotter {
         return std::pair{digits[0], digits[1]};
     }
 
-    static int ShapeBetween(CellRef a, CellRef b) {
+    static int ShapeBetween(Cell a, Cell b) {
         return a.x == b.x || a.y == b.y ? ShapeArc : ShapeStraight;
     }
 
@@ -121,12 +121,12 @@ class Plotter {
             for (int x = 1; x <= 9; ++x) {
                 const auto digits = BivalueDigits(x, y);
                 if (!digits) continue;
-                const CellRef c{x, y};
+                const Cell c{x, y};
                 for (int d : {digits->first, digits->second}) {
                     for (int i = 1; i <= strong; ++i) {
                         if (Digit(i) != d) continue;
                         for (bool to : {false, true}) {
-                            const CellRef e = End(i, to);
+                            const Cell e = End(i, to);
                             if (e == c || !SeeEachOther(e.x, e.y, c.x, c.y) || Linked(d, e, c))
                                 continue;
                             Add(d, e, c, LineDashed, ShapeBetween(e, c));
@@ -139,11 +139,11 @@ class Plotter {
 
     void PlotBivalueToBivalue() {
         for (int p = 0; p < 81; ++p) {
-            const CellRef a{p % 9 + 1, p / 9 + 1};
+            const Cell a{p % 9 + 1, p / 9 + 1};
             const auto da = BivalueDigits(a.x, a.y);
             if (!da) continue;
             for (int q = p + 1; q < 81; ++q) {
-                const CellRef b{q % 9 + 1, q / 9 + 1};
+                const Cell b{q % 9 + 1, q / 9 + 1};
                 const auto db = BivalueDigits(b.x, b.y);
                 if (!db || !SeeEachOther(a.x, a.y, b.x, b.y)) continue;
                 for (int d1 : {da->first, da->second}) {
@@ -156,21 +156,22 @@ class Plotter {
         }
     }
 
-    Tables& tables_;
+    const Board& board_;
+    LinkStore& links_;
     int linksWritten_ = 0;
 };
 
 }  // namespace
 
-void BBPlot(Tables& t) {
-    Plotter(t).Run();
+void BBPlot(const Board& board, LinkStore& links) {
+    Plotter(board, links).Run();
 }
 
-int FindWire(const Tables& t, int x1, int y1, int x2, int y2, int d) {
+int FindWire(const LinkStore& links, int x1, int y1, int x2, int y2, int d) {
     for (int slot = WireSlots; slot >= 1; --slot) {
         const auto i = static_cast<std::size_t>(slot);
-        if (t.WireUsed[i] != d) continue;
-        const WireRecord& r = t.WireRec[i];
+        if (links.WireUsed[i] != d) continue;
+        const WireRecord& r = links.WireRec[i];
         const bool forward = r.FromX == x1 && r.FromY == y1 && r.ToX == x2 && r.ToY == y2;
         const bool backward = r.FromX == x2 && r.FromY == y2 && r.ToX == x1 && r.ToY == y1;
         if (forward || backward) return slot;

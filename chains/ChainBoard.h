@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Board.h"
+#include "model/Cell.h"
 #include "model/DigitBits.h"
 
 namespace kz {
@@ -15,13 +16,6 @@ inline bool IsChainCandidate(const Board& t, int d, int x, int y) {
     return t.CellValue[x][y] == 0 && t.BaseBlockMap[d][x][y] == 0;
 }
 
-struct CellRef {
-    int x = 0;
-    int y = 0;
-
-    friend bool operator==(const CellRef&, const CellRef&) = default;
-};
-
 enum class UnitOfLink { Row, Column, Box };
 
 inline UnitOfLink UnitOfPosition(int position) {
@@ -31,7 +25,7 @@ inline UnitOfLink UnitOfPosition(int position) {
 
 // Neighbour position 1..27 of (x, y): its row left to right, its column top to
 // bottom, its box in reading order.
-inline CellRef NeighbourAt(int x, int y, int position) {
+inline Cell NeighbourAt(int x, int y, int position) {
     if (position <= 9) return {position, y};
     if (position <= 18) return {x, position - 9};
     const int i = position - 19;
@@ -58,7 +52,7 @@ PairCodes BuildPairCodes(const Board& t);
 
 // The i-th start cell (i = 0..80) of the scan that begins at (x0, y0) and runs in
 // reading order, wrapping from (9, 9) to (1, 1).
-inline CellRef ScanCell(int x0, int y0, int i) {
+inline Cell ScanCell(int x0, int y0, int i) {
     const int index = ((y0 - 1) * 9 + (x0 - 1) + i) % 81;
     return {index % 9 + 1, index / 9 + 1};
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chains/ChainBoard.h"
-#include "model/Tables.h"
+#include "model/Board.h"
 
 namespace kz {
 
@@ -24,9 +24,9 @@ struct LinkLook {
 };
 
 // Fills slot 1..WireSlots with a link of `digit`.
-void PutLink(Board& t, int slot, int digit, CellRef from, CellRef to, const LinkLook& look);
+void PutLink(LinkStore& links, int slot, int digit, Cell from, Cell to, const LinkLook& look);
 
 // Puts CurrentWire on the last used slot among 1..last.
-void SettleCurrentWire(Board& t, int last);
+void SettleCurrentWire(LinkStore& links, int last);
 
 }  // namespace kz

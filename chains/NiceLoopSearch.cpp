@@ -80,7 +80,7 @@ class NiceLoopRun {
         }
         const ChainEntry cur = path_[length_];
         for (int pos = 1; pos <= 27; ++pos) {
-            const CellRef next = NeighbourAt(cur.x, cur.y, pos);
+            const Cell next = NeighbourAt(cur.x, cur.y, pos);
             if (visited_[next.x][next.y] != 0) continue;
             const unsigned common = masks_[cur.x][cur.y] & masks_[next.x][next.y];
             for (int digit = 1; digit <= 9; ++digit) {
@@ -193,7 +193,7 @@ class NiceLoopRun {
         for (int j = 1; j <= n; ++j) {
             const ChainEntry& before = path_[j == 1 ? n : j - 1];
             const ChainEntry& node = path_[j];
-            const CellRef a{before.x, before.y}, b{node.x, node.y};
+            const Cell a{before.x, before.y}, b{node.x, node.y};
             const LinkLook look{node.digit, node.role == LinkRole::Strong ? LineSolid : LineDashed,
                                 WidthMedium, node.position <= 18 ? ShapeArc : ShapeStraight};
             PutLink(board_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
@@ -217,7 +217,7 @@ class NiceLoopRun {
     std::array<ChainEntry, ChainMaxLinks + 2> path_{};
     // Nodes on the path, the start node among them, and the start cell.
     int length_ = 0;
-    CellRef start_;
+    Cell start_;
     int startDigit_ = 0;
     LinkRole polarity_ = LinkRole::Strong;
     bool stopped_ = false;

@@ -2,8 +2,8 @@
 
 namespace kz {
 
-void ClearAllWires(Board& b) {
-    b.WireUsed = {};
+void ClearAllWires(LinkStore& links) {
+    links.WireUsed = {};
 }
 
 }  // namespace kz

@@ -7,6 +7,6 @@
 namespace kz {
 
 // Frees all 150 slots.
-void ClearAllWires(Board& b);
+void ClearAllWires(LinkStore& links);
 
 }  // namespace kz

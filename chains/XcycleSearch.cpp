@@ -14,8 +14,31 @@ namespace {
 constexpr int SingleMark = 5;
 constexpr int ShortestLoop = 4;
 
-int Bit(NodeKind kind) {
+constexpr int Bit(NodeKind kind) {
     return static_cast<int>(kind);
+}
+
+// What a link between two nodes of the digit can be: none; strong, the
+// digit's only two places in their unit; or weak, with more places there.
+enum class LinkCode { None = 0, Strong = 1, Weak = 2 };
+
+// The pair codes of the chain board count the places in the same way.
+LinkCode AsLinkCode(int pairCode) {
+    return static_cast<LinkCode>(pairCode);
+}
+
+// A cell's group mark holds the bit of each group kind (row, column) whose
+// segment through the cell has two or more candidates.
+constexpr int BothGroupMarks = Bit(NodeKind::RowGroup) | Bit(NodeKind::ColumnGroup);
+
+// Whether the cell lies in a group of the row or column `kind`.
+bool InGroupOf(int mark, NodeKind kind) {
+    return (mark & Bit(kind)) != 0;
+}
+
+// Whether the cell lies only in a group of the other line kind than `kind`.
+bool OnlyInOtherGroup(int mark, NodeKind kind) {
+    return mark == BothGroupMarks - Bit(kind);
 }
 
 struct PlayedLink {
@@ -28,17 +51,19 @@ struct GroupTables {
     // Per cell: 1 if it is a candidate of a row segment with two or more
     // candidates, plus 2 for such a column segment.
     Grid<int> mark{};
-    std::array<int, 10> row{}, column{}, boxRow{}, boxColumn{}, boxMixed{};
+    // The links between the groups of a row, a column, a box's rows, a box's
+    // columns, and a box's row and column groups.
+    std::array<LinkCode, 10> row{}, column{}, boxRow{}, boxColumn{}, boxMixed{};
 };
 
-// Code of a line's three segments: 1 when two hold candidates, 2 when all three
-// do, provided one holds two or more; otherwise 0.
-int LineGroupCode(const std::array<int, 3>& counts) {
+// The link between a line's three segments: strong when two hold candidates,
+// weak when all three do, provided one holds two or more; otherwise none.
+LinkCode LineGroupCode(const std::array<int, 3>& counts) {
     const int filled = static_cast<int>(std::ranges::count_if(counts, [](int c) { return c > 0; }));
     const bool grouped = std::ranges::any_of(counts, [](int c) { return c >= 2; });
-    if (!grouped) return 0;
-    if (filled == 3) return 2;
-    return filled == 2 ? 1 : 0;
+    if (!grouped) return LinkCode::None;
+    if (filled == 3) return LinkCode::Weak;
+    return filled == 2 ? LinkCode::Strong : LinkCode::None;
 }
 
 GroupTables BuildGroupTables(const Board& t, int d) {
@@ -66,7 +91,7 @@ GroupTables BuildGroupTables(const Board& t, int d) {
     for (int b = 1; b <= 9; ++b) {
         const int x0 = 3 * ((b - 1) % 3), y0 = 3 * ((b - 1) / 3);
         std::array<int, 3> rows{}, columns{};
-        int candidates = 0, unmarked = 0, both = 0;
+        int unmarked = 0, both = 0;
         for (int i = 0; i < 3; ++i) {
             rows[static_cast<std::size_t>(i)] = rowSeg[y0 + i + 1][x0 / 3];
             columns[static_cast<std::size_t>(i)] = colSeg[x0 + i + 1][y0 / 3];
@@ -74,15 +99,14 @@ GroupTables BuildGroupTables(const Board& t, int d) {
         for (int x = x0 + 1; x <= x0 + 3; ++x) {
             for (int y = y0 + 1; y <= y0 + 3; ++y) {
                 if (!IsChainCandidate(t, d, x, y)) continue;
-                ++candidates;
                 if (g.mark[x][y] == 0) ++unmarked;
-                if (g.mark[x][y] == 3) ++both;
+                if (g.mark[x][y] == BothGroupMarks) ++both;
             }
         }
         g.boxRow[b] = LineGroupCode(rows);
         g.boxColumn[b] = LineGroupCode(columns);
-        if (g.boxRow[b] > 0 && g.boxColumn[b] > 0)
-            g.boxMixed[b] = unmarked == 0 && both <= 1 ? 1 : 2;
+        if (g.boxRow[b] != LinkCode::None && g.boxColumn[b] != LinkCode::None)
+            g.boxMixed[b] = unmarked == 0 && both <= 1 ? LinkCode::Strong : LinkCode::Weak;
     }
     return g;
 }
@@ -116,14 +140,14 @@ class XcycleRun {
 
     ChainSearchEnd Run() {
         for (int i = 0; i < 81 && !stopped_; ++i) {
-            const CellRef s = ScanCell(firstX_, firstY_, i);
+            const Cell s = ScanCell(firstX_, firstY_, i);
             if (board_.CellValue[s.x][s.y] == 0) RunStart(s);
         }
         return {!stopped_, loopsShown_, stop_.Stopped()};
     }
 
   private:
-    void RunStart(CellRef s) {
+    void RunStart(Cell s) {
         start_ = s;
         pathMark_ = {};
         for (int d = 1; d <= 9 && !stopped_; ++d) {
@@ -133,7 +157,7 @@ class XcycleRun {
             rowUse_ = columnUse_ = boxUse_ = {};
             for (NodeKind k0 : {NodeKind::Cell, NodeKind::RowGroup, NodeKind::ColumnGroup}) {
                 if (stopped_) return;
-                if (k0 != NodeKind::Cell && (groups_.mark[s.x][s.y] & Bit(k0)) == 0) continue;
+                if (k0 != NodeKind::Cell && !InGroupOf(groups_.mark[s.x][s.y], k0)) continue;
                 for (int p = 1; p <= 2 && !stopped_; ++p) RunOne(k0, p);
             }
         }
@@ -156,8 +180,7 @@ class XcycleRun {
 
     void MarkStartGroup(int mark) {
         ForSegment(start_.x, start_.y, k0_, [&](int x, int y) {
-            if ((groups_.mark[x][y] & Bit(k0_)) != 0 && CellRef{x, y} != start_)
-                pathMark_[x][y] = mark;
+            if (InGroupOf(groups_.mark[x][y], k0_) && Cell{x, y} != start_) pathMark_[x][y] = mark;
         });
     }
 
@@ -178,7 +201,7 @@ class XcycleRun {
         const bool closing = length_ >= ShortestLoop && SharesUnitWithStart(cur.x, cur.y);
         const int lastKind = options_.grouping ? 2 : 0;
         for (int pos = 1; pos <= 27; ++pos) {
-            const CellRef next = NeighbourAt(cur.x, cur.y, pos);
+            const Cell next = NeighbourAt(cur.x, cur.y, pos);
             if (closing && next != start_) continue;
             if (pathMark_[next.x][next.y] != 0 || !IsChainCandidate(board_, digit_, next.x, next.y))
                 continue;
@@ -196,122 +219,149 @@ class XcycleRun {
         }
     }
 
-    std::optional<PlayedLink> PlayLink(const ChainEntry& cur, CellRef next, int pos,
+    std::optional<PlayedLink> PlayLink(const ChainEntry& cur, Cell next, int pos,
                                        NodeKind nk) const {
-        if (nk != NodeKind::Cell && (groups_.mark[next.x][next.y] & Bit(nk)) == 0)
+        if (nk != NodeKind::Cell && !InGroupOf(groups_.mark[next.x][next.y], nk))
             return std::nullopt;
         if (nk != NodeKind::Cell && next != start_ && GroupOverlapsPath(next, nk))
             return std::nullopt;
-        const int code = LinkCode(cur, next, pos, nk);
+        const LinkCode code = LinkBetween(cur, next, pos, nk);
         switch (cur.role) {
             case LinkRole::Start:
                 if (polarity_ == 1) {
-                    if (code == 1) return PlayedLink{LinkRole::Strong, 1};
+                    if (code == LinkCode::Strong) return PlayedLink{LinkRole::Strong, 1};
                     return std::nullopt;
                 }
                 [[fallthrough]];
             case LinkRole::Strong:
-                if (code == 1) return PlayedLink{LinkRole::Weak, 1};
-                if (code == 2) return PlayedLink{LinkRole::Weak, 0};
+                if (code == LinkCode::Strong) return PlayedLink{LinkRole::Weak, 1};
+                if (code == LinkCode::Weak) return PlayedLink{LinkRole::Weak, 0};
                 return std::nullopt;
             default:
-                if (code == 1) return PlayedLink{LinkRole::Strong, 1};
+                if (code == LinkCode::Strong) return PlayedLink{LinkRole::Strong, 1};
                 return std::nullopt;
         }
     }
 
     // A group node may not cover a cell of the path or of the start node.
-    bool GroupOverlapsPath(CellRef cell, NodeKind nk) const {
+    bool GroupOverlapsPath(Cell cell, NodeKind nk) const {
         bool overlaps = false;
         ForSegment(cell.x, cell.y, nk, [&](int x, int y) {
-            if ((groups_.mark[x][y] & Bit(nk)) == 0) return;
-            if (pathMark_[x][y] != 0 || CellRef{x, y} == start_) overlaps = true;
+            if (!InGroupOf(groups_.mark[x][y], nk)) return;
+            if (pathMark_[x][y] != 0 || Cell{x, y} == start_) overlaps = true;
         });
         return overlaps;
     }
 
-    int LinkCode(const ChainEntry& cur, CellRef next, int pos, NodeKind nk) const {
-        const int nx = next.x, ny = next.y, cx = cur.x, cy = cur.y;
-        const bool toStart = next == start_;
-        const ChainEntry& second = path_[2];
-        const int aRow = toStart && second.y == start_.y ? 1 : 0;
-        const int aCol = toStart && second.x == start_.x ? 1 : 0;
-        const int aBox =
-            toStart && BoxNumber(second.x, second.y) == BoxNumber(start_.x, start_.y) ? 1 : 0;
-        const int g = BoxNumber(nx, ny);
-        const int ru = rowUse_[ny], cu = columnUse_[nx], bu = boxUse_[g];
-        const int tm = groups_.mark[nx][ny], curMark = groups_.mark[cx][cy];
-        const int cm = Bit(cur.kind), k = Bit(nk);
-        switch (UnitOfPosition(pos)) {
-            case UnitOfLink::Row: {
-                const bool otherBox = (nx - 1) / 3 != (cx - 1) / 3;
-                if (cm == 0 && k == 0) {
-                    const bool ok = ru <= aRow + 1 && cu <= aCol &&
-                                    bu <= aBox + (g == BoxNumber(cx, cy) ? 1 : 0);
-                    return ok ? pairs_.Row(digit_, cy) : 0;
-                }
-                if (cm == 2 || k == 2) return 0;
-                if (!(ru <= aRow + 1 && cu <= aCol && bu <= aBox && otherBox)) return 0;
-                if (cm == 0) return (curMark & 1) != 0 ? 2 : groups_.row[cy];
-                if (k == 0) return (tm & 1) != 0 ? 2 : groups_.row[cy];
-                return groups_.row[cy];
-            }
-            case UnitOfLink::Column: {
-                const bool otherBox = (ny - 1) / 3 != (cy - 1) / 3;
-                if (cm == 0 && k == 0) {
-                    const bool ok = ru <= aRow && cu <= aCol + 1 &&
-                                    bu <= aBox + (g == BoxNumber(cx, cy) ? 1 : 0);
-                    return ok ? pairs_.Column(digit_, cx) : 0;
-                }
-                if (cm == 1 || k == 1) return 0;
-                if (!(ru <= aRow && cu <= aCol + 1 && bu <= aBox && otherBox)) return 0;
-                if (cm == 0) return (curMark & 2) != 0 ? 2 : groups_.column[cx];
-                if (k == 0) return (tm & 2) != 0 ? 2 : groups_.column[cx];
-                return groups_.column[cx];
-            }
-            default:
-                return BoxLinkCode(
-                    {cm, k, nx, ny, cx, cy, ru, cu, bu, aRow, aCol, aBox, tm, curMark});
-        }
-    }
+    // How often the path uses a row, column and box, or how many more uses a
+    // link may find there.
+    struct UnitUses {
+        int row = 0;
+        int column = 0;
+        int box = 0;
+    };
 
     // What the code of a link depends on.
     struct LinkFacts {
-        // Group kinds (as bits) of the current and the next node.
-        int cm, k;
-        // The next and the current cell.
-        int nx, ny, cx, cy;
+        // The kinds of the current and the next node.
+        NodeKind curKind;
+        NodeKind nextKind;
+        Cell cur;
+        Cell next;
         // The uses of the next cell's row, column and box so far.
-        int ru, cu, bu;
-        // One more use of the row, column or box allowed when the link closes on
-        // the start node along the unit of the first link.
-        int aRow, aCol, aBox;
-        // Group marks of the next and the current cell.
-        int tm, curMark;
+        UnitUses uses;
+        // One more use of the row, column or box when the link closes on the
+        // start node along the unit of the first link.
+        UnitUses closingExtra;
+        // The group marks of the current and the next cell.
+        int curMark;
+        int nextMark;
     };
 
-    int BoxLinkCode(const LinkFacts& facts) const {
-        const auto& [cm, k, nx, ny, cx, cy, ru, cu, bu, aRow, aCol, aBox, tm, curMark] = facts;
-        const int g = BoxNumber(nx, ny);
-        if (cm == 0 && k == 0) {
-            return ru <= aRow && cu <= aCol && bu <= aBox + 1 ? pairs_.Box(digit_, g) : 0;
+    // What the link from `cur` to the node of kind `nk` at `next`, neighbour
+    // position `pos`, can be on the path as it stands.
+    LinkCode LinkBetween(const ChainEntry& cur, Cell next, int pos, NodeKind nk) const {
+        const bool toStart = next == start_;
+        const ChainEntry& second = path_[2];
+        const LinkFacts facts{
+            cur.kind,
+            nk,
+            {cur.x, cur.y},
+            next,
+            {rowUse_[next.y], columnUse_[next.x], boxUse_[BoxNumber(next.x, next.y)]},
+            {toStart && second.y == start_.y ? 1 : 0, toStart && second.x == start_.x ? 1 : 0,
+             toStart && BoxNumber(second.x, second.y) == BoxNumber(start_.x, start_.y) ? 1 : 0},
+            groups_.mark[cur.x][cur.y],
+            groups_.mark[next.x][next.y]};
+        switch (UnitOfPosition(pos)) {
+            case UnitOfLink::Row:
+                return LineLinkCode(facts, true);
+            case UnitOfLink::Column:
+                return LineLinkCode(facts, false);
+            default:
+                return BoxLinkCode(facts);
         }
-        const bool limits =
-            ru <= aRow + (ny == cy ? 1 : 0) && cu <= aCol + (nx == cx ? 1 : 0) && bu <= aBox + 1;
-        if (!limits) return 0;
+    }
+
+    // A link along a row (or a column): between two cells as the pair codes
+    // say; a group across the line has no link along it; a group's partner
+    // lies in another box.
+    LinkCode LineLinkCode(const LinkFacts& f, bool alongRow) const {
+        const NodeKind own = alongRow ? NodeKind::RowGroup : NodeKind::ColumnGroup;
+        const NodeKind across = alongRow ? NodeKind::ColumnGroup : NodeKind::RowGroup;
+        const bool cells = f.curKind == NodeKind::Cell && f.nextKind == NodeKind::Cell;
+        const bool sameBox = BoxNumber(f.next.x, f.next.y) == BoxNumber(f.cur.x, f.cur.y);
+        const bool withinUses = f.uses.row <= f.closingExtra.row + (alongRow ? 1 : 0) &&
+                                f.uses.column <= f.closingExtra.column + (alongRow ? 0 : 1) &&
+                                f.uses.box <= f.closingExtra.box + (cells && sameBox ? 1 : 0);
+        if (cells) {
+            if (!withinUses) return LinkCode::None;
+            return AsLinkCode(alongRow ? pairs_.Row(digit_, f.cur.y)
+                                       : pairs_.Column(digit_, f.cur.x));
+        }
+        if (f.curKind == across || f.nextKind == across) return LinkCode::None;
+        if (!withinUses || sameBox) return LinkCode::None;
+        const LinkCode groupLink = alongRow ? groups_.row[f.cur.y] : groups_.column[f.cur.x];
+        if (f.curKind == NodeKind::Cell) {
+            return InGroupOf(f.curMark, own) ? LinkCode::Weak : groupLink;
+        }
+        if (f.nextKind == NodeKind::Cell) {
+            return InGroupOf(f.nextMark, own) ? LinkCode::Weak : groupLink;
+        }
+        return groupLink;
+    }
+
+    LinkCode BoxLinkCode(const LinkFacts& f) const {
+        const int box = BoxNumber(f.next.x, f.next.y);
+        const UnitUses& extra = f.closingExtra;
+        if (f.curKind == NodeKind::Cell && f.nextKind == NodeKind::Cell) {
+            const bool withinUses = f.uses.row <= extra.row && f.uses.column <= extra.column &&
+                                    f.uses.box <= extra.box + 1;
+            return withinUses ? AsLinkCode(pairs_.Box(digit_, box)) : LinkCode::None;
+        }
+        const bool withinUses = f.uses.row <= extra.row + (f.next.y == f.cur.y ? 1 : 0) &&
+                                f.uses.column <= extra.column + (f.next.x == f.cur.x ? 1 : 0) &&
+                                f.uses.box <= extra.box + 1;
+        if (!withinUses) return LinkCode::None;
         // A row group's partner lies in another row, a column group's in another column.
-        const auto apart = [&](int kind) { return kind == 1 ? ny != cy : nx != cx; };
-        const auto lineCode = [&](int kind) {
-            return kind == 1 ? groups_.boxRow[g] : groups_.boxColumn[g];
+        const auto apart = [&](NodeKind kind) {
+            return kind == NodeKind::RowGroup ? f.next.y != f.cur.y : f.next.x != f.cur.x;
         };
-        if (cm == 0) {
-            if (!apart(k) || tm == 3 - k) return 0;
-            return curMark == 3 || curMark == k ? 2 : lineCode(k);
+        const auto groupLink = [&](NodeKind kind) {
+            return kind == NodeKind::RowGroup ? groups_.boxRow[box] : groups_.boxColumn[box];
+        };
+        if (f.curKind == NodeKind::Cell) {
+            if (!apart(f.nextKind) || OnlyInOtherGroup(f.nextMark, f.nextKind)) {
+                return LinkCode::None;
+            }
+            return InGroupOf(f.curMark, f.nextKind) ? LinkCode::Weak : groupLink(f.nextKind);
         }
-        if (!apart(cm)) return 0;
-        if (k == 0) return tm == 3 || tm == cm ? 2 : lineCode(cm);
-        if (!apart(k) || !(tm == k || tm == 3)) return 0;
-        return cm != k ? groups_.boxMixed[g] : lineCode(cm);
+        if (!apart(f.curKind)) return LinkCode::None;
+        if (f.nextKind == NodeKind::Cell) {
+            return InGroupOf(f.nextMark, f.curKind) ? LinkCode::Weak : groupLink(f.curKind);
+        }
+        if (!apart(f.nextKind) || !InGroupOf(f.nextMark, f.nextKind)) return LinkCode::None;
+        return f.curKind != f.nextKind ? groups_.boxMixed[box] : groupLink(f.curKind);
     }
 
     // Pushes a node; false when the path is full, which abandons the current node.
@@ -342,7 +392,7 @@ class XcycleRun {
         }
         const int bit = Bit(e.kind);
         ForSegment(e.x, e.y, e.kind, [&](int x, int y) {
-            if ((groups_.mark[x][y] & bit) == 0) return;
+            if (!InGroupOf(groups_.mark[x][y], e.kind)) return;
             pathMark_[x][y] = on ? (pathMark_[x][y] | bit) : (pathMark_[x][y] & ~bit);
         });
     }
@@ -383,7 +433,7 @@ class XcycleRun {
         for (int j = 1; j <= n; ++j) {
             const ChainEntry& from = path_[j];
             const ChainEntry& to = path_[j == n ? 1 : j + 1];
-            const CellRef a{from.x, from.y}, b{to.x, to.y};
+            const Cell a{from.x, from.y}, b{to.x, to.y};
             const LinkLook look{ColourRed, to.role == LinkRole::Strong ? LineSolid : LineDashed,
                                 WidthMedium, to.position <= 18 ? ShapeArc : ShapeStraight};
             PutLink(board_, j, digit_, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
@@ -405,10 +455,10 @@ class XcycleRun {
         const bool row = node.kind == NodeKind::RowGroup;
         const int base = 3 * (((row ? node.x : node.y) - 1) / 3);
         const auto cell = [&](int i) {
-            return row ? CellRef{base + i, node.y} : CellRef{node.x, base + i};
+            return row ? Cell{base + i, node.y} : Cell{node.x, base + i};
         };
         const auto end = [&](int i) {
-            const CellRef c = cell(i);
+            const Cell c = cell(i);
             return IsChainCandidate(board_, digit_, c.x, c.y) ? c : cell(2);
         };
         PutLink(board_, slot, digit_, end(1), end(3),
@@ -428,7 +478,7 @@ class XcycleRun {
     std::array<ChainEntry, ChainMaxLinks + 2> path_{};
     // Nodes on the path, the start node among them, and the start cell.
     int length_ = 0;
-    CellRef start_;
+    Cell start_;
     int digit_ = 0;
     NodeKind k0_ = NodeKind::Cell;
     int polarity_ = 1;

@@ -23,14 +23,14 @@ std::optional<int> NumberIn(const CommandOptions& options, std::string_view name
     return value;
 }
 
-std::optional<CellRef> StartCell(const CommandOptions& options) {
+std::optional<Cell> StartCell(const CommandOptions& options) {
     const std::string text = options.Value("--start").value_or("1,1");
     const auto comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
     const auto x = WholeNumber<int>(std::string_view(text).substr(0, comma));
     const auto y = WholeNumber<int>(std::string_view(text).substr(comma + 1));
     if (!x || !y || *x < 1 || *x > 9 || *y < 1 || *y > 9) return std::nullopt;
-    return CellRef{*x, *y};
+    return Cell{*x, *y};
 }
 
 std::string CheckChains(const CommandOptions& options) {
@@ -66,7 +66,7 @@ void ComputeBasicBlocks(Tables& t) {
 
 void RunChains(Tables& t, const CommandOptions& options, Json& out) {
     ComputeBasicBlocks(t);
-    const CellRef start = *StartCell(options);
+    const Cell start = *StartCell(options);
     const ChainOptions chain{
         .maxLinks = *NumberIn(options, "--max-links", 4, ChainMaxLinks, DefaultMaxLinks),
         .hide = !options.Has("--no-hide"),
@@ -89,7 +89,7 @@ void RunChains(Tables& t, const CommandOptions& options, Json& out) {
 
 void RunBBPlot(Tables& t, const CommandOptions&, Json& out) {
     ComputeBasicBlocks(t);
-    BBPlot(t);
+    BBPlot(t, t);
     out["slots"] = SlotsJson(t);
 }
 

@@ -18,18 +18,18 @@ constexpr std::uint64_t QuestionSeedStep = 0x9E3779B97F4A7C15ull;
 constexpr int MostEmptyWindows = 20;
 
 // The question's line: the puzzle, the fields of `rate` and the tries.
-std::string QuestionLine(const Tables& t, long tries) {
-    Json out{{"puzzle", BoardString(t)}};
-    AddRatingFields(t, t.HighSensitivity == 1, out);
+std::string QuestionLine(const Board& question, bool highSensitivity, long tries) {
+    Json out{{"puzzle", BoardString(question)}};
+    AddRatingFields(question, highSensitivity, out);
     out["tries"] = tries;
     return out.dump() + "\n";
 }
 
 // Puts the pattern on the board: a new random one of the drawn kind, or the
 // cells of the file's puzzle as given 1s.
-void PlacePattern(Tables& t, const QuestionRequest& request) {
+void PlacePattern(Tables& t, RandomSource& random, const QuestionRequest& request) {
     if (request.drawnKind) {
-        MakePattern(t, *request.drawnKind, request.pattern);
+        MakePattern(t, random, *request.drawnKind, request.pattern);
         return;
     }
     std::string cells = request.filePattern;
@@ -42,8 +42,9 @@ enum class PatternRun { Question, NoQuestion, Refused, Stopped };
 // Generates on the pattern of the board until a question stands, the pattern
 // is refused, `windows` budget windows pass without a question, or the hooks
 // ask to stop. `tries` counts on over every pattern of the question.
-PatternRun GenerateOnPattern(Tables& t, const QuestionRequest& request, int windows,
-                             const QuestionHooks& hooks, long& tries, QuestionJob& job) {
+PatternRun GenerateOnPattern(Tables& t, RandomSource& random, const QuestionRequest& request,
+                             int windows, const QuestionHooks& hooks, long& tries,
+                             QuestionJob& job) {
     const long before = tries;
     long told = 0;  // the tries of this pattern passed on to `hooks.tried`
     const auto tell = [&](long q) {
@@ -55,12 +56,12 @@ PatternRun GenerateOnPattern(Tables& t, const QuestionRequest& request, int wind
     GeneratorEvents events;
     events.counting = tell;
     events.stopRequested = hooks.stopRequested;
-    events.finished = [&](Tables& board, const GenerationOutcome& outcome) {
+    events.finished = [&](Board& board, const GenerationOutcome& outcome) {
         tell(outcome.tries);
         tries = before + outcome.tries;
         switch (outcome.result) {
             case GenerationResult::Question:
-                job.text = QuestionLine(board, tries);
+                job.text = QuestionLine(board, t.HighSensitivity == 1, tries);
                 run = PatternRun::Question;
                 return false;
             case GenerationResult::BudgetUsedUp:
@@ -80,19 +81,21 @@ PatternRun GenerateOnPattern(Tables& t, const QuestionRequest& request, int wind
         run = PatternRun::Refused;
         return false;
     };
-    const GenerationOutcome outcome = GenerateQuestion(t, request.mode, request.generation, events);
+    const GenerationOutcome outcome =
+        GenerateQuestion(t, random, request.mode, request.generation, events);
     return outcome.result == GenerationResult::Stopped ? PatternRun::Stopped : run;
 }
 
 // A question on the file's pattern, or on drawn patterns, one after another,
 // until one gives a question within a budget window.
-QuestionEnd GenerateOnPatterns(Tables& t, const QuestionRequest& request,
+QuestionEnd GenerateOnPatterns(Tables& t, RandomSource& random, const QuestionRequest& request,
                                const QuestionHooks& hooks, QuestionJob& job) {
     const bool drawn = request.drawnKind.has_value();
     long tries = 0;
     for (;;) {
-        PlacePattern(t, request);
-        switch (GenerateOnPattern(t, request, drawn ? 1 : MostEmptyWindows, hooks, tries, job)) {
+        PlacePattern(t, random, request);
+        switch (GenerateOnPattern(t, random, request, drawn ? 1 : MostEmptyWindows, hooks, tries,
+                                  job)) {
             case PatternRun::Question:
                 return QuestionEnd::Made;
             case PatternRun::Refused:
@@ -111,14 +114,15 @@ QuestionEnd GenerateOnPatterns(Tables& t, const QuestionRequest& request,
 }
 
 // A question made by elimination, which cannot be stopped once begun.
-QuestionEnd GenerateOneByElimination(Tables& t, const QuestionHooks& hooks, QuestionJob& job) {
+QuestionEnd GenerateOneByElimination(Tables& t, RandomSource& random, const QuestionHooks& hooks,
+                                     QuestionJob& job) {
     if (hooks.stopRequested()) return QuestionEnd::Stopped;
     EliminationEvents events;
-    events.finished = [&job](Tables& board) {
-        job.text = QuestionLine(board, 0);
+    events.finished = [&job, &t](Board& board) {
+        job.text = QuestionLine(board, t.HighSensitivity == 1, 0);
         return false;
     };
-    GenerateByElimination(t, events);
+    GenerateByElimination(t, random, events);
     return QuestionEnd::Made;
 }
 
@@ -133,9 +137,10 @@ void MakeQuestion(const QuestionRequest& request, const QuestionHooks& hooks, Qu
     Tables t;
     SetStartupOptions(t);
     ResetAll(t);
-    if (request.seed) FixRandomSeed(t, QuestionSeed(*request.seed, job.number));
-    job.end = request.elimination ? GenerateOneByElimination(t, hooks, job)
-                                  : GenerateOnPatterns(t, request, hooks, job);
+    RandomSource random;
+    if (request.seed) FixRandomSeed(random, QuestionSeed(*request.seed, job.number));
+    job.end = request.elimination ? GenerateOneByElimination(t, random, hooks, job)
+                                  : GenerateOnPatterns(t, random, request, hooks, job);
 }
 
 }  // namespace kz::cli

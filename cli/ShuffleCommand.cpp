@@ -26,10 +26,11 @@ std::string CheckShuffle(const CommandOptions& options) {
 void RunShuffle(Tables& t, const CommandOptions& options, Json& out) {
     // Each line draws from its own seed, so that a line's output does not depend
     // on the lines before it.
+    RandomSource random;
     if (const auto seed = Seed(options)) {
-        FixRandomSeed(t, *seed + out["line"].get<std::uint64_t>() * LineSeedStep);
+        FixRandomSeed(random, *seed + out["line"].get<std::uint64_t>() * LineSeedStep);
     }
-    ShuffleBoard(t);
+    ShuffleBoard(t, random);
     out["shuffled"] = BoardString(t);
 }
 

@@ -1,5 +1,5 @@
 // A board as the engines see it: the cells, the block maps, the determined
-// moves, the links and the ranks the technique driver reached. The engines
+// moves, the links (its LinkStore) and the ranks the technique driver reached. The engines
 // work on a Board and nothing else of the program's state, so an engine that
 // needs scratch space copies the board it was given. All tables are 1-based;
 // index 0 exists only so that the 1-based indices can be used unchanged. 9x9
@@ -39,7 +39,15 @@ struct WireRecord {
     std::int8_t Shape = 0;
 };
 
-struct Board {
+// The link store: slots 1..WireSlots, each free (0) or labelled with the digit
+// of its link, the slot's record, and the slot last written or chosen.
+struct LinkStore {
+    std::array<std::int8_t, WireSlots + 1> WireUsed{};
+    std::array<WireRecord, WireSlots + 1> WireRec{};
+    int CurrentWire = 0;
+};
+
+struct Board : LinkStore {
     Grid<std::int32_t> CellValue{};
     Grid<std::int32_t> InitialSet{};
     Grid<std::int32_t> CheckMark{};
@@ -53,18 +61,11 @@ struct Board {
     std::array<std::int32_t, FixedMoveCapacity + 1> FixedMoveKind{};
     int FixedMoveCount = 0;
 
-    // Link store, slots 1..WireSlots.
-    std::array<std::int8_t, WireSlots + 1> WireUsed{};
-    std::array<WireRecord, WireSlots + 1> WireRec{};
-    int CurrentWire = 0;
-
-    // The rank the technique driver stopped at, the highest it reached, the
-    // placements of the last exhaustive search and the reason code of the
-    // last explanation.
+    // The rank the technique driver stopped at, the highest it reached and the
+    // placements of the last exhaustive search.
     int WazaRank = 0;
     int MaxWazaRank = 0;
     int PlacementCount = 0;
-    int ReasonCode = 0;
 };
 
 }  // namespace kz

@@ -13,34 +13,52 @@ std::uint64_t Mix(std::uint64_t v) {
     return v ^ (v >> 31);
 }
 
-void Seed(Tables& t, std::uint64_t value) {
+void Seed(RandomSource& random, std::uint64_t value) {
     const std::uint64_t mixed = Mix(value);
     std::seed_seq seq{static_cast<std::uint32_t>(mixed), static_cast<std::uint32_t>(mixed >> 32)};
-    t.Random.seed(seq);
+    random.Engine.seed(seq);
+}
+
+std::uint64_t Draw32(RandomSource& random) {
+    return static_cast<std::uint32_t>(random.Engine());
 }
 
 }  // namespace
 
-int RandomBelow(Tables& t, int k) {
+// Lemire's multiply-and-shift reduction of a 32-bit draw onto 0..k-1, drawing
+// again while the low half falls into the biased remainder. The generator, its
+// seeding and this reduction are all fixed by our code, so a seed gives the
+// same numbers with every standard library (they match libstdc++'s
+// std::uniform_int_distribution on std::mt19937).
+int RandomBelow(RandomSource& random, int k) {
     if (k < 1) return 0;
-    std::uniform_int_distribution<int> draw(0, k - 1);
-    return draw(t.Random);
+    const auto range = static_cast<std::uint32_t>(k);
+    std::uint64_t product = Draw32(random) * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range) {
+        const std::uint32_t threshold = (0u - range) % range;
+        while (low < threshold) {
+            product = Draw32(random) * range;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<int>(product >> 32);
 }
 
-void ReseedRandom(Tables& t) {
-    t.ReseedCount += 1;
+void ReseedRandom(RandomSource& random) {
+    random.ReseedCount += 1;
     const std::uint64_t base =
-        t.RandomSeedFixed ? t.RandomSeed
-                          : static_cast<std::uint64_t>(
-                                std::chrono::steady_clock::now().time_since_epoch().count());
-    Seed(t, Mix(base) ^ t.ReseedCount);
+        random.SeedFixed ? random.Seed
+                         : static_cast<std::uint64_t>(
+                               std::chrono::steady_clock::now().time_since_epoch().count());
+    Seed(random, Mix(base) ^ random.ReseedCount);
 }
 
-void FixRandomSeed(Tables& t, std::uint64_t seed) {
-    t.RandomSeed = seed;
-    t.RandomSeedFixed = true;
-    t.ReseedCount = 0;
-    Seed(t, seed);
+void FixRandomSeed(RandomSource& random, std::uint64_t seed) {
+    random.Seed = seed;
+    random.SeedFixed = true;
+    random.ReseedCount = 0;
+    Seed(random, seed);
 }
 
 }  // namespace kz

@@ -1,13 +1,12 @@
 // The program-wide state of the workbench: the board (model/Board.h) and the
-// session around it (trace, cursor, display modes, options, files, the random
-// generator), in one Tables record that each procedure receives explicitly.
+// session around it (trace, cursor, display modes, options, files), in one
+// Tables record that each procedure receives explicitly.
 // Tables are 1-based and indexed as the board's are.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,8 @@ struct Tables : Board {
     kz::BlockMode BlockMode = kz::BlockMode::None;
     kz::AnswerMode AnswerMode = kz::AnswerMode::None;
     int AnswerCheckShown = 0;
+    // The last answer check: 0 when every column, row and box held 1..9, else 1.
+    int ReasonCode = 0;
     int GridDark = 1;
     kz::RedrawRequest RedrawRequest = kz::RedrawRequest::None;
     // The View menu's radio marks: the modes as the user chose them, empty for
@@ -97,12 +98,6 @@ struct Tables : Board {
     int XcycleMaxLinks = 0;
     int NiceLoopHideRedundant = 0;
     int NiceLoopMaxLinks = 0;
-
-    // Generator behind RandomBelow / ReseedRandom (model/Random.h).
-    std::mt19937 Random{};
-    std::uint64_t RandomSeed = 0;
-    bool RandomSeedFixed = false;
-    std::uint64_t ReseedCount = 0;
 };
 
 // The option values of the first activation, before the settings file is read.

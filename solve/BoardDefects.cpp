@@ -30,7 +30,7 @@ bool HasSparseBandOrStack(const Board& t) {
     return HasSparseBandOrStack(ReadCellDigits(t));
 }
 
-int CountRepeatedDigits(const Board& t, CellAddress& last) {
+int CountRepeatedDigits(const Board& t, Cell& last) {
     int count = 0;
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
@@ -43,7 +43,7 @@ int CountRepeatedDigits(const Board& t, CellAddress& last) {
     return count;
 }
 
-int GivensDefectCode(const Board& t, CellAddress& repeated) {
+int GivensDefectCode(const Board& t, Cell& repeated) {
     int code = HasSparseBandOrStack(t) ? SearchTooFewGivens : SearchUnique;
     if (CountRepeatedDigits(t, repeated) > 0) code += SearchRuleViolation;
     return code;

@@ -3,16 +3,10 @@
 #pragma once
 
 #include "model/Board.h"
+#include "model/Cell.h"
 #include "solve/SolutionCounter.h"
 
 namespace kz {
-
-struct CellAddress {
-    int x = 0;
-    int y = 0;
-
-    friend bool operator==(const CellAddress&, const CellAddress&) = default;
-};
 
 // True when a band of three rows, or a stack of three columns, holds two or
 // more lines without any digit.
@@ -22,12 +16,12 @@ bool HasSparseBandOrStack(const CellDigits& cells);
 // Number of filled cells whose digit stands again in the cell's column, row or
 // box. `last` receives the last such cell met scanning the rows from top to
 // bottom, each from left to right; it is left alone when there is none.
-int CountRepeatedDigits(const Board& t, CellAddress& last);
+int CountRepeatedDigits(const Board& t, Cell& last);
 
 // The search's code for the digits on entry: SearchTooFewGivens for a sparse
 // band or stack, plus SearchRuleViolation for a repeated digit (`repeated` as
 // for CountRepeatedDigits); SearchUnique when neither.
-int GivensDefectCode(const Board& t, CellAddress& repeated);
+int GivensDefectCode(const Board& t, Cell& repeated);
 
 // The same code for the digits in the counter's order, from unit masks alone.
 int GivensDefectCode(const CellDigits& cells);

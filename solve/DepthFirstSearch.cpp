@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 
+#include "model/Cell.h"
 #include "model/DigitBits.h"
 #include "solve/SearchProgress.h"
 #include "solve/SearchResult.h"
@@ -27,9 +28,8 @@ constexpr int ProgressSmoothing = 7;
 // fraction of a millisecond.
 constexpr std::int64_t StopPollEvery = 4096;
 
-struct SearchCell {
-    int x = 0;
-    int y = 0;
+// A cell with its box, worked out once.
+struct SearchCell : Cell {
     int box = 0;
 };
 
@@ -97,7 +97,7 @@ CellList ListEmptyCells(const Board& t) {
                     const int x = SearchOrder[3 * xg + xi];
                     const int y = SearchOrder[3 * yg + yi];
                     if (t.CellValue[x][y] == 0) {
-                        list.cells[list.size++] = {x, y, BoxNumber(x, y)};
+                        list.cells[list.size++] = {{x, y}, BoxNumber(x, y)};
                     }
                 }
             }
@@ -114,7 +114,7 @@ UnitMasks ReadUnits(const Board& t) {
             if (d == 0) {
                 m.emptyInRow[y] |= DigitBit(x);
             } else {
-                m.Toggle({x, y, BoxNumber(x, y)}, d);
+                m.Toggle({{x, y}, BoxNumber(x, y)}, d);
             }
         }
     }

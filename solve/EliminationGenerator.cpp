@@ -7,7 +7,6 @@
 #include "analysis/DeterminedMoves.h"
 #include "analysis/GenerationTrials.h"
 #include "model/Givens.h"
-#include "model/Random.h"
 #include "solve/SeedGrid.h"
 #include "solve/Shuffle.h"
 
@@ -29,14 +28,14 @@ int Y(int c) {
     return (c - 1) / 9 + 1;
 }
 
-void WriteMoves(Tables& t) {
+void WriteMoves(Board& t) {
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
         t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] = t.FixedMoveValue[i];
     }
 }
 
 // Singles with pointing, round after round, until a round finds none.
-void Propagate(Tables& t) {
+void Propagate(Board& t) {
     for (;;) {
         ComputeBaseBlocks(t);
         ApplyPointing(t);
@@ -52,24 +51,28 @@ bool Asked(const std::function<bool()>& stopRequested) {
 
 class Eliminator {
   public:
-    Eliminator(Tables& t, const std::function<void(int)>& onStep,
+    Eliminator(Board& t, RandomSource& random, const std::function<void(int)>& onStep,
                const std::function<bool()>& stopRequested)
-        : tables_(t), onStep_(onStep), stopRequested_(stopRequested), grid_(t.CellValue) {}
+        : board_(t),
+          random_(random),
+          onStep_(onStep),
+          stopRequested_(stopRequested),
+          grid_(t.CellValue) {}
 
     // False when the caller asked to stop.
     bool Run() {
-        tables_.InitialSet = {};
-        tables_.CheckMark = {};
+        board_.InitialSet = {};
+        board_.CheckMark = {};
         removed_ = {};
         for (int k = 1; k <= EliminationSteps; ++k) {
             if (!RunStep(k)) return false;
         }
         for (int c = 1; c <= 81; ++c) {
             if (removed_[c] == 0) {
-                tables_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
-                tables_.InitialSet[X(c)][Y(c)] = 1;
+                board_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
+                board_.InitialSet[X(c)][Y(c)] = 1;
             }
-            if (tables_.InitialSet[X(c)][Y(c)] == 0) tables_.CellValue[X(c)][Y(c)] = 0;
+            if (board_.InitialSet[X(c)][Y(c)] == 0) board_.CellValue[X(c)][Y(c)] = 0;
         }
         return true;
     }
@@ -79,14 +82,14 @@ class Eliminator {
     void LoadWithout(const CellTable& emptied) {
         for (int c = 1; c <= 81; ++c) {
             const int x = X(c), y = Y(c);
-            tables_.CellValue[x][y] = emptied[c] == 1 ? 0 : grid_[x][y];
+            board_.CellValue[x][y] = emptied[c] == 1 ? 0 : grid_[x][y];
         }
     }
 
     int CountUnsolved(const CellTable& work) const {
         int unsolved = 0;
         for (int c = 1; c <= 81; ++c) {
-            if (tables_.CellValue[X(c)][Y(c)] == 0 && work[c] == 0) ++unsolved;
+            if (board_.CellValue[X(c)][Y(c)] == 0 && work[c] == 0) ++unsolved;
         }
         return unsolved;
     }
@@ -108,7 +111,7 @@ class Eliminator {
             ScoreCells();
             const int total = Select(s.cellsSelected);
             LoadWithout(work_);
-            Propagate(tables_);
+            Propagate(board_);
             const int unsolved = CountUnsolved({});
             failCount_ = {};
             if (unsolved <= bestUnsolved && total >= bestTotal) {
@@ -120,10 +123,10 @@ class Eliminator {
         removed_ = bestSet;
         for (int c = 1; c <= 81; ++c) {
             const int x = X(c), y = Y(c);
-            tables_.CellValue[x][y] =
-                removed_[c] == 1 && tables_.InitialSet[x][y] == 0 ? 0 : grid_[x][y];
+            board_.CellValue[x][y] =
+                removed_[c] == 1 && board_.InitialSet[x][y] == 0 ? 0 : grid_[x][y];
         }
-        Propagate(tables_);
+        Propagate(board_);
         FixUnsolvedCells(k == EliminationSteps);
         return true;
     }
@@ -135,28 +138,28 @@ class Eliminator {
         work_ = removed_;
         CellTable perm{};
         for (int i = 1; i <= 81; ++i) perm[i] = i;
-        for (int i = 1; i <= 81; ++i) std::swap(perm[i], perm[RandomBelow(tables_, 82 - i) + i]);
+        for (int i = 1; i <= 81; ++i) std::swap(perm[i], perm[RandomBelow(random_, 82 - i) + i]);
         int count = 0;
         for (int i = 1; i <= 81 && count < s.removedPerTrial; ++i) {
             const int c = perm[i];
-            int& cell = tables_.CellValue[X(c)][Y(c)];
-            if (cell == 0 || tables_.InitialSet[X(c)][Y(c)] != 0) continue;
+            int& cell = board_.CellValue[X(c)][Y(c)];
+            if (cell == 0 || board_.InitialSet[X(c)][Y(c)] != 0) continue;
             cell = 0;
             ++removeCount_[c];
             ++count;
         }
-        const Grid<std::int32_t> afterRemoval = tables_.CellValue;
-        Propagate(tables_);
-        if (CountUnsolved(work_) > s.unsolvedAllowed) tables_.CellValue = afterRemoval;
+        const Grid<std::int32_t> afterRemoval = board_.CellValue;
+        Propagate(board_);
+        if (CountUnsolved(work_) > s.unsolvedAllowed) board_.CellValue = afterRemoval;
         for (int c = 1; c <= 81; ++c) {
-            if (tables_.CellValue[X(c)][Y(c)] == 0 && work_[c] == 0) ++failCount_[c];
+            if (board_.CellValue[X(c)][Y(c)] == 0 && work_[c] == 0) ++failCount_[c];
         }
     }
 
     void ScoreCells() {
         for (int c = 1; c <= 81; ++c) {
             const int n = removeCount_[c];
-            score_[c] = n == 0 || tables_.InitialSet[X(c)][Y(c)] == 1
+            score_[c] = n == 0 || board_.InitialSet[X(c)][Y(c)] == 1
                             ? 0
                             : ((n - failCount_[c]) * ScoreScale + 1) / n;
         }
@@ -183,15 +186,16 @@ class Eliminator {
     void FixUnsolvedCells(bool every) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
-                if (tables_.CellValue[x][y] != 0) continue;
-                tables_.InitialSet[x][y] = 1;
+                if (board_.CellValue[x][y] != 0) continue;
+                board_.InitialSet[x][y] = 1;
                 removed_[(y - 1) * 9 + x] = 0;
                 if (!every) return;
             }
         }
     }
 
-    Tables& tables_;
+    Board& board_;
+    RandomSource& random_;
     const std::function<void(int)>& onStep_;
     const std::function<bool()>& stopRequested_;
     const Grid<std::int32_t> grid_;
@@ -204,7 +208,7 @@ class Eliminator {
 
 // Whether singles, pointing and the trial engine refill the board's empty
 // cells as far as they can; leaves what they filled on the board.
-void FillByLogic(Tables& t) {
+void FillByLogic(Board& t) {
     for (;;) {
         ComputeBaseBlocks(t);
         ApplyPointing(t);
@@ -220,7 +224,7 @@ void FillByLogic(Tables& t) {
 
 }  // namespace
 
-bool ThinGivens(Tables& t, const std::function<bool()>& stopRequested) {
+bool ThinGivens(Board& t, const std::function<bool()>& stopRequested) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             const int v = t.CellValue[x][y];
@@ -239,20 +243,20 @@ bool ThinGivens(Tables& t, const std::function<bool()>& stopRequested) {
     return true;
 }
 
-bool EliminateFromGrid(Tables& t, const std::function<void(int step)>& onStep,
+bool EliminateFromGrid(Board& t, RandomSource& random, const std::function<void(int step)>& onStep,
                        const std::function<bool()>& stopRequested) {
-    return Eliminator(t, onStep, stopRequested).Run();
+    return Eliminator(t, random, onStep, stopRequested).Run();
 }
 
-bool GenerateByElimination(Tables& t, const EliminationEvents& events) {
-    // What a stop leaves: the tables before the call, then after each question
+bool GenerateByElimination(Board& t, RandomSource& random, const EliminationEvents& events) {
+    // What a stop leaves: the board before the call, then after each question
     // the caller went on from.
-    Tables kept = t;
+    Board kept = t;
     while (!Asked(events.stopRequested)) {
         if (events.started) events.started();
-        BuildSeedGrid(t, SeedSwapRange);
-        ShuffleBoard(t);
-        if (!EliminateFromGrid(t, events.step, events.stopRequested) ||
+        BuildSeedGrid(t, random, SeedSwapRange);
+        ShuffleBoard(t, random);
+        if (!EliminateFromGrid(t, random, events.step, events.stopRequested) ||
             !ThinGivens(t, events.stopRequested)) {
             break;
         }

@@ -8,7 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "model/Tables.h"
+#include "model/Board.h"
+#include "model/Random.h"
 
 namespace kz {
 
@@ -46,7 +47,7 @@ struct EliminationEvents {
     std::function<void(int step)> step;
     // The question stands on the board (givens only, InitialSet = 1 on them);
     // true makes another.
-    std::function<bool(Tables&)> finished;
+    std::function<bool(Board&)> finished;
     // Asked before every trial of the steps, every given of the thinning and
     // every new question; true ends the work at once, without `finished`.
     std::function<bool()> stopRequested;
@@ -54,19 +55,20 @@ struct EliminationEvents {
 
 // Makes questions until `finished` answers false; the last one stays on the
 // board with CheckMark cleared. Returns false when `stopRequested` ended the
-// work: the tables are then as `finished` left them after the last question,
-// or as they were before the call when there was none.
-bool GenerateByElimination(Tables& t, const EliminationEvents& events);
+// work: the board is then as `finished` left it after the last question, or
+// as it was before the call when there was none.
+bool GenerateByElimination(Board& t, RandomSource& random, const EliminationEvents& events);
 
 // The ten steps on the complete grid on the board: leaves its givens
 // (CellValue and InitialSet = 1) before the final thinning. `onStep` is told
 // of each step. False when `stopRequested` ended the steps, the board half done.
-bool EliminateFromGrid(Tables& t, const std::function<void(int step)>& onStep = {},
+bool EliminateFromGrid(Board& t, RandomSource& random,
+                       const std::function<void(int step)>& onStep = {},
                        const std::function<bool()>& stopRequested = {});
 
 // Removes each given, x outer, y inner, for good when singles and pointing,
 // helped by EliminationTrial whenever they stall, fill its cell again. False
 // when `stopRequested` ended the thinning, the board half done.
-bool ThinGivens(Tables& t, const std::function<bool()>& stopRequested = {});
+bool ThinGivens(Board& t, const std::function<bool()>& stopRequested = {});
 
 }  // namespace kz

@@ -79,7 +79,7 @@ int CountAfterSingles(Board& t, const SearchProgress* progress, Grid<std::int32_
 int CheckUniqueness(Board& t, const SearchProgress* progress) {
     Grid<std::int32_t> firstSolution{};
     t.PlacementCount = 0;
-    CellAddress repeated;
+    Cell repeated;
     int result = GivensDefectCode(t, repeated);
     if (result == SearchUnique) {
         PlaceSingles(t);

@@ -19,7 +19,7 @@ struct SearchRun {
     DigitMap<std::int32_t> blockSnapshot{};
     Grid<std::int32_t> firstSolution{};
     // The last cell with a repeated digit, rows scanned first.
-    CellAddress repeated;
+    Cell repeated;
 };
 
 // Runs the search and sets PlacementCount. A long search reports its progress

@@ -21,7 +21,7 @@ struct FastSearchOutcome {
 // Leaves the tables as they were.
 FastSearchOutcome SearchSolutionsFast(const Board& t);
 
-// The same for the digits in the counter's order, without any Tables.
+// The same for the digits in the counter's order, without a board.
 FastSearchOutcome SearchSolutionsFast(const CellDigits& cells);
 
 }  // namespace kz

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "model/Random.h"
+#include "model/Cell.h"
 #include "solve/BoardDefects.h"
 
 namespace kz {
@@ -15,13 +15,13 @@ constexpr int UniformityAttempts = 500000;
 // Draws one pattern of digit 1s into CellValue. `firstDraw` is true until the
 // first pattern that passed the sparse test was found uneven: the choices made
 // then (the pattern's type and size) are kept for the later draws.
-using PatternDraw = std::function<void(Tables&, bool firstDraw)>;
+using PatternDraw = std::function<void(Board&, RandomSource&, bool firstDraw)>;
 
-void Set(Tables& t, int x, int y) {
+void Set(Board& t, int x, int y) {
     t.CellValue[x][y] = 1;
 }
 
-bool IsSet(const Tables& t, int x, int y) {
+bool IsSet(const Board& t, int x, int y) {
     return t.CellValue[x][y] != 0;
 }
 
@@ -40,13 +40,13 @@ int QuarterPicks(int type, int ring) {
 }
 
 PatternDraw Rotational90Draw(const PatternOptions& options) {
-    return [options, type = 0](Tables& t, bool firstDraw) mutable {
+    return [options, type = 0](Board& t, RandomSource& random, bool firstDraw) mutable {
         const int h = options.moreGivens ? 1 : 0;
-        if (firstDraw) type = RandomBelow(t, 4) - 1;
-        const int centre = RandomBelow(t, 2);
-        int ring = RandomBelow(t, 3);
+        if (firstDraw) type = RandomBelow(random, 4) - 1;
+        const int centre = RandomBelow(random, 2);
+        int ring = RandomBelow(random, 3);
         const bool fourRingCells = type == 1 || type == -1;
-        if (!fourRingCells) ring = options.uniform ? 1 : RandomBelow(t, 2) + 1;
+        if (!fourRingCells) ring = options.uniform ? 1 : RandomBelow(random, 2) + 1;
         if (centre == 1) Set(t, 5, 5);
         if (ring == 1) {
             Set(t, 4, 4);
@@ -65,8 +65,8 @@ PatternDraw Rotational90Draw(const PatternOptions& options) {
         }
         const int q = QuarterPicks(type, ring) + 2 * h;
         for (int picked = 0; picked < q;) {
-            const int x = RandomBelow(t, 6) + 1;
-            const int y = RandomBelow(t, 3) + 1;
+            const int x = RandomBelow(random, 6) + 1;
+            const int y = RandomBelow(random, 3) + 1;
             if (IsSet(t, x, y)) continue;
             Set(t, x, y);
             ++picked;
@@ -83,52 +83,48 @@ PatternDraw Rotational90Draw(const PatternOptions& options) {
 }
 
 PatternDraw Rotational180Draw(const PatternOptions& options) {
-    return [options, picks = 0, centre = 0](Tables& t, bool firstDraw) mutable {
-        if (firstDraw) {
-            picks = RandomBelow(t, 4) - 1 + 11 + (options.moreGivens ? 4 : 0);
-            centre = RandomBelow(t, 2);
-        }
-        for (int picked = 0; picked < picks;) {
-            const int x = RandomBelow(t, 9) + 1;
-            const int y = RandomBelow(t, 5) + 1;
-            if ((x == 5 && y == 5) || IsSet(t, x, y)) continue;
-            Set(t, x, y);
-            Set(t, 10 - x, 10 - y);
-            ++picked;
-        }
-        if (centre == 1) Set(t, 5, 5);
-    };
+    return
+        [options, picks = 0, centre = 0](Board& t, RandomSource& random, bool firstDraw) mutable {
+            if (firstDraw) {
+                picks = RandomBelow(random, 4) - 1 + 11 + (options.moreGivens ? 4 : 0);
+                centre = RandomBelow(random, 2);
+            }
+            for (int picked = 0; picked < picks;) {
+                const int x = RandomBelow(random, 9) + 1;
+                const int y = RandomBelow(random, 5) + 1;
+                if ((x == 5 && y == 5) || IsSet(t, x, y)) continue;
+                Set(t, x, y);
+                Set(t, 10 - x, 10 - y);
+                ++picked;
+            }
+            if (centre == 1) Set(t, 5, 5);
+        };
 }
-
-struct Cell {
-    int x = 0;
-    int y = 0;
-};
 
 // A cell drawn for a pick on `axis` (0, 1 vertical line, 2, 3 main diagonal, 4
 // both centre lines, 5 both diagonals), from the part of the board whose images
 // cover the rest.
-Cell DrawMirroredCell(Tables& t, int axis) {
+Cell DrawMirroredCell(RandomSource& random, int axis) {
     Cell c;
     switch (axis) {
         case 0:
         case 1:
-            c.x = RandomBelow(t, 5) + 1;
-            c.y = RandomBelow(t, 9) + 1;
+            c.x = RandomBelow(random, 5) + 1;
+            c.y = RandomBelow(random, 9) + 1;
             break;
         case 2:
         case 3:
-            c.x = RandomBelow(t, 9) + 1;
-            c.y = RandomBelow(t, 9) + 1;
+            c.x = RandomBelow(random, 9) + 1;
+            c.y = RandomBelow(random, 9) + 1;
             break;
         case 4:
-            c.x = RandomBelow(t, 5) + 1;
-            c.y = RandomBelow(t, 5) + 1;
+            c.x = RandomBelow(random, 5) + 1;
+            c.y = RandomBelow(random, 5) + 1;
             break;
         default:
             do {
-                c.x = RandomBelow(t, 10) + 1;
-                c.y = RandomBelow(t, 5) + 1;
+                c.x = RandomBelow(random, 10) + 1;
+                c.y = RandomBelow(random, 5) + 1;
             } while (c.x < c.y || c.x > 10 - c.y);
     }
     return c;
@@ -152,8 +148,8 @@ std::array<Cell, 4> MirrorImages(Cell c, int axis) {
 }
 
 // One pick on `axis`: the number of cells it set, 0 when its cell was already set.
-int PickMirrored(Tables& t, int axis) {
-    const Cell c = DrawMirroredCell(t, axis);
+int PickMirrored(Board& t, RandomSource& random, int axis) {
+    const Cell c = DrawMirroredCell(random, axis);
     if (IsSet(t, c.x, c.y)) return 0;
     int set = 0;
     for (const Cell& image : MirrorImages(c, axis)) {
@@ -167,7 +163,7 @@ int PickMirrored(Tables& t, int axis) {
 // Axis 1 turns the vertical mirror line into the horizontal one, axis 3 the
 // main diagonal into the anti-diagonal. Neither changes whether a band or stack
 // is sparse, so the turn may come before the sparse test.
-void TurnMirror(Tables& t, int axis) {
+void TurnMirror(Board& t, int axis) {
     if (axis == 1) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = x + 1; y <= 9; ++y) std::swap(t.CellValue[x][y], t.CellValue[y][x]);
@@ -178,13 +174,14 @@ void TurnMirror(Tables& t, int axis) {
 }
 
 PatternDraw MirroredDraw(MirrorKind kind, const PatternOptions& options) {
-    return [kind, options, target = 0, axis = 0](Tables& t, bool firstDraw) mutable {
+    return [kind, options, target = 0, axis = 0](Board& t, RandomSource& random,
+                                                 bool firstDraw) mutable {
         if (firstDraw) {
             const int sizes = kind == MirrorKind::L2 ? 4 : 3;
-            target = 2 * RandomBelow(t, sizes) + 20 + (options.moreGivens ? 8 : 0);
-            axis = kind == MirrorKind::L2 ? RandomBelow(t, 4) : RandomBelow(t, 2) + 4;
+            target = 2 * RandomBelow(random, sizes) + 20 + (options.moreGivens ? 8 : 0);
+            axis = kind == MirrorKind::L2 ? RandomBelow(random, 4) : RandomBelow(random, 2) + 4;
         }
-        for (int count = 0; count < target;) count += PickMirrored(t, axis);
+        for (int count = 0; count < target;) count += PickMirrored(t, random, axis);
         TurnMirror(t, axis);
     };
 }
@@ -203,13 +200,13 @@ PatternDraw DrawFor(PatternKind kind, const PatternOptions& options) {
     return Rotational90Draw(options);
 }
 
-void ClearPattern(Tables& t) {
+void ClearPattern(Board& t) {
     t.CellValue = {};
     t.InitialSet = {};
 }
 
 // Makes the pattern's cells givens; returns their number.
-int MarkGivens(Tables& t) {
+int MarkGivens(Board& t) {
     int cells = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -221,30 +218,31 @@ int MarkGivens(Tables& t) {
     return cells;
 }
 
-void PlaceUntilDone(Tables& t, PatternKind kind, const PatternOptions& options,
+// Clears what a new pattern replaces on the board: cells, givens, marks, links
+// and ranks.
+void ClearForPattern(Board& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+    t.CheckMark = {};
+    t.WireUsed = {};
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+}
+
+void PlaceUntilDone(Board& t, RandomSource& random, PatternKind kind, const PatternOptions& options,
                     const PatternShown& shown) {
-    while (shown(MakePattern(t, kind, options))) {
+    while (shown(MakePattern(t, random, kind, options))) {
     }
 }
 
 }  // namespace
 
-void ResetForPattern(Tables& t) {
-    t.CellValue = {};
-    t.InitialSet = {};
-    t.CheckMark = {};
-    t.WireUsed = {};
-    ResetWorkState(t);
-    t.RedrawRequest = RedrawRequest::RedrawAll;
-    t.EstimatedMinutes = NoEstimate;
-}
-
-int MakePattern(Tables& t, PatternKind kind, const PatternOptions& options) {
-    ResetForPattern(t);
+int MakePattern(Board& t, RandomSource& random, PatternKind kind, const PatternOptions& options) {
+    ClearForPattern(t);
     PatternDraw draw = DrawFor(kind, options);
     for (int attempt = 0;;) {
-        ReseedRandom(t);
-        draw(t, attempt == 0);
+        ReseedRandom(random);
+        draw(t, random, attempt == 0);
         if (HasSparseBandOrStack(t)) {
             ClearPattern(t);
             continue;
@@ -256,17 +254,20 @@ int MakePattern(Tables& t, PatternKind kind, const PatternOptions& options) {
     }
 }
 
-void PlaceRotational90(Tables& t, const PatternOptions& options, const PatternShown& shown) {
-    PlaceUntilDone(t, PatternKind::Rotational90, options, shown);
+void PlaceRotational90(Board& t, RandomSource& random, const PatternOptions& options,
+                       const PatternShown& shown) {
+    PlaceUntilDone(t, random, PatternKind::Rotational90, options, shown);
 }
 
-void PlaceRotational180(Tables& t, const PatternOptions& options, const PatternShown& shown) {
-    PlaceUntilDone(t, PatternKind::Rotational180, options, shown);
+void PlaceRotational180(Board& t, RandomSource& random, const PatternOptions& options,
+                        const PatternShown& shown) {
+    PlaceUntilDone(t, random, PatternKind::Rotational180, options, shown);
 }
 
-void PlaceMirrored(Tables& t, MirrorKind kind, const PatternOptions& options,
+void PlaceMirrored(Board& t, RandomSource& random, MirrorKind kind, const PatternOptions& options,
                    const PatternShown& shown) {
-    PlaceUntilDone(t, kind == MirrorKind::L2 ? PatternKind::MirroredOne : PatternKind::MirroredTwo,
+    PlaceUntilDone(t, random,
+                   kind == MirrorKind::L2 ? PatternKind::MirroredOne : PatternKind::MirroredTwo,
                    options, shown);
 }
 

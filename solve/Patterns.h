@@ -7,7 +7,8 @@
 
 #include <functional>
 
-#include "model/Tables.h"
+#include "model/Board.h"
+#include "model/Random.h"
 
 namespace kz {
 
@@ -26,13 +27,10 @@ struct PatternOptions {
     bool uniform = false;
 };
 
-// Clears what a new pattern replaces: board, marks, links, trace, display
-// modes (with their menu marks), file name, estimate, cursor and ranks.
-void ResetForPattern(Tables& t);
-
-// Resets the board and leaves one pattern of `kind` on it; returns its number of
-// cells. Reseeds before every draw.
-int MakePattern(Tables& t, PatternKind kind, const PatternOptions& options);
+// Clears the board and leaves one pattern of `kind` on it; returns its number
+// of cells. Reseeds before every draw. What a new pattern does to the window
+// (modes, cursor, file name, estimate) is the caller's.
+int MakePattern(Board& t, RandomSource& random, PatternKind kind, const PatternOptions& options);
 
 // True when the givens on the board are spread evenly enough over rows, columns
 // and boxes for the `attempt`-th uneven draw: the allowed spread grows by one
@@ -44,10 +42,12 @@ bool CheckUniformity(const Board& t, int attempt, bool moreGivens);
 using PatternShown = std::function<bool(int cells)>;
 
 // The placement commands: one pattern after another until `shown` answers false.
-void PlaceRotational90(Tables& t, const PatternOptions& options, const PatternShown& shown);
-void PlaceRotational180(Tables& t, const PatternOptions& options, const PatternShown& shown);
+void PlaceRotational90(Board& t, RandomSource& random, const PatternOptions& options,
+                       const PatternShown& shown);
+void PlaceRotational180(Board& t, RandomSource& random, const PatternOptions& options,
+                        const PatternShown& shown);
 enum class MirrorKind { L2 = 1, L4 = 2 };  // one mirror axis, two
-void PlaceMirrored(Tables& t, MirrorKind kind, const PatternOptions& options,
+void PlaceMirrored(Board& t, RandomSource& random, MirrorKind kind, const PatternOptions& options,
                    const PatternShown& shown);
 
 }  // namespace kz

@@ -4,8 +4,8 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/TechniqueDriver.h"
+#include "model/Cell.h"
 #include "model/Givens.h"
-#include "model/Random.h"
 #include "solve/BoardDefects.h"
 #include "solve/Rating.h"
 #include "solve/SeedGrid.h"
@@ -28,16 +28,22 @@ constexpr int AbsentToSkip = 5;
 constexpr int FilledCapWithoutTechnique = 20;
 constexpr int AbsencePenalty = 3;
 
-struct GivenEntry {
-    int x = 0;
-    int y = 0;
-    int digit = 0;
-};
+// What the questions replace: cells, givens, marks, candidates, links and
+// ranks.
+void ClearForQuestion(Board& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+    t.CheckMark = {};
+    t.BaseBlockMap = {};
+    t.WireUsed = {};
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+}
 
 enum class TripleEnd { Done, Question, ConfirmationFailed, Stopped };
 enum class VariantEnd { PassesDone, Question, ConfirmationFailed, Stopped };
 
-int CountPatternCells(const Tables& t) {
+int CountPatternCells(const Board& t) {
     int n = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) n += t.InitialSet[x][y] == 1 ? 1 : 0;
@@ -45,7 +51,7 @@ int CountPatternCells(const Tables& t) {
     return n;
 }
 
-DigitFlags PresentDigits(const Tables& t) {
+DigitFlags PresentDigits(const Board& t) {
     DigitFlags present{};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -57,9 +63,10 @@ DigitFlags PresentDigits(const Tables& t) {
 
 class Generator {
   public:
-    Generator(Tables& t, const Tables& before, GenerationMode mode,
+    Generator(Board& t, RandomSource& random, const Board& before, GenerationMode mode,
               const GenerationOptions& options, const GeneratorEvents& events)
         : tables_(t),
+          random_(random),
           kept_(before),
           mode_(mode),
           options_(options),
@@ -70,7 +77,7 @@ class Generator {
 
     // Grid after grid until the caller stops.
     GenerationOutcome Run() {
-        ResetAll(tables_);
+        ClearForQuestion(tables_);
         tables_.InitialSet = pattern_;
         if (events_.started) events_.started();
         for (;;) {
@@ -80,7 +87,6 @@ class Generator {
                 return outcome;
             }
             ClearNonGivens(tables_);
-            tables_.CurrentFileName.clear();
             if (!events_.finished || !events_.finished(tables_, outcome)) {
                 ClearNonGivens(tables_);
                 return outcome;
@@ -103,12 +109,12 @@ class Generator {
     // Variants of one random grid until a question stands or the budget of
     // the window is used up.
     GenerationResult RunGrid() {
-        BuildSeedGrid(tables_, SeedSwapRange);
+        BuildSeedGrid(tables_, random_, SeedSwapRange);
         const Grid<std::int32_t> grid = tables_.CellValue;
         for (;;) {
             if (StopAsked()) return GenerationResult::Stopped;
             tables_.CellValue = grid;
-            ShuffleBoard(tables_);
+            ShuffleBoard(tables_, random_);
             tables_.InitialSet = pattern_;
             StartVariant();
             const VariantEnd end = RunVariant();
@@ -124,7 +130,7 @@ class Generator {
         int k = 0;
         for (int y = 1; y <= 9; ++y) {
             for (int x = 1; x <= 9; ++x) {
-                if (pattern_[x][y] == 1) list_[++k] = {x, y, tables_.CellValue[x][y]};
+                if (pattern_[x][y] == 1) list_[++k] = {{x, y}, tables_.CellValue[x][y]};
             }
         }
         Count(-1);
@@ -138,7 +144,7 @@ class Generator {
         const int triples = patternCells_ / 3;
         for (;;) {
             for (int k = 1; k <= patternCells_; ++k)
-                std::swap(list_[k], list_[RandomBelow(tables_, patternCells_) + 1]);
+                std::swap(list_[k], list_[RandomBelow(random_, patternCells_) + 1]);
             for (int i = 1; i <= triples; ++i) {
                 const TripleEnd end = ImproveTriple(i);
                 if (end == TripleEnd::Question) return VariantEnd::Question;
@@ -152,24 +158,24 @@ class Generator {
         }
     }
 
-    GivenEntry& Entry(int triple, int k) { return list_[3 * triple - 2 + k]; }
+    CellDigit& Entry(int triple, int k) { return list_[3 * triple - 2 + k]; }
 
     void WriteBest(int triple) {
         for (int k = 0; k < 3; ++k) {
-            GivenEntry& e = Entry(triple, k);
+            CellDigit& e = Entry(triple, k);
             e.digit = best_[k];
-            tables_.CellValue[e.x][e.y] = best_[k];
+            tables_.CellValue[e.cell.x][e.cell.y] = best_[k];
         }
     }
 
     TripleEnd ImproveTriple(int triple) {
         ClearNonGivens(tables_);
         for (int k = 0; k < 3; ++k) {
-            const GivenEntry& e = Entry(triple, k);
-            start_.xs[k] = e.x;
-            start_.ys[k] = e.y;
-            best_[k] = tables_.CellValue[e.x][e.y];
-            tables_.CellValue[e.x][e.y] = 0;
+            const Cell cell = Entry(triple, k).cell;
+            start_.xs[k] = cell.x;
+            start_.ys[k] = cell.y;
+            best_[k] = tables_.CellValue[cell.x][cell.y];
+            tables_.CellValue[cell.x][cell.y] = 0;
         }
         present_ = PresentDigits(tables_);
         int absent = 9;
@@ -193,7 +199,7 @@ class Generator {
 
     int AbsentAfter(int absent, int d) const { return present_[d] == 1 ? absent : absent - 1; }
 
-    int& Cell(int k) { return tables_.CellValue[start_.xs[k]][start_.ys[k]]; }
+    int& TripleCell(int k) { return tables_.CellValue[start_.xs[k]][start_.ys[k]]; }
 
     DigitFlags SeenAt(int k) const { return SeenDigits(tables_, start_.xs[k], start_.ys[k]); }
 
@@ -204,21 +210,21 @@ class Generator {
         for (int a = 1; a <= 9; ++a) {
             const int absA = AbsentAfter(absent, a);
             if (seenA[a] == 1 || absA > MostAbsentForA) continue;
-            Cell(0) = a;
-            Cell(1) = 0;
-            Cell(2) = 0;
+            TripleCell(0) = a;
+            TripleCell(1) = 0;
+            TripleCell(2) = 0;
             const DigitFlags seenB = SeenAt(1);
             for (int b = 1; b <= 9; ++b) {
                 const int absB = AbsentAfter(absA, b);
                 if (seenB[b] == 1 || absB > MostAbsentForB) continue;
                 Count(tries_);
-                Cell(1) = b;
+                TripleCell(1) = b;
                 const DigitFlags seenC = SeenAt(2);
                 for (int c = 1; c <= 9; ++c) {
                     const int absC = AbsentAfter(absB, c);
                     if (seenC[c] == 1 || absC > MostAbsentForC) continue;
                     if (StopAsked()) return TripleEnd::Stopped;
-                    Cell(2) = c;
+                    TripleCell(2) = c;
                     ++tries_;
                     const TripleEnd end = Evaluate(triple, {a, b, c}, absC);
                     if (end != TripleEnd::Done) return end;
@@ -264,17 +270,18 @@ class Generator {
         return rating.maxRank >= 3 && rating.techSweeps != 0;
     }
 
-    Tables& tables_;
-    // What a stopped run leaves: the tables before the call, then after each
+    Board& tables_;
+    RandomSource& random_;
+    // What a stopped run leaves: the board before the call, then after each
     // question the caller went on from.
-    Tables kept_;
+    Board kept_;
     const GenerationMode mode_;
     const GenerationOptions options_;
     const GeneratorEvents& events_;
     const Grid<std::int32_t> pattern_;
     const int patternCells_;
     const int budget_;
-    std::array<GivenEntry, 82> list_{};
+    std::array<CellDigit, 82> list_{};
     TripleStart start_;
     DigitFlags present_{};
     std::array<int, 3> best_{};
@@ -287,9 +294,8 @@ class Generator {
     int passBest_ = 0;
 };
 
-GenerationOutcome Refuse(Tables& t, const GeneratorEvents& events, GenerationResult result) {
+GenerationOutcome Refuse(Board& t, const GeneratorEvents& events, GenerationResult result) {
     ClearNonGivens(t);
-    t.CurrentFileName.clear();
     const GenerationOutcome outcome{result, 0};
     if (events.finished) events.finished(t, outcome);
     return outcome;
@@ -309,17 +315,17 @@ int TryBudget(GenerationMode mode, int wazaLChoice) {
     return 0;
 }
 
-GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
+GenerationOutcome GenerateQuestion(Board& t, RandomSource& random, GenerationMode mode,
+                                   const GenerationOptions& options,
                                    const GeneratorEvents& events) {
-    const Tables before = t;
-    t.EstimatedMinutes = NoEstimate;
+    const Board before = t;
     t.CheckMark = {};
     ClearNonGivens(t);
     if (CountPatternCells(t) < MinPatternCells) {
         return Refuse(t, events, GenerationResult::TooFewCells);
     }
     if (HasSparseBandOrStack(t)) return Refuse(t, events, GenerationResult::PatternError);
-    return Generator(t, before, mode, options, events).Run();
+    return Generator(t, random, before, mode, options, events).Run();
 }
 
 }  // namespace kz

@@ -10,7 +10,8 @@
 
 #include <functional>
 
-#include "model/Tables.h"
+#include "model/Board.h"
+#include "model/Random.h"
 
 namespace kz {
 
@@ -58,7 +59,7 @@ struct GeneratorEvents {
     // A question is on the board (givens only) or the budget ran out; true
     // continues with a new grid. Also told of the two pattern errors, which
     // end the work whatever it answers.
-    std::function<bool(Tables&, const GenerationOutcome&)> finished;
+    std::function<bool(Board&, const GenerationOutcome&)> finished;
     // Asked before every try and every new grid; true ends the work at once,
     // without `finished`.
     std::function<bool()> stopRequested;
@@ -66,11 +67,13 @@ struct GeneratorEvents {
 
 // Generates questions on the pattern of the board until `finished` answers
 // false. Leaves the last question (or the pattern without digits, after a
-// used-up budget) on the board, CheckMark cleared and CurrentFileName empty.
-// A stopped run leaves the tables as `finished` left them after the last
-// question, or as they were before the call when it made none. Returns the
-// last outcome.
-GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
-                                   const GeneratorEvents& events);
+// used-up budget) on the board with CheckMark cleared; once past the pattern
+// checks, the board starts with no candidates crossed out, no links and ranks
+// 0. A stopped run leaves the board as `finished` left it after the last
+// question, or as it was before the call when it made none. Returns the last
+// outcome. What a new question does to the window (modes, cursor, file name,
+// estimate, trace) is the caller's, in `finished`.
+GenerationOutcome GenerateQuestion(Board& t, RandomSource& random, GenerationMode mode,
+                                   const GenerationOptions& options, const GeneratorEvents& events);
 
 }  // namespace kz

@@ -24,13 +24,23 @@ constexpr std::array<int, LastScoredRank + 1> RankWeights{0, 0, 0, 300, 480, 600
 // Highest raw score of each level 1..9; anything above is level 10.
 constexpr std::array<int, 9> LevelCeilings{240, 420, 570, 720, 870, 1050, 1290, 1590, 1950};
 
+// The box-single term: points per sweep of RatingTally::boxAndDeepSweeps, per
+// box single and per box single that only the pointing blocks reveal.
+constexpr int BoxAndDeepSweepPoints = 16;
+constexpr int BoxSinglePoints = 3;
+constexpr int PointingBoxSinglePoints = 45;
+
 // With two or more technique sweeps, the time counts only half of the
 // technique points above this.
 constexpr int TimeHalvingThreshold = 720;
 
+// Nothing without a box single.
 int BoxSingleTerm(const RatingTally& tally) {
-    if (tally.t201 == 0 && tally.t221 == 0) return 0;
-    return tally.e * 16 + tally.t221 * 45 + tally.t201 * 3;
+    const int boxSingles = tally.kindCounts[BoxSingleKind];
+    const int pointingBoxSingles = tally.kindCounts[PointingBoxSingleKind];
+    if (boxSingles == 0 && pointingBoxSingles == 0) return 0;
+    return tally.boxAndDeepSweeps * BoxAndDeepSweepPoints + boxSingles * BoxSinglePoints +
+           pointingBoxSingles * PointingBoxSinglePoints;
 }
 
 int KindPointsOf(const RatingTally& tally) {

@@ -10,7 +10,7 @@ namespace kz {
 inline constexpr int LevelNotUnique = 0;
 inline constexpr int LevelHardest = 10;
 
-// Points per move of a kind; 0 for the box singles 201 and 221, which score
+// Points per move of a kind; 0 for the two box-single kinds, which score
 // through the box-single term, and for kinds outside the table.
 int KindWeight(int kind);
 

@@ -98,7 +98,7 @@ void PlaceAndCount(Board& t, RatingTally& tally) {
     if (t.WazaRank >= FirstScoredRank && t.FixedMoveCount >= 2) {
         KeepFirstKindOnly(t);
         if (t.WazaRank >= FirstDeepTrialRank && t.FixedMoveCount >= 2) {
-            tally.e += t.FixedMoveCount / 2;
+            tally.boxAndDeepSweeps += t.FixedMoveCount / 2;
         }
     }
     if (t.WazaRank >= FirstScoredRank && t.WazaRank <= LastScoredRank) {
@@ -109,11 +109,9 @@ void PlaceAndCount(Board& t, RatingTally& tally) {
         const int kind = t.FixedMoveKind[i];
         t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] = t.FixedMoveValue[i];
         ++tally.kindCounts[kind];
-        if (kind == 201) ++tally.t201;
-        if (kind == 221) ++tally.t221;
-        if (kind == 201 || kind == 221) ++boxSingles;
+        if (kind == BoxSingleKind || kind == PointingBoxSingleKind) ++boxSingles;
     }
-    if (boxSingles > 0) ++tally.e;
+    if (boxSingles > 0) ++tally.boxAndDeepSweeps;
     ++tally.sweeps;
 }
 

@@ -8,6 +8,9 @@ namespace kz {
 
 // Added to the kind of every move that only the pointing blocks reveal.
 inline constexpr int PointingKindShift = 20;
+// A box single, and one that only the pointing blocks reveal.
+inline constexpr int BoxSingleKind = 201;
+inline constexpr int PointingBoxSingleKind = BoxSingleKind + PointingKindShift;
 // The largest kind a rating counts: the hardest cell kind raised by the shift.
 inline constexpr int MaxRatedKind = 393;
 // The technique ranks that score per sweep.
@@ -23,11 +26,9 @@ struct RatingTally {
     std::array<int, LastScoredRank + 1> rankSweeps{};
     // Moves placed, indexed by kind.
     std::array<int, MaxRatedKind + 1> kindCounts{};
-    int t201 = 0;
-    int t221 = 0;
-    // Sweeps with a box single of kind 201 or 221, plus half the moves of every
-    // deep-trial sweep (rank 6 or 7) that placed two or more.
-    int e = 0;
+    // Sweeps with a box single (either box-single kind), plus half the moves of
+    // every deep-trial sweep (rank 6 or 7) that placed two or more.
+    int boxAndDeepSweeps = 0;
     // No empty cell was left.
     bool full = false;
 };

@@ -2,25 +2,23 @@
 
 #include <utility>
 
-#include "analysis/TrialBoard.h"
-#include "model/Random.h"
 #include "solve/ExhaustiveSearch.h"
 
 namespace kz {
 namespace {
 
-void DrawSeed(Tables& t, int swapRange) {
+void DrawSeed(Board& t, RandomSource& random, int swapRange) {
     t.CellValue = {};
     for (int i = 1; i <= 9; ++i) t.CellValue[i][i] = i;
-    ReseedRandom(t);
+    ReseedRandom(random);
     for (int i = 1; i <= 9; ++i) {
-        const int r = RandomBelow(t, swapRange) + 1;
+        const int r = RandomBelow(random, swapRange) + 1;
         std::swap(t.CellValue[r][r], t.CellValue[i][i]);
     }
-    auto drawBeside = [&t](int x, int y, int a, int b) {
+    auto drawBeside = [&t, &random](int x, int y, int a, int b) {
         int d = 0;
         do {
-            d = RandomBelow(t, 9) + 1;
+            d = RandomBelow(random, 9) + 1;
         } while (d == a || d == b);
         t.CellValue[x][y] = d;
     };
@@ -32,14 +30,10 @@ void DrawSeed(Tables& t, int swapRange) {
 
 // Every seed has at least two completions, so the search ends with two or
 // more solutions unless it reaches its placement limit.
-void BuildSeedGrid(Tables& t, int swapRange) {
+void BuildSeedGrid(Board& t, RandomSource& random, int swapRange) {
     do {
-        DrawSeed(t, swapRange);
+        DrawSeed(t, random, swapRange);
     } while (SearchSolutionsOffscreen(t, SearchLimit::Limited).result != SearchSeveral);
-}
-
-void FindDeadEnd(Board& t) {
-    CheckDeadEnd(t, OpenDigitsOf(t));
 }
 
 }  // namespace kz

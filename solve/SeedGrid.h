@@ -1,8 +1,8 @@
-// The random complete grids the generators start from, and the dead-end test
-// that their hill climbing uses to drop hopeless candidates early.
+// The random complete grids the generators start from.
 #pragma once
 
-#include "model/Tables.h"
+#include "model/Board.h"
+#include "model/Random.h"
 
 namespace kz {
 
@@ -10,10 +10,6 @@ namespace kz {
 // extra digits, completed by the limited exhaustive search, which takes the
 // second grid it finds (drawn again when the search gives up). The swap
 // partner of each diagonal digit is drawn from 1..swapRange. Reseeds first.
-void BuildSeedGrid(Tables& t, int swapRange);
-
-// CheckDeadEnd on the digits BaseBlockMap leaves open: ReasonCode 0 when the
-// board shows no dead end, else 11 or 31..33.
-void FindDeadEnd(Board& t);
+void BuildSeedGrid(Board& t, RandomSource& random, int swapRange);
 
 }  // namespace kz

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "model/Random.h"
-
 namespace kz {
 namespace {
 
@@ -16,12 +14,12 @@ constexpr std::array<std::array<int, 3>, 5> BandPermutations{{
     {3, 2, 1},
 }};
 
-const std::array<int, 3>& DrawBandPermutation(Tables& t) {
-    return BandPermutations[static_cast<std::size_t>(RandomBelow(t, 5))];
+const std::array<int, 3>& DrawBandPermutation(RandomSource& random) {
+    return BandPermutations[static_cast<std::size_t>(RandomBelow(random, 5))];
 }
 
 template <class Move>
-void MoveTables(Tables& t, Move move) {
+void MoveGrids(Board& t, Move move) {
     t.CellValue = move(t.CellValue);
     t.InitialSet = move(t.InitialSet);
     t.CheckMark = move(t.CheckMark);
@@ -50,12 +48,12 @@ Grid<std::int32_t> Transposed(const Grid<std::int32_t>& old) {
 }
 
 // A random permutation of the digits, m[old] = new.
-std::array<int, 10> DrawDigitLabels(Tables& t) {
+std::array<int, 10> DrawDigitLabels(RandomSource& random) {
     std::array<int, 10> m{};
     for (int v = 1; v <= 9; ++v) {
         int r = 0;
         do {
-            r = RandomBelow(t, 9) + 1;
+            r = RandomBelow(random, 9) + 1;
         } while (m[r] != 0);
         m[r] = v;
     }
@@ -63,7 +61,7 @@ std::array<int, 10> DrawDigitLabels(Tables& t) {
 }
 
 // The cell carrying `mark`; false when none or more than one does.
-bool FindSingleMark(const Tables& t, int mark, int& digit) {
+bool FindSingleMark(const Board& t, int mark, int& digit) {
     int found = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -77,38 +75,38 @@ bool FindSingleMark(const Tables& t, int mark, int& digit) {
 
 }  // namespace
 
-IndexMap DrawIndexMap(Tables& t) {
+IndexMap DrawIndexMap(RandomSource& random) {
     IndexMap map{};
-    const auto& bands = DrawBandPermutation(t);
+    const auto& bands = DrawBandPermutation(random);
     for (int b = 1; b <= 3; ++b) {
         const int start = 3 * (bands[b - 1] - 1);
         for (int c = 1; c <= 3; ++c) map[3 * b - 3 + c] = start;
     }
     for (int b = 1; b <= 3; ++b) {
-        const auto& lines = DrawBandPermutation(t);
+        const auto& lines = DrawBandPermutation(random);
         for (int c = 1; c <= 3; ++c) map[3 * b - 3 + c] += lines[c - 1];
     }
     return map;
 }
 
-void ShuffleBoard(Tables& t) {
-    ReseedRandom(t);
-    const IndexMap columns = DrawIndexMap(t);
-    MoveTables(t, [&](const auto& old) { return MapColumns(old, columns); });
-    const IndexMap rows = DrawIndexMap(t);
-    MoveTables(t, [&](const auto& old) { return MapRows(old, rows); });
-    const auto labels = DrawDigitLabels(t);
+void ShuffleBoard(Board& t, RandomSource& random) {
+    ReseedRandom(random);
+    const IndexMap columns = DrawIndexMap(random);
+    MoveGrids(t, [&](const auto& old) { return MapColumns(old, columns); });
+    const IndexMap rows = DrawIndexMap(random);
+    MoveGrids(t, [&](const auto& old) { return MapRows(old, rows); });
+    const auto labels = DrawDigitLabels(random);
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             int& cell = t.CellValue[x][y];
             if (cell >= 1 && cell <= 9) cell = labels[cell];
         }
     }
-    if (RandomBelow(t, 4) + 1 < 3) MoveTables(t, Transposed);
+    if (RandomBelow(random, 4) + 1 < 3) MoveGrids(t, Transposed);
     t.WireUsed = {};
 }
 
-bool ExchangeDigits(Tables& t) {
+bool ExchangeDigits(Board& t) {
     int first = 0;
     int second = 0;
     if (!FindSingleMark(t, 1, first) || !FindSingleMark(t, 2, second)) return false;

@@ -5,7 +5,8 @@
 
 #include <array>
 
-#include "model/Tables.h"
+#include "model/Board.h"
+#include "model/Random.h"
 
 namespace kz {
 
@@ -14,16 +15,16 @@ namespace kz {
 using IndexMap = std::array<int, 10>;
 
 // One index map from four fresh draws (bands first, then band 1, 2, 3).
-IndexMap DrawIndexMap(Tables& t);
+IndexMap DrawIndexMap(RandomSource& random);
 
 // Moves CellValue, InitialSet and CheckMark together through random band and
 // line permutations of both indices, relabels the digits and transposes one time
 // in two; frees every link. Reseeds first. Neither redraws nor touches the trace.
-void ShuffleBoard(Tables& t);
+void ShuffleBoard(Board& t, RandomSource& random);
 
 // Swaps the digit of the cell marked 1 with the digit of the cell marked 2 over
 // the whole board, givens included. Does nothing and returns false unless
 // exactly one cell carries each mark and both cells hold a digit.
-bool ExchangeDigits(Tables& t);
+bool ExchangeDigits(Board& t);
 
 }  // namespace kz

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "model/Cell.h"
+
 // On x86-64 the counter is built twice: for any processor, and for those with
 // AVX2, BMI and POPCNT, chosen when the first count is made.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -38,7 +40,7 @@ constexpr std::array<Band, 81> CellBit = [] {
     return bit;
 }();
 
-constexpr int BandOf(int cell) {
+constexpr int BandOfCell(int cell) {
     return CellBand[static_cast<std::size_t>(cell)];
 }
 constexpr Band BitOf(int cell) {
@@ -53,7 +55,7 @@ constexpr std::array<Cells, 81> Peers = [] {
             const bool sameRow = a / 9 == b / 9;
             const bool sameColumn = a % 9 == b % 9;
             const bool sameBox = a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3;
-            if (a != b && (sameRow || sameColumn || sameBox)) peers[a][BandOf(b)] |= BitOf(b);
+            if (a != b && (sameRow || sameColumn || sameBox)) peers[a][BandOfCell(b)] |= BitOf(b);
         }
     }
     return peers;
@@ -174,14 +176,14 @@ constexpr std::array<std::uint32_t, 512> UncheckedDigits = [] {
 // Each cell alone, as a set.
 constexpr std::array<Cells, 81> CellAlone = [] {
     std::array<Cells, 81> alone{};
-    for (int cell = 0; cell < 81; ++cell) alone[cell][BandOf(cell)] = BitOf(cell);
+    for (int cell = 0; cell < 81; ++cell) alone[cell][BandOfCell(cell)] = BitOf(cell);
     return alone;
 }();
 
 // Takes digit index `d` from the peers of an open cell that has no other digit
 // left, and fills the cell.
 void Fill(CounterBoard& b, Marks& m, int cell, int d) {
-    const int band = BandOf(cell);
+    const int band = BandOfCell(cell);
     const Cells& peers = Peers[static_cast<std::size_t>(cell)];
     Cells& cells = b.places[static_cast<std::size_t>(d)];
     unsigned changed = 0;
@@ -201,7 +203,7 @@ void Fill(CounterBoard& b, Marks& m, int cell, int d) {
 // them next: a read of the whole set right after a write of one band waits for
 // the write to reach the cache.
 bool Place(CounterBoard& b, Marks& m, int cell, int d) {
-    const int band = BandOf(cell);
+    const int band = BandOfCell(cell);
     const Band bit = BitOf(cell);
     if ((b.places[d][band] & bit) == 0) return false;
     const Cells& alone = CellAlone[static_cast<std::size_t>(cell)];
@@ -314,7 +316,7 @@ Step NakedSingles(CounterBoard& b, Marks& m) {
 // Places `d` at the only cell of a unit left for it, unless the digit already
 // stands there.
 Step PlaceIfOpen(CounterBoard& b, Marks& m, int cell, int d) {
-    if ((b.open[BandOf(cell)] & BitOf(cell)) == 0) return Step::Stuck;
+    if ((b.open[BandOfCell(cell)] & BitOf(cell)) == 0) return Step::Stuck;
     return Place(b, m, cell, d) ? Step::Progress : Step::Contradiction;
 }
 
@@ -448,7 +450,7 @@ bool Solved(const CounterBoard& b) {
 
 int CandidateCount(const CounterBoard& b, int cell) {
     int count = 0;
-    for (const Cells& digit : b.places) count += (digit[BandOf(cell)] & BitOf(cell)) != 0;
+    for (const Cells& digit : b.places) count += (digit[BandOfCell(cell)] & BitOf(cell)) != 0;
     return count;
 }
 
@@ -532,7 +534,7 @@ struct Guess {
 
 unsigned DigitsAt(const CounterBoard& b, int cell) {
     unsigned digits = 0;
-    for (int d = 0; d < 9; ++d) digits |= ((b.places[d][BandOf(cell)] & BitOf(cell)) != 0) << d;
+    for (int d = 0; d < 9; ++d) digits |= ((b.places[d][BandOfCell(cell)] & BitOf(cell)) != 0) << d;
     return digits;
 }
 
@@ -637,7 +639,7 @@ CellDigits ReadCellDigits(const Board& t) {
     CellDigits cells{};
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
-            cells[static_cast<std::size_t>(9 * (y - 1) + x - 1)] =
+            cells[static_cast<std::size_t>(CounterIndex({x, y}))] =
                 static_cast<std::uint8_t>(t.CellValue[x][y]);
         }
     }

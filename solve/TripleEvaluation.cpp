@@ -66,10 +66,7 @@ class TryBoard {
         return any;
     }
 
-    bool DeadEnd() {
-        CheckDeadEnd(t_, open_);
-        return t_.ReasonCode > 0;
-    }
+    bool DeadEnd() { return CheckDeadEnd(t_, open_).Found(); }
 
     // The cells the try filled so far.
     int Filled() const { return filled_; }

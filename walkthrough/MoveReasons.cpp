@@ -1,14 +1,10 @@
 #include "walkthrough/MoveReasons.h"
 
+#include "model/Cell.h"
 #include "model/DigitBits.h"
 
 namespace kz {
 namespace {
-
-struct Cell {
-    int x;
-    int y;
-};
 
 // Cell i (0..8) of a box, column or row, in the order the passes scan them.
 Cell CellOf(SingleFound unit, int index, int i) {

@@ -1,8 +1,10 @@
 #include "app/commands/GenerationCommands.h"
 
 #include <chrono>
+#include <utility>
 
 #include "analysis/TechniqueDriver.h"
+#include "app/commands/NewBoardSession.h"
 #include "app/results/RatingDisplay.h"
 #include "app/results/RatingWindow.h"
 #include "app/window/BoardRender.h"
@@ -130,11 +132,14 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
         status.Caption("  試行回数");
         status.Show(tries < 0);
     };
-    events.finished = [&w](Tables&, const GenerationOutcome& outcome) {
+    events.finished = [&w, first = true](Board&, const GenerationOutcome& outcome) mutable {
+        if (std::exchange(first, false)) StartGeneratedSession(w.t, outcome.result);
+        w.t.CurrentFileName.clear();
         return FinishQuestion(w, outcome);
     };
     events.stopRequested = run.Poll();
-    const GenerationOutcome last = GenerateQuestion(w.t, mode, GenerationOptionsOf(w.t), events);
+    const GenerationOutcome last =
+        GenerateQuestion(w.t, w.random, mode, GenerationOptionsOf(w.t), events);
     if (last.result == GenerationResult::Stopped) {
         EndStoppedRun(w, status);
         return;
@@ -196,9 +201,9 @@ void GenElimiClick(Workbench& w) {
         status.Counter(" " + std::to_string(k));
         status.Show(true);
     };
-    events.finished = [&w](Tables&) { return FinishEliminated(w); };
+    events.finished = [&w](Board&) { return FinishEliminated(w); };
     events.stopRequested = run.Poll();
-    if (GenerateByElimination(w.t, events)) {
+    if (GenerateByElimination(w.t, w.random, events)) {
         status.Clear();
     } else {
         EndStoppedRun(w, status);

@@ -1,5 +1,6 @@
 #include "app/commands/PlacementCommands.h"
 
+#include "app/commands/NewBoardSession.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EngineOptions.h"
 #include "app/window/WindowMessages.h"
@@ -11,6 +12,7 @@ namespace {
 // Shows each pattern and asks whether to draw another.
 PatternShown AskForAnother(Workbench& w) {
     return [&w](int cells) {
+        StartPatternSession(w.t);
         RedrawBoard(w);
         return AskQuestion(w.host, PatternQuestionText(cells));
     };
@@ -23,19 +25,19 @@ std::string PatternQuestionText(int cells) {
 }
 
 void QHaichiClick(Workbench& w) {
-    PlaceRotational90(w.t, PatternOptionsOf(w.t), AskForAnother(w));
+    PlaceRotational90(w.t, w.random, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 void QHaichi18Click(Workbench& w) {
-    PlaceRotational180(w.t, PatternOptionsOf(w.t), AskForAnother(w));
+    PlaceRotational180(w.t, w.random, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 void HaitiL4Click(Workbench& w) {
-    PlaceMirrored(w.t, MirrorKind::L4, PatternOptionsOf(w.t), AskForAnother(w));
+    PlaceMirrored(w.t, w.random, MirrorKind::L4, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 void HaitiL2Click(Workbench& w) {
-    PlaceMirrored(w.t, MirrorKind::L2, PatternOptionsOf(w.t), AskForAnother(w));
+    PlaceMirrored(w.t, w.random, MirrorKind::L2, PatternOptionsOf(w.t), AskForAnother(w));
 }
 
 }  // namespace kz

@@ -8,7 +8,7 @@ namespace kz {
 
 void shaflleClick(Workbench& w) {
     ResetWorkState(w.t);
-    ShuffleBoard(w.t);
+    ShuffleBoard(w.t, w.random);
     ApplyPanelSize(w);
     RedrawBoard(w);
 }

@@ -41,10 +41,10 @@ void DrawGrid(Canvas& c) {
 
 }  // namespace
 
-std::array<UnitCell, 9> UnitCells(int kind, int index) {
-    std::array<UnitCell, 9> cells{};
+std::array<Cell, 9> UnitCells(int kind, int index) {
+    std::array<Cell, 9> cells{};
     for (int k = 1; k <= 9; ++k) {
-        UnitCell& c = cells[static_cast<std::size_t>(k - 1)];
+        Cell& c = cells[static_cast<std::size_t>(k - 1)];
         if (kind == 1) {
             c = {k, index};
         } else if (kind == 2) {
@@ -68,7 +68,7 @@ void DrawUnitChart(const Tables& t, UnitChoice unit, Canvas& canvas) {
     std::array<int, 10> perCell{}, perDigit{};
     const auto cells = UnitCells(unit.kind, unit.index);
     for (int i = 1; i <= 9; ++i) {
-        const UnitCell c = cells[static_cast<std::size_t>(i - 1)];
+        const Cell c = cells[static_cast<std::size_t>(i - 1)];
         for (int j = 1; j <= 9; ++j) {
             const bool closed = t.BaseBlockMap[j][c.x][c.y] > 0 || t.CellValue[c.x][c.y] != 0;
             canvas.SetBrush({closed ? clBlack : LightYellow, BrushStyle::Solid});

@@ -5,19 +5,15 @@
 #include <array>
 
 #include "app/window/DialogChoices.h"
+#include "model/Cell.h"
 #include "model/Tables.h"
 #include "platform/Canvas.h"
 
 namespace kz {
 
-struct UnitCell {
-    int x = 0;
-    int y = 0;
-};
-
 // The nine cells of unit `index` 1..9 of `kind` (1 row, 2 column, 3 box), box
 // cells in reading order.
-std::array<UnitCell, 9> UnitCells(int kind, int index);
+std::array<Cell, 9> UnitCells(int kind, int index);
 
 // Unit position of the position group's item 0..8 (the items run down three columns).
 int UnitIndexOfItem(int item);

@@ -88,7 +88,7 @@ void NiceLoopMClick(Workbench& w) {
 }
 
 void BBplotClick(Workbench& w) {
-    BBPlot(w.t);
+    BBPlot(w.t, w.t);
     ApplyPanelSize(w);
     RedrawBoard(w);
 }

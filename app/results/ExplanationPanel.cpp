@@ -68,12 +68,12 @@ void ExplainBlockAtCursor(Workbench& w, int d) {
     const int x = t.CursorX, y = t.CursorY;
     const int b = t.BaseBlockMap[d][x][y];
     if (b > 1 && b <= 5) {
-        ExplainTechniqueBlock(t, x, y, d, [&](const ExplanationItem& item, const Board&) {
+        ExplainTechniqueBlock(t, {{x, y}, d}, [&](const ExplanationItem& item, const Board&) {
             return ShowTechniqueExplanation(w, x, y, d, item);
         });
     } else if (b == 6 || b == 7) {
         ExplainTrialBlock(
-            t, x, y, d, b, t.HighSensitivity == 1,
+            t, {{x, y}, d}, b, t.HighSensitivity == 1,
             [&](const Board& replay) { ShowReplay(w, replay); },
             [&](const ExplanationItem& item, const Board&) {
                 return ShowTrialExplanation(w, x, y, d, item);

@@ -14,7 +14,7 @@ constexpr int MessageTop = MessageRow;
 constexpr int QuestionShift = 59;
 constexpr int SecondQuestionShift = 46;
 
-std::string RuleViolationText(CellAddress cell) {
+std::string RuleViolationText(Cell cell) {
     return "初期設定数値に\rルール違反があります!\r重複マス：(" + std::to_string(cell.y) + "行, " +
            std::to_string(cell.x) + "列)";
 }

@@ -45,7 +45,7 @@ TEST(ExplainTrialBlock, ReplaysTheDeepTrialWithItsMarks) {
     Board shown;
     Answers answers;
     ExplainTrialBlock(
-        t, 7, 3, 2, 7, true, [&](const Board& replay) { shown = replay; }, answers.Show());
+        t, {{7, 3}, 2}, 7, true, [&](const Board& replay) { shown = replay; }, answers.Show());
     EXPECT_EQ(shown.CellValue[7][3], 2);
     EXPECT_EQ(shown.CheckMark[7][3], 1);
     EXPECT_EQ(shown.CellValue[2][7], 9) << "the last move for a cell wins, as in the deep trial";
@@ -65,7 +65,7 @@ TEST(ExplainTrialBlock, RankSixMarksOnlyTheTrialAndTheFirstPass) {
     Board shown;
     Answers answers;
     ExplainTrialBlock(
-        t, 1, 7, 9, 6, false, [&](const Board& replay) { shown = replay; }, answers.Show());
+        t, {{1, 7}, 9}, 6, false, [&](const Board& replay) { shown = replay; }, answers.Show());
     std::vector<int> marks(4);
     for (int x = 1; x <= 9; ++x)
         for (int y = 1; y <= 9; ++y) ++marks[static_cast<std::size_t>(shown.CheckMark[x][y])];
@@ -88,10 +88,10 @@ TEST(BlockExplanations, NoAtTheFirstItemEndsAtOnce) {
                 Answers answers;
                 answers.yes = 0;
                 if (r <= 5)
-                    ExplainTechniqueBlock(driven, x, y, d, answers.Show());
+                    ExplainTechniqueBlock(driven, {{x, y}, d}, answers.Show());
                 else
                     ExplainTrialBlock(
-                        driven, x, y, d, r, false, [](const Board&) {}, answers.Show());
+                        driven, {{x, y}, d}, r, false, [](const Board&) {}, answers.Show());
                 EXPECT_EQ(answers.codes.size(), 1u) << d << " at " << x << "," << y;
             }
         }
@@ -103,16 +103,16 @@ TEST(BlockExplanations, OtherValuesAndFilledCellsExplainNothing) {
     t.BaseBlockMap[3][2][1] = 1;
     Answers answers;
     bool shown = false;
-    ExplainTechniqueBlock(t, 2, 1, 3, answers.Show());
-    ExplainTechniqueBlock(t, 1, 1, 5, answers.Show());
+    ExplainTechniqueBlock(t, {{2, 1}, 3}, answers.Show());
+    ExplainTechniqueBlock(t, {{1, 1}, 5}, answers.Show());
     ExplainTrialBlock(
-        t, 2, 1, 3, 6, false, [&](const Board&) { shown = true; }, answers.Show());
+        t, {{2, 1}, 3}, 6, false, [&](const Board&) { shown = true; }, answers.Show());
     EXPECT_TRUE(answers.codes.empty());
     EXPECT_FALSE(shown);
 }
 
 ExplanationItem Twice(int code, int x, int y, int x2, int y2, int d1, int d2 = 0) {
-    return TwiceItem(code, x, y, x2, y2, d1, d2);
+    return TwiceItem(code, {x, y}, {x2, y2}, d1, d2);
 }
 
 std::vector<ExplanationItem> Scanned(const Board& t, void (*scan)(const Board&, ItemFeed&)) {

@@ -229,11 +229,11 @@ int ExplainOneBlock(const Tables& driven, int x, int y, int d, const std::string
         return true;
     };
     if (r <= 5) {
-        ExplainTechniqueBlock(driven, x, y, d, show);
+        ExplainTechniqueBlock(driven, {{x, y}, d}, show);
     } else {
         bool replayShown = false;
         ExplainTrialBlock(
-            driven, x, y, d, r, driven.HighSensitivity == 1,
+            driven, {{x, y}, d}, r, driven.HighSensitivity == 1,
             [&](const Board&) { replayShown = true; }, show);
         EXPECT_TRUE(replayShown);
     }

@@ -34,7 +34,6 @@ TEST(GenerationTrials, LevelOneOnlySetsTheRank) {
     ComputeBaseBlocks(t);
     t.WazaBlockMap[3][1][2] = 6;
     t.WazaRank = 5;
-    t.ReasonCode = 22;
     Board before = t;
     GenerationTrial(t, 1);
     EXPECT_EQ(t.WazaRank, 1);
@@ -43,7 +42,6 @@ TEST(GenerationTrials, LevelOneOnlySetsTheRank) {
     EXPECT_EQ(t.BaseBlockMap, before.BaseBlockMap);
     EXPECT_EQ(t.WazaBlockMap, before.WazaBlockMap);
     EXPECT_EQ(t.FixedMoveValue, before.FixedMoveValue);
-    EXPECT_EQ(t.ReasonCode, before.ReasonCode);
 }
 
 // On an empty board: (1, 1) holds only 1 and 2, and row 2 has its 1 only in

@@ -110,9 +110,8 @@ TEST(QuietBoard, TrialsAgreeWithTheTrialBoard) {
                     Board trialBoard = t;
                     trialBoard.CellValue = cells;
                     trialBoard.WazaRank = 4;
-                    trialBoard.ReasonCode = 0;
-                    CheckTrialContradiction(trialBoard, x, y, trial);
-                    const bool expected = trialBoard.ReasonCode >= 1;
+                    const bool expected =
+                        CheckTrialContradiction(trialBoard, {x, y}, trial).Found();
                     EXPECT_EQ(TrialContradicts(cells, trial), expected);
                     EXPECT_EQ(quiet.TrialContradicts(x, y, d), expected);
                     contradictions += expected ? 1 : 0;

@@ -106,8 +106,8 @@ TEST(CheckTrialContradiction, FindsEachContradiction) {
             Board t;
             c.setup(t);
             t.WazaRank = rank;
-            CheckTrialContradiction(t, c.x0, c.y0, 1);
-            EXPECT_EQ(t.ReasonCode, rank == 3 ? c.atRank3 : c.atRank5)
+            EXPECT_EQ(CheckTrialContradiction(t, {c.x0, c.y0}).code,
+                      rank == 3 ? c.atRank3 : c.atRank5)
                 << c.name << " at rank " << rank;
         }
     }
@@ -163,8 +163,7 @@ TEST(CheckBoardContradiction, FindsEachContradiction) {
     for (const BoardCheckCase& c : BoardCheckCases) {
         Board t;
         c.setup(t);
-        CheckBoardContradiction(t);
-        EXPECT_EQ(t.ReasonCode, c.code) << c.name;
+        EXPECT_EQ(CheckBoardContradiction(t).code, c.code) << c.name;
     }
 }
 

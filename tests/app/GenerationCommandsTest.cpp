@@ -17,7 +17,7 @@ class GenerationCommands : public AppTest {
   protected:
     GenerationCommands() {
         host.MoveWindow(100, 200);
-        FixRandomSeed(t, 4);
+        FixRandomSeed(w.random, 4);
     }
 
     std::string Shape() const {
@@ -44,6 +44,9 @@ class GenerationCommands : public AppTest {
 TEST_F(GenerationCommands, BasicQuestionsUntilNo) {
     LoadGivens(t, HalfTurnPattern);
     t.TraceLen = 5;
+    t.BlockMode = BlockMode::Technique;
+    t.CurrentFileName = "old.dat";
+    t.CursorX = 2;
     host.QueueAnswer(true);
     GenBaseClick(w);
     ASSERT_EQ(host.Messages().size(), 2u);
@@ -55,6 +58,9 @@ TEST_F(GenerationCommands, BasicQuestionsUntilNo) {
     EXPECT_EQ(Shape(), HalfTurnPattern) << "the question fills the pattern";
     EXPECT_NE(BoardString(t), HalfTurnPattern);
     EXPECT_EQ(t.TraceLen, 0);
+    EXPECT_EQ(t.BlockMode, BlockMode::None) << "the window starts over for the new board";
+    EXPECT_EQ(t.CurrentFileName, "");
+    EXPECT_EQ(std::pair(t.CursorX, t.CursorY), std::pair(5, 5));
     EXPECT_NE(t.EstimatedMinutes, NoEstimate) << "the question is rated";
     EXPECT_FALSE(host.ClipboardWrites().empty());
     EXPECT_TRUE(Drawn(16, 368, "  生成開始"));
@@ -84,11 +90,17 @@ TEST_F(GenerationCommands, RefusedPatternsAreTold) {
         fresh.MoveWindow(100, 200);
         Workbench bench{t, canvas, fresh};
         LoadGivens(t, c.pattern);
+        t.BlockMode = BlockMode::Technique;
+        t.CurrentFileName = "old.dat";
+        t.EstimatedMinutes = 12;
         GenL1Click(bench);
         ASSERT_EQ(fresh.Messages().size(), 1u);
         EXPECT_EQ(fresh.Messages()[0],
                   (ShownMessage{MessageForm::PositionedOk, {113, 390}, c.message}));
         EXPECT_EQ(BoardString(t), c.pattern);
+        EXPECT_EQ(t.BlockMode, BlockMode::Technique) << "a refused pattern keeps the modes";
+        EXPECT_EQ(t.CurrentFileName, "");
+        EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
     }
 }
 

@@ -18,27 +18,38 @@ int CountGivens(const Tables& t) {
     return givens;
 }
 
-TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
-    FixRandomSeed(t, 4);
-    LoadGivens(t, testing::UniquePuzzle);
+// A session with a trace, modes with their marks, a file name and the cursor
+// away from the centre.
+void LeaveAnOldSession(Tables& t) {
     t.TraceLen = 3;
     t.BlockMode = BlockMode::Technique;
     t.AnswerMode = AnswerMode::AllMoves;
     MarkModes(t);
     t.CurrentFileName = "q.dat";
-    t.MaxWazaRank = 4;
     t.CursorX = 1;
-    t.WireUsed[7] = 1;
-    shaflleClick(w);
-    EXPECT_NE(BoardString(t), testing::UniquePuzzle);
-    EXPECT_EQ(CountGivens(t), 32);
-    EXPECT_FALSE(HasClash(t));
+}
+
+// What the window starts a new board with.
+void ExpectTheWindowStartedOver(const Tables& t) {
     EXPECT_EQ(t.TraceLen, 0);
     EXPECT_EQ(std::pair(t.BlockMode, t.AnswerMode), std::pair(BlockMode::None, AnswerMode::None));
     EXPECT_EQ(std::pair(t.BlockModeMark, t.AnswerModeMark),
               std::pair(std::optional(BlockMode::None), std::optional(AnswerMode::None)));
     EXPECT_EQ(t.CurrentFileName, "");
-    EXPECT_EQ(t.CursorX, 5);
+    EXPECT_EQ(std::pair(t.CursorX, t.CursorY), std::pair(5, 5));
+}
+
+TEST_F(TransformCommands, ShuffleResetsTheModesAndRedraws) {
+    FixRandomSeed(w.random, 4);
+    LoadGivens(t, testing::UniquePuzzle);
+    LeaveAnOldSession(t);
+    t.MaxWazaRank = 4;
+    t.WireUsed[7] = 1;
+    shaflleClick(w);
+    EXPECT_NE(BoardString(t), testing::UniquePuzzle);
+    EXPECT_EQ(CountGivens(t), 32);
+    EXPECT_FALSE(HasClash(t));
+    ExpectTheWindowStartedOver(t);
     EXPECT_EQ(t.WireUsed[7], 0);
     EXPECT_FALSE(canvas.Ops().empty());
 }
@@ -92,6 +103,17 @@ TEST_F(TransformCommands, ExchangeThatCannotRunSaysWhatItNeeds) {
     }
 }
 
+TEST_F(TransformCommands, PlacementStartsTheWindowOverForTheNewPattern) {
+    LoadGivens(t, std::string(81, '7'));
+    LeaveAnOldSession(t);
+    t.EstimatedMinutes = 40;
+    host.QueueAnswer(false);
+    FixRandomSeed(w.random, 1);
+    QHaichi18Click(w);
+    ExpectTheWindowStartedOver(t);
+    EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
+}
+
 TEST_F(TransformCommands, PlacementAsksUnderEachPatternUntilNo) {
     using Command = void (*)(Workbench&);
     for (Command command : {QHaichiClick, QHaichi18Click, HaitiL4Click, HaitiL2Click}) {
@@ -100,7 +122,7 @@ TEST_F(TransformCommands, PlacementAsksUnderEachPatternUntilNo) {
         answers.MoveWindow(300, 200);
         answers.QueueAnswer(true);
         answers.QueueAnswer(false);
-        FixRandomSeed(t, 8);
+        FixRandomSeed(bench.random, 8);
         command(bench);
         ASSERT_EQ(answers.Messages().size(), 2u);
         const ShownMessage& last = answers.Messages().back();

@@ -11,9 +11,8 @@ struct Candidate {
     int digit, x, y;
 };
 
-Tables BoardWith(const std::vector<Candidate>& candidates) {
-    Tables t;
-    t.PanelSize = 4;
+Board BoardWith(const std::vector<Candidate>& candidates) {
+    Board t;
     for (auto& map : t.BaseBlockMap) {
         for (auto& column : map) column.fill(1);
     }
@@ -23,7 +22,7 @@ Tables BoardWith(const std::vector<Candidate>& candidates) {
 
 using Link = std::array<int, 9>;  // digit, from x, y, to x, y, colour, style, width, shape
 
-std::vector<Link> Links(const Tables& t) {
+std::vector<Link> Links(const Board& t) {
     std::vector<Link> links;
     for (int slot = 1; slot <= WireSlots; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
@@ -36,9 +35,9 @@ std::vector<Link> Links(const Tables& t) {
 }
 
 TEST(BBPlot, ClearsTheStoreWhenThereIsNothingToPlot) {
-    Tables t = BoardWith({{3, 1, 1}, {3, 2, 2}, {3, 3, 3}});
+    Board t = BoardWith({{3, 1, 1}, {3, 2, 2}, {3, 3, 3}});
     t.WireUsed[9] = 2;
-    BBPlot(t);
+    BBPlot(t, t);
     EXPECT_TRUE(Links(t).empty());
 }
 
@@ -66,8 +65,8 @@ TEST(BBPlot, PlotsStrongLinksThenWeakLinksInTheirDigitsColours) {
           {8, 7, 2, 2, 2, 8, 2, 2, 2}}},
     };
     for (const Case& c : cases) {
-        Tables t = BoardWith(c.candidates);
-        BBPlot(t);
+        Board t = BoardWith(c.candidates);
+        BBPlot(t, t);
         EXPECT_EQ(Links(t), c.expected) << c.what;
     }
 }
@@ -75,12 +74,12 @@ TEST(BBPlot, PlotsStrongLinksThenWeakLinksInTheirDigitsColours) {
 TEST(BBPlot, KeepsStrongLinksWhenTheStoreFills) {
     // Every cell holds 1 and 2; 3 sits at both ends of every row: nine strong
     // links and far more weak ones than the store holds.
-    Tables t = BoardWith({});
+    Board t = BoardWith({});
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) t.BaseBlockMap[1][x][y] = t.BaseBlockMap[2][x][y] = 0;
     }
     for (int y = 1; y <= 9; ++y) t.BaseBlockMap[3][1][y] = t.BaseBlockMap[3][9][y] = 0;
-    BBPlot(t);
+    BBPlot(t, t);
     const auto links = Links(t);
     ASSERT_EQ(links.size(), static_cast<std::size_t>(WireSlots));
     for (std::size_t i = 0; i < links.size(); ++i) {
@@ -89,7 +88,7 @@ TEST(BBPlot, KeepsStrongLinksWhenTheStoreFills) {
 }
 
 TEST(FindWire, FindsTheHighestSlotOfTheDigitInEitherDirection) {
-    Tables t;
+    Board t;
     t.WireUsed[3] = 5;
     t.WireRec[3] = {2, 2, 6, 6, 1, 1, 1, 1};
     t.WireUsed[8] = 5;

@@ -38,7 +38,7 @@ Cells UnitCellsOf(UnitOfLink unit, int x, int y) {
     }
     if (unit == UnitOfLink::Box) {
         for (int i = 19; i <= 27; ++i) {
-            const CellRef c = NeighbourAt(x, y, i);
+            const Cell c = NeighbourAt(x, y, i);
             cells.insert({c.x, c.y});
         }
     }

@@ -29,7 +29,7 @@ Board BoardWith(std::initializer_list<Candidate> candidates) {
 }
 
 // The search's options, the scan of start cells beginning at `start`.
-ChainOptions Options(int maxLinks, bool hide, bool grouping, CellRef start = {1, 1}) {
+ChainOptions Options(int maxLinks, bool hide, bool grouping, Cell start = {1, 1}) {
     return {.maxLinks = maxLinks,
             .hide = hide,
             .grouping = grouping,
@@ -74,13 +74,13 @@ TEST(XcycleSearch, HidesALoopOfStrongLinksOnly) {
 TEST(XcycleSearch, ShowsAnEliminatingLoopOnceFromItsFirstCellInScanOrder) {
     // A third 1 in row 1 makes the row's link weak by nature.
     for (const auto& [cursor, start] :
-         {std::pair{CellRef{1, 1}, CellRef{1, 1}}, std::pair{CellRef{5, 5}, CellRef{5, 5}},
-          std::pair{CellRef{2, 1}, CellRef{5, 1}}}) {
+         {std::pair{Cell{1, 1}, Cell{1, 1}}, std::pair{Cell{5, 5}, Cell{5, 5}},
+          std::pair{Cell{2, 1}, Cell{5, 1}}}) {
         Board t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 9, 1}, {1, 1, 5}, {1, 5, 5}});
         const auto loops = AllLoops(t, ChainMode::Xcycle, Options(8, true, true, cursor));
         ASSERT_EQ(loops.size(), 1u);
         const LoopFound& loop = loops[0];
-        EXPECT_EQ((CellRef{loop.startX, loop.startY}), start);
+        EXPECT_EQ((Cell{loop.startX, loop.startY}), start);
         const ChainEntry &second = loop.entries[2], &last = loop.entries[4];
         EXPECT_LT(CellCode(second.x, second.y), CellCode(last.x, last.y));
         EXPECT_GT(AllLoops(t, ChainMode::Xcycle, Options(8, false, true)).size(), 1u);
@@ -91,7 +91,7 @@ TEST(XcycleSearch, WritesTheLoopAsRedLinks) {
     Board t = BoardWith({{1, 1, 1}, {1, 5, 1}, {1, 9, 1}, {1, 1, 5}, {1, 5, 5}});
     const auto loops = AllLoops(t, ChainMode::Xcycle, Options(8, true, true));
     ASSERT_EQ(loops.size(), 1u);
-    EXPECT_EQ((CellRef{loops[0].startX, loops[0].startY}), (CellRef{1, 1}));
+    EXPECT_EQ((Cell{loops[0].startX, loops[0].startY}), (Cell{1, 1}));
     // From (1,1): weak along row 1, strong down column 5, weak along row 5,
     // strong up column 1; odd slots run forwards, even slots backwards.
     const std::vector<WireRecord> expected{{1, 1, 5, 1, 1, 2, 2, 2},
@@ -215,7 +215,7 @@ TEST(NiceLoopSearch, ShowsALoopWithAWeakUnitLinkOnceInOneColourPerDigit) {
     const auto loops = AllLoops(t, ChainMode::NiceLoop, Options(8, true, false));
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(loops[0].kind, LoopKind::Continuous);
-    EXPECT_EQ((CellRef{loops[0].startX, loops[0].startY}), (CellRef{1, 1}));
+    EXPECT_EQ((Cell{loops[0].startX, loops[0].startY}), (Cell{1, 1}));
     for (int slot = 1; slot <= 4; ++slot) {
         const auto i = static_cast<std::size_t>(slot);
         EXPECT_EQ(t.WireRec[i].Colour, t.WireUsed[i]) << "slot " << slot;

@@ -21,15 +21,14 @@ struct Made {
 };
 
 Made MakeOne(std::uint64_t seed) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     t.CheckMark[2][2] = 1;
-    t.BlockMode = BlockMode::Technique;
-    FixRandomSeed(t, seed);
+    RandomSource random;
+    FixRandomSeed(random, seed);
     Made made;
     EliminationEvents events;
     events.step = [&made](int k) { made.steps.push_back(k); };
-    events.finished = [&made](Tables& board) {
+    events.finished = [&made](Board& board) {
         made.question = BoardString(board);
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -39,8 +38,7 @@ Made MakeOne(std::uint64_t seed) {
         }
         return false;
     };
-    GenerateByElimination(t, events);
-    EXPECT_EQ(t.BlockMode, BlockMode::Technique) << "the window's modes are the app's to set";
+    GenerateByElimination(t, random, events);
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(BoardString(t), made.question) << "the question stays on the board";
     return made;
@@ -49,7 +47,7 @@ Made MakeOne(std::uint64_t seed) {
 // Singles and pointing, with the elimination trial whenever they stall, fill
 // the whole board.
 bool SolvedByPropagation(const std::string& question) {
-    Tables t;
+    Board t;
     LoadGivens(t, question);
     for (;;) {
         ComputeBaseBlocks(t);
@@ -73,7 +71,7 @@ TEST(EliminationGenerator, QuestionsAreUniqueAndSolvedByTheirOwnLogic) {
         const Made made = MakeOne(seed);
         EXPECT_EQ(made.steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         EXPECT_TRUE(made.givensMarked);
-        Tables t;
+        Board t;
         LoadGivens(t, made.question);
         EXPECT_EQ(SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result, SearchUnique)
             << made.question;
@@ -86,18 +84,18 @@ TEST(EliminationGenerator, AFixedSeedReproducesTheQuestion) {
 }
 
 TEST(EliminationGenerator, YesMakesAnotherQuestion) {
-    Tables t;
-    SetStartupOptions(t);
-    FixRandomSeed(t, 5);
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 5);
     std::vector<std::string> questions;
     int started = 0;
     EliminationEvents events;
     events.started = [&started] { ++started; };
-    events.finished = [&questions](Tables& board) {
+    events.finished = [&questions](Board& board) {
         questions.push_back(BoardString(board));
         return questions.size() < 2;
     };
-    GenerateByElimination(t, events);
+    GenerateByElimination(t, random, events);
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(started, 2);
     EXPECT_NE(questions[0], questions[1]);

@@ -28,7 +28,7 @@ bool InCentreBox(int x, int y) {
 
 // Whether every pattern cell (outside the centre box when `skipCentre`) has its
 // image under `map` in the pattern too.
-bool Keeps(const Tables& t, const CellMap& map, bool skipCentre = false) {
+bool Keeps(const Board& t, const CellMap& map, bool skipCentre = false) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.InitialSet[x][y] == 0 || (skipCentre && InCentreBox(x, y))) continue;
@@ -40,7 +40,7 @@ bool Keeps(const Tables& t, const CellMap& map, bool skipCentre = false) {
 }
 
 // Checks what every pattern shares and returns its number of cells.
-int CheckedPatternSize(const Tables& t, int returned) {
+int CheckedPatternSize(const Board& t, int returned) {
     int cells = 0;
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -97,11 +97,12 @@ TEST(Patterns, HaveTheSymmetryAndSizeOfTheirKind) {
                 SCOPED_TRACE(::testing::Message()
                              << "kind " << static_cast<int>(c.kind) << " range " << c.countRange
                              << " uniform " << uniform << " seed " << seed);
-                Tables t;
-                FixRandomSeed(t, seed);
+                Board t;
+                RandomSource random;
+                FixRandomSeed(random, seed);
                 const PatternOptions options{.moreGivens = c.countRange == 1,
                                              .uniform = uniform == 1};
-                const int size = CheckedPatternSize(t, MakePattern(t, c.kind, options));
+                const int size = CheckedPatternSize(t, MakePattern(t, random, c.kind, options));
                 ASSERT_TRUE(c.sizes.contains(size)) << size;
                 sizes.insert(size);
                 bool symmetric = false;
@@ -126,53 +127,38 @@ TEST(Patterns, HaveTheSymmetryAndSizeOfTheirKind) {
 
 TEST(Patterns, FixedSeedRepeatsAPattern) {
     auto pattern = [](std::uint64_t seed) {
-        Tables t;
-        FixRandomSeed(t, seed);
-        MakePattern(t, PatternKind::MirroredOne, {.uniform = true});
+        Board t;
+        RandomSource random;
+        FixRandomSeed(random, seed);
+        MakePattern(t, random, PatternKind::MirroredOne, {.uniform = true});
         return BoardString(t);
     };
     EXPECT_EQ(pattern(9), pattern(9));
     EXPECT_NE(pattern(9), pattern(10));
 }
 
-TEST(Patterns, ReplaceTheWholeBoardState) {
-    Tables t;
-    SetStartupOptions(t);
-    FixRandomSeed(t, 1);
+TEST(Patterns, ReplaceTheWholeBoard) {
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 1);
     LoadGivens(t, std::string(81, '7'));
     t.CheckMark[2][3] = 2;
     t.WireUsed[4] = 1;
-    t.TraceLen = 12;
-    t.BlockMode = BlockMode::Technique;
-    t.AnswerMode = AnswerMode::FirstMove;
-    MarkModes(t);
-    t.CurrentFileName = "old.dat";
-    t.EstimatedMinutes = 40;
-    t.CursorX = 1;
     t.MaxWazaRank = 5;
     t.WazaRank = 4;
-    MakePattern(t, PatternKind::Rotational180, {});
+    MakePattern(t, random, PatternKind::Rotational180, {});
     EXPECT_EQ(t.CheckMark, Grid<std::int32_t>{});
     EXPECT_EQ(t.WireUsed[4], 0);
-    EXPECT_EQ(t.TraceLen, 0);
-    EXPECT_EQ(t.BlockMode, BlockMode::None);
-    EXPECT_EQ(t.AnswerMode, AnswerMode::None);
-    EXPECT_EQ(t.BlockModeMark, BlockMode::None);
-    EXPECT_EQ(t.AnswerModeMark, AnswerMode::None);
-    EXPECT_EQ(t.RedrawRequest, RedrawRequest::RedrawAll);
-    EXPECT_EQ(t.CurrentFileName, "");
-    EXPECT_EQ(t.EstimatedMinutes, NoEstimate);
-    EXPECT_EQ(t.CursorX, 5);
-    EXPECT_EQ(t.CursorY, 5);
     EXPECT_EQ(t.MaxWazaRank, 0);
     EXPECT_EQ(t.WazaRank, 0);
 }
 
 TEST(Patterns, PlacementCommandsDrawAgainUntilTold) {
-    Tables t;
-    FixRandomSeed(t, 2);
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 2);
     std::vector<int> shown;
-    PlaceMirrored(t, MirrorKind::L4, {}, [&](int cells) {
+    PlaceMirrored(t, random, MirrorKind::L4, {}, [&](int cells) {
         shown.push_back(cells);
         return shown.size() < 3;
     });
@@ -185,9 +171,10 @@ TEST(Patterns, PlacementCommandsDrawAgainUntilTold) {
 int EvenPatterns(PatternKind kind, int uniform, int runs) {
     int even = 0;
     for (int seed = 1; seed <= runs; ++seed) {
-        Tables t;
-        FixRandomSeed(t, static_cast<std::uint64_t>(seed));
-        MakePattern(t, kind, {.uniform = uniform == 1});
+        Board t;
+        RandomSource random;
+        FixRandomSeed(random, static_cast<std::uint64_t>(seed));
+        MakePattern(t, random, kind, {.uniform = uniform == 1});
         even += CheckUniformity(t, 20000, false) ? 1 : 0;
     }
     return even;

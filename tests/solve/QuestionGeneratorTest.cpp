@@ -16,7 +16,7 @@ namespace {
 using testing::HalfTurnPattern;
 
 // Puts the pattern on the board as given 1s, as the placement commands do.
-void LoadPattern(Tables& t, const std::string& pattern) {
+void LoadPattern(Board& t, const std::string& pattern) {
     std::string cells = pattern;
     for (char& c : cells) c = c == '.' ? '.' : '1';
     LoadGivens(t, cells);
@@ -37,19 +37,19 @@ struct Generated {
 // The first question (or used-up budget) of a run with a fixed seed.
 Generated GenerateOne(const std::string& pattern, GenerationMode mode, std::uint64_t seed,
                       int wazaLChoice = 0) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     LoadPattern(t, pattern);
-    FixRandomSeed(t, seed);
+    RandomSource random;
+    FixRandomSeed(random, seed);
     Generated g;
     GeneratorEvents events;
-    events.finished = [&g](Tables& board, const GenerationOutcome& outcome) {
+    events.finished = [&g](Board& board, const GenerationOutcome& outcome) {
         g.question = BoardString(board);
         g.tries = outcome.tries;
         g.result = outcome.result;
         return false;
     };
-    GenerateQuestion(t, mode, {.wazaLChoice = wazaLChoice}, events);
+    GenerateQuestion(t, random, mode, {.wazaLChoice = wazaLChoice}, events);
     return g;
 }
 
@@ -62,7 +62,7 @@ int RatedRank(const std::string& question) {
 }
 
 int SearchResultOf(const std::string& question) {
-    Tables t;
+    Board t;
     LoadGivens(t, question);
     return SearchSolutionsOffscreen(t, SearchLimit::Unlimited).result;
 }
@@ -229,39 +229,39 @@ TEST(QuestionGenerator, FixedSeedsGiveTheirKnownQuestions) {
     for (const KnownRun& r : KnownRuns) {
         SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(r.mode) << " seed "
                                           << r.seed << " choice " << r.options.wazaLChoice);
-        Tables t;
-        SetStartupOptions(t);
+        Board t;
         LoadPattern(t, r.pattern);
-        FixRandomSeed(t, r.seed);
+        RandomSource random;
+        FixRandomSeed(random, r.seed);
         Generated g;
         GeneratorEvents events;
-        events.finished = [&g](Tables& board, const GenerationOutcome& outcome) {
+        events.finished = [&g](Board& board, const GenerationOutcome& outcome) {
             g.question = BoardString(board);
             g.tries = outcome.tries;
             return false;
         };
-        GenerateQuestion(t, r.mode, r.options, events);
+        GenerateQuestion(t, random, r.mode, r.options, events);
         EXPECT_EQ(g.question, r.question);
         EXPECT_EQ(g.tries, r.tries);
     }
 }
 
 TEST(QuestionGenerator, ContinuingMakesAnotherQuestionAndCountsOn) {
-    Tables t;
-    SetStartupOptions(t);
+    Board t;
     LoadPattern(t, HalfTurnPattern);
-    FixRandomSeed(t, 3);
+    RandomSource random;
+    FixRandomSeed(random, 3);
     std::vector<std::string> questions;
     std::vector<long> tries;
     int started = 0;
     GeneratorEvents events;
     events.started = [&started] { ++started; };
-    events.finished = [&](Tables& board, const GenerationOutcome& outcome) {
+    events.finished = [&](Board& board, const GenerationOutcome& outcome) {
         questions.push_back(BoardString(board));
         tries.push_back(outcome.tries);
         return questions.size() < 3;
     };
-    const GenerationOutcome last = GenerateQuestion(t, GenerationMode::Basic, {}, events);
+    const GenerationOutcome last = GenerateQuestion(t, random, GenerationMode::Basic, {}, events);
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(started, 1);
     EXPECT_NE(questions[0], questions[1]);
@@ -269,29 +269,29 @@ TEST(QuestionGenerator, ContinuingMakesAnotherQuestionAndCountsOn) {
     EXPECT_LT(tries[1], tries[2]);
     EXPECT_EQ(last.tries, tries[2]);
     EXPECT_EQ(BoardString(t), questions[2]) << "the last question stays on the board";
-    EXPECT_TRUE(t.CurrentFileName.empty());
 }
 
 TEST(QuestionGenerator, AStoppedRunLeavesTheBoardBeforeItOrItsLastQuestion) {
     // Stops at the given poll; the questions before it are continued from.
     for (const int questionsFirst : {0, 1}) {
         SCOPED_TRACE(questionsFirst);
-        Tables t;
-        SetStartupOptions(t);
+        Board t;
         LoadPattern(t, HalfTurnPattern);
         t.CellValue[2][1] = 7;
-        FixRandomSeed(t, 5);
+        RandomSource random;
+        FixRandomSeed(random, 5);
         const std::string before = BoardString(t);
         std::string lastQuestion;
         int questions = 0;
         long polls = 0;
         GeneratorEvents events;
-        events.finished = [&](Tables& board, const GenerationOutcome&) {
+        events.finished = [&](Board& board, const GenerationOutcome&) {
             lastQuestion = BoardString(board);
             return ++questions < 5;
         };
         events.stopRequested = [&] { return questions == questionsFirst && ++polls > 40; };
-        const GenerationOutcome outcome = GenerateQuestion(t, GenerationMode::Basic, {}, events);
+        const GenerationOutcome outcome =
+            GenerateQuestion(t, random, GenerationMode::Basic, {}, events);
         EXPECT_EQ(outcome.result, GenerationResult::Stopped);
         EXPECT_EQ(questions, questionsFirst);
         EXPECT_EQ(BoardString(t), questionsFirst == 0 ? before : lastQuestion);
@@ -315,17 +315,17 @@ TEST(QuestionGenerator, RefusedPatterns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tables t;
-        SetStartupOptions(t);
+        Board t;
+        RandomSource random;
         LoadPattern(t, c.pattern);
         t.CellValue[9][9] = t.InitialSet[9][9] == 1 ? 1 : 5;
         int calls = 0;
         GeneratorEvents events;
-        events.finished = [&calls](Tables&, const GenerationOutcome&) {
+        events.finished = [&calls](Board&, const GenerationOutcome&) {
             ++calls;
             return true;
         };
-        EXPECT_EQ(GenerateQuestion(t, GenerationMode::Basic, {}, events).result, c.result);
+        EXPECT_EQ(GenerateQuestion(t, random, GenerationMode::Basic, {}, events).result, c.result);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(PatternOf(BoardString(t)), c.pattern) << "the entered digit is cleared";
     }

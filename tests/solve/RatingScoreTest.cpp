@@ -25,15 +25,11 @@ TEST(RatingScore, LevelOfUnfinishedAndNotUniqueQuestions) {
 }
 
 RatingTally Tally(std::initializer_list<std::pair<int, int>> kinds,
-                  std::initializer_list<int> rankSweeps, int e) {
+                  std::initializer_list<int> rankSweeps, int boxAndDeepSweeps) {
     RatingTally tally;
-    for (const auto& [kind, count] : kinds) {
-        tally.kindCounts[kind] = count;
-        if (kind == 201) tally.t201 = count;
-        if (kind == 221) tally.t221 = count;
-    }
+    for (const auto& [kind, count] : kinds) tally.kindCounts[kind] = count;
     for (int rank : rankSweeps) ++tally.rankSweeps[rank];
-    tally.e = e;
+    tally.boxAndDeepSweeps = boxAndDeepSweeps;
     return tally;
 }
 
@@ -45,11 +41,11 @@ TEST(RatingScore, ScoresAndMinutes) {
         int techniques;
         int minutes;
     } cases[] = {
-        // E*16 + T201*3 + 2 per kind-101 move.
+        // 16 per box-and-deep sweep + 3 per box single + 2 per kind-101 move.
         {"box singles only", Tally({{101, 10}, {201, 20}}, {}, 8), 208, 0, 3},
         {"pointing box singles", Tally({{221, 3}, {121, 1}}, {}, 2), 32 + 135 + 2, 0, 3},
-        // Without any 201 or 221 move, E scores nothing.
-        {"E without box singles", Tally({{302, 1}}, {}, 5), 100, 0, 2},
+        // Without a box single, the box-and-deep sweeps score nothing.
+        {"box-and-deep sweeps without box singles", Tally({{302, 1}}, {}, 5), 100, 0, 2},
         {"every other kind once",
          Tally({{102, 1}, {122, 1}, {252, 1}, {253, 1}, {272, 1}, {273, 1}, {303, 1},
                 {322, 1}, {323, 1}, {332, 1}, {333, 1}, {352, 1}, {353, 1}, {342, 1},

@@ -41,8 +41,6 @@ TEST(RatingSweeps, CountsEveryPlacementOnceAndPlacesOnlyTrueDigits) {
         const int counted = std::accumulate(tally.kindCounts.begin(), tally.kindCounts.end(), 0);
         EXPECT_EQ(counted, placed) << puzzle;
         EXPECT_EQ(tally.full, placed == tally.empties) << puzzle;
-        EXPECT_EQ(tally.t201, tally.kindCounts[201]) << puzzle;
-        EXPECT_EQ(tally.t221, tally.kindCounts[221]) << puzzle;
         EXPECT_LE(TechSweeps(tally), tally.sweeps) << puzzle;
         EXPECT_LE(tally.sweeps, placed) << puzzle;
         // Pointing kinds appear only once the rating has reached rank 2.

@@ -17,7 +17,7 @@ namespace {
 
 // The solution on the board, the question's cells as givens, and colour mark 1
 // on every 5 of the solution.
-void LoadSolvedQuestion(Tables& t) {
+void LoadSolvedQuestion(Board& t) {
     LoadGivens(t, testing::UniquePuzzle);
     const auto givens = t.InitialSet;
     LoadGivens(t, testing::UniqueSolution);
@@ -27,7 +27,7 @@ void LoadSolvedQuestion(Tables& t) {
     }
 }
 
-bool IsCompleteValidGrid(const Tables& t) {
+bool IsCompleteValidGrid(const Board& t) {
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
             if (t.CellValue[x][y] < 1 || t.CellValue[x][y] > 9) return false;
@@ -39,10 +39,11 @@ bool IsCompleteValidGrid(const Tables& t) {
 TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
-        Tables t;
-        FixRandomSeed(t, seed);
+        Board t;
+        RandomSource random;
+        FixRandomSeed(random, seed);
         LoadSolvedQuestion(t);
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         ASSERT_TRUE(IsCompleteValidGrid(t));
         const auto shuffledSolution = t.CellValue;
 
@@ -75,10 +76,11 @@ TEST(ShuffleBoard, KeepsTheQuestionEquivalentOverManySeeds) {
 
 TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
     auto shuffled = [](std::uint64_t seed) {
-        Tables t;
-        FixRandomSeed(t, seed);
+        Board t;
+        RandomSource random;
+        FixRandomSeed(random, seed);
         LoadGivens(t, testing::UniqueSolution);
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         return BoardString(t);
     };
     EXPECT_EQ(shuffled(11), shuffled(11));
@@ -88,11 +90,12 @@ TEST(ShuffleBoard, FixedSeedRepeatsAndOtherSeedsDiffer) {
 }
 
 TEST(ShuffleBoard, FreesEveryLinkEvenOnAnEmptyBoard) {
-    Tables t;
-    FixRandomSeed(t, 3);
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 3);
     t.WireUsed[1] = 1;
     t.WireUsed[WireSlots] = 1;
-    ShuffleBoard(t);
+    ShuffleBoard(t, random);
     for (int i = 1; i <= WireSlots; ++i) EXPECT_EQ(t.WireUsed[i], 0) << i;
     EXPECT_EQ(BoardString(t), std::string(81, '.'));
 }
@@ -103,10 +106,11 @@ TEST(ShuffleBoard, TransposesAboutOneTimeInTwo) {
     int transposed = 0;
     constexpr int Runs = 400;
     for (int seed = 1; seed <= Runs; ++seed) {
-        Tables t;
-        FixRandomSeed(t, static_cast<std::uint64_t>(seed));
+        Board t;
+        RandomSource random;
+        FixRandomSeed(random, static_cast<std::uint64_t>(seed));
         for (int x = 1; x <= 9; ++x) t.CellValue[x][1] = x;
-        ShuffleBoard(t);
+        ShuffleBoard(t, random);
         std::set<int> columns;
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -121,10 +125,11 @@ TEST(ShuffleBoard, TransposesAboutOneTimeInTwo) {
 
 TEST(DrawIndexMap, PermutesBandsAndLinesNeverAsTheyWere) {
     std::set<IndexMap> seen;
-    Tables t;
-    FixRandomSeed(t, 5);
+    Board t;
+    RandomSource random;
+    FixRandomSeed(random, 5);
     for (int i = 0; i < 6000; ++i) {
-        const IndexMap map = DrawIndexMap(t);
+        const IndexMap map = DrawIndexMap(random);
         seen.insert(map);
         std::set<int> values(map.begin() + 1, map.end());
         ASSERT_EQ(values, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -164,7 +169,7 @@ TEST(ExchangeDigits, SwapsOnlyWhenEachMarkIsOnExactlyOneFilledCell) {
     };
     for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Tables t;
+        Board t;
         LoadGivens(t, testing::UniquePuzzle);
         for (auto [x, y] : c.mark1) t.CheckMark[x][y] = 1;
         for (auto [x, y] : c.mark2) t.CheckMark[x][y] = 2;
