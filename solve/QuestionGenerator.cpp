@@ -82,7 +82,13 @@ class Generator {
             ClearNonGivens(tables_);
             tables_.CurrentFileName.clear();
             if (!events_.finished || !events_.finished(tables_, outcome)) {
-                ClearNonGivens(tables_);
+                // The last attempt of a used-up budget is no question: the
+                // tables go back as after a stop.
+                if (outcome.result == GenerationResult::BudgetUsedUp) {
+                    tables_ = kept_;
+                } else {
+                    ClearNonGivens(tables_);
+                }
                 return outcome;
             }
             if (outcome.result == GenerationResult::Question) kept_ = tables_;
@@ -114,9 +120,9 @@ class Generator {
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
             if (end == VariantEnd::Stopped) return GenerationResult::Stopped;
-            if (end == VariantEnd::PassesDone && tries_ >= windowStart_ + budget_) {
-                return GenerationResult::BudgetUsedUp;
-            }
+            // Also after a failed confirmation: on a full pattern every
+            // variant ends in one, and the budget must still end the window.
+            if (tries_ >= windowStart_ + budget_) return GenerationResult::BudgetUsedUp;
         }
     }
 

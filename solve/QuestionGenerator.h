@@ -65,11 +65,10 @@ struct GeneratorEvents {
 };
 
 // Generates questions on the pattern of the board until `finished` answers
-// false. Leaves the last question (or the pattern without digits, after a
-// used-up budget) on the board, CheckMark cleared and CurrentFileName empty.
-// A stopped run leaves the tables as `finished` left them after the last
-// question, or as they were before the call when it made none. Returns the
-// last outcome.
+// false. Leaves the last question on the board, CheckMark cleared and
+// CurrentFileName empty. A stopped run, and one that ends after a used-up
+// budget, leaves the tables as `finished` left them after the last question,
+// or as they were before the call when it made none. Returns the last outcome.
 GenerationOutcome GenerateQuestion(Tables& t, GenerationMode mode, const GenerationOptions& options,
                                    const GeneratorEvents& events);
 

@@ -167,6 +167,27 @@ TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedIsNamedByItsFullPath) {
         << "a missing page keeps its own message";
 }
 
+TEST_F(MenuCommands, PrintingOffersItsPdfFileInTheDataFolder) {
+    const TempFolder appDir;
+    t.AppDir = appDir.Path().string();
+    fs::create_directory(appDir.Path() / "data");
+    PrintGClick(w);
+    EXPECT_EQ(host.OfferedPdfFile(), (appDir.Path() / "data" / "kazumado.pdf").string());
+    EXPECT_EQ(host.Prints(), 1);
+}
+
+TEST_F(MenuCommands, VersionShowsTheProgramsVersion) {
+    host.MoveWindow(100, 200);
+    versionClick(w);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0],
+              (ShownMessage{MessageForm::PositionedOk,
+                            {82, 390},
+                            "カズマド   (Ver. 4.4.08)\r\rカズマド プロジェクト"}));
+    const std::vector<std::string> title = canvas.TextsAt(49, 54);
+    EXPECT_NE(std::find(title.begin(), title.end(), "Ver 4.4"), title.end());
+}
+
 TEST_F(MenuCommands, ExitWritesNothingAndCloses) {
     Exit1Click(w);
     EXPECT_TRUE(host.Closed());
