@@ -351,6 +351,24 @@ TEST_F(MainMenuTest, SavedBoardOpensAgainWithTheModesReset) {
     EXPECT_EQ(ModeMarks(), "NoBlock NoAnswer");
 }
 
+TEST_F(MainMenuTest, AltAndAMenusLetterOpensThatMenuWhileTheWindowIsNotActive) {
+    // Right after a dialog the key can come before the window is active again:
+    // the menu bar's access keys do not answer then, and the key reaches the
+    // window itself.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    t().CursorX = 5;
+    t().CursorY = 5;
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_EQ(menu->title(), QStringLiteral("設問生成(&G)"));
+    menu->close();
+    EXPECT_EQ(t().CheckMark[5][5], 0) << "Alt+G is no colour mark";
+}
+
 // Opens the File menu with Alt+F and presses an item's access key in it.
 void PressInFileMenu(MainWindow& window, Qt::Key key) {
     QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
