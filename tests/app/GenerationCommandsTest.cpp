@@ -190,13 +190,14 @@ TEST_F(GenerationCommands, NoAfterAUsedUpBudgetGivesBackTheBoardAndTheTrace) {
             HandleKey(bench, key, ModifierNone);
         }
         const Tables before = t;
+        ASSERT_GT(before.TraceLen, 0);
         command(bench);
         ASSERT_EQ(fresh.Messages().size(), 1u);
         EXPECT_EQ(fresh.Messages()[0].text, "設問を生成できませんでした\r\r生成を継続しますか？");
         EXPECT_EQ(BoardString(t), BoardString(before));
         EXPECT_TRUE(t.InitialSet == before.InitialSet);
         EXPECT_TRUE(t.CheckMark == before.CheckMark);
-        EXPECT_EQ(t.TraceLen, 2);
+        EXPECT_EQ(t.TraceLen, before.TraceLen);
         EXPECT_TRUE(t.TraceValue == before.TraceValue);
     }
 }

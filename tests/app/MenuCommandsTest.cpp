@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "app/commands/AnswerCheck.h"
 #include "app/commands/MenuCommands.h"
+#include "app/window/BoardRender.h"
 #include "model/Trace.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
@@ -176,7 +177,7 @@ TEST_F(MenuCommands, PrintingOffersItsPdfFileInTheDataFolder) {
     EXPECT_EQ(host.Prints(), 1);
 }
 
-TEST_F(MenuCommands, VersionShowsTheProgramsVersion) {
+TEST_F(MenuCommands, VersionAndTitleShowTheProgramsVersion) {
     host.MoveWindow(100, 200);
     versionClick(w);
     ASSERT_EQ(host.Messages().size(), 1u);
@@ -184,6 +185,7 @@ TEST_F(MenuCommands, VersionShowsTheProgramsVersion) {
               (ShownMessage{MessageForm::PositionedOk,
                             {82, 390},
                             "カズマド   (Ver. 4.4.08)\r\rカズマド プロジェクト"}));
+    DrawBoardFrame(w);
     const std::vector<std::string> title = canvas.TextsAt(49, 54);
     EXPECT_NE(std::find(title.begin(), title.end(), "Ver 4.4"), title.end());
 }

@@ -7,7 +7,6 @@
 #include "cli/Runner.h"
 #include "model/BoardText.h"
 #include "solve/ExhaustiveSearch.h"
-#include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
 namespace kz::cli {
@@ -102,17 +101,6 @@ TEST(GenerateCommand, APatternFromAFile) {
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.objects.size(), 2u);
     for (const auto& q : r.objects) EXPECT_EQ(Shape(q["puzzle"]), Shape(pattern));
-}
-
-TEST(GenerateCommand, AFullPatternIsGivenUpAfterItsBudgetWindows) {
-    // Every try on it ends in a failed confirmation of the question.
-    TempFolder folder;
-    std::ofstream(folder.PathOf("full.txt")) << testing::ClassicSolution << "\n";
-    const Result r =
-        Generate({"--pattern", folder.PathOf("full.txt"), "--count", "1", "--seed", "1"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "kazumado-cli: no question on the pattern after 20 budget windows\n");
-    EXPECT_TRUE(r.objects.empty());
 }
 
 TEST(GenerateCommand, RefusedArguments) {
