@@ -4,6 +4,7 @@
 
 #include "analysis/Blocks.h"
 #include "analysis/TechniqueDriver.h"
+#include "model/DigitBits.h"
 #include "model/Givens.h"
 #include "model/Random.h"
 #include "solve/BoardDefects.h"
@@ -262,6 +263,9 @@ class Generator {
     // Rates the question silently: basic questions must stay at ranks 1 and
     // 2 and be unique; technique questions must need rank 3 or more.
     bool Confirmed() const {
+        // A board without an open cell scores nothing and needs no technique:
+        // the rating would refuse it.
+        if (BoardFull(tables_.CellValue)) return false;
         const Rating rating =
             RateDifficultyOffscreen(tables_, RatingMode::Silent, options_.highSensitivity);
         if (mode_ == GenerationMode::Basic) {
