@@ -33,6 +33,8 @@ struct CommandOptions {
 struct ValueOption {
     std::string_view name;
     std::string_view placeholder;  // as --help shows it, e.g. "N"
+    // The command refuses to run without it; --help shows it without brackets.
+    bool required = false;
 };
 
 // What a command writes instead of JSON Lines when its options ask for one

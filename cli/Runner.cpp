@@ -18,6 +18,7 @@
 #include "model/BoardText.h"
 #include "model/InputLines.h"
 #include "model/PuzzleText.h"
+#include "packaging/Version.h"
 
 namespace kz::cli {
 namespace {
@@ -54,8 +55,10 @@ void PrintHelp(std::ostream& out) {
     for (const Command& c : AllCommands()) {
         out << "  " << c.name;
         for (auto flag : c.flags) out << " [" << flag << "]";
-        for (const ValueOption& v : c.valueOptions)
-            out << " [" << v.name << " " << v.placeholder << "]";
+        for (const ValueOption& v : c.valueOptions) {
+            const std::string option = std::string(v.name) + " " + std::string(v.placeholder);
+            out << " " << (v.required ? option : "[" + option + "]");
+        }
         out << "\n      " << c.summary << "\n";
     }
     out << "\nOptions:\n  --help     this text\n  --version  the version\n"
@@ -341,7 +344,7 @@ int RunArgs(const std::vector<std::string>& args, Streams io) {
         return 0;
     }
     if (args[0] == "--version") {
-        io.out << "kazumado-cli " << KZ_VERSION << "\n";
+        io.out << "kazumado-cli " << ProgramVersion << "\n";
         return 0;
     }
     const auto inv = ParseArgs(args, io.err);

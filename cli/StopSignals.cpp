@@ -13,6 +13,14 @@ void NoteSignal(int signal) {
     received.store(signal);
 }
 
+// Catches the signal unless the program was started with it ignored, as a
+// background job of a script is: a Ctrl+C meant for the terminal's foreground
+// must not stop it.
+void Catch(int signal, const struct sigaction& action, struct sigaction& previous) {
+    sigaction(signal, nullptr, &previous);
+    if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+}
+
 }  // namespace
 
 StopSignals::StopSignals() {
@@ -22,8 +30,8 @@ StopSignals::StopSignals() {
     // A write to a pipe or terminal that the signal meets goes on instead of failing.
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &previousInt_);
-    sigaction(SIGTERM, &action, &previousTerm_);
+    Catch(SIGINT, action, previousInt_);
+    Catch(SIGTERM, action, previousTerm_);
 }
 
 StopSignals::~StopSignals() {

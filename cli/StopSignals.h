@@ -7,8 +7,8 @@
 namespace kz::cli {
 
 // While alive, the two signals only note themselves; the work asks
-// Received() between pieces of output. The handlers before it come back when
-// it goes.
+// Received() between pieces of output. A signal ignored at the start stays
+// ignored. The handlers before it come back when it goes.
 class StopSignals {
   public:
     StopSignals();

@@ -106,6 +106,16 @@ bool KeepPermissionsOf(const std::string& path, int fd) {
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
+// Flushes the folder that holds `path` to disk, so that a rename in it
+// outlasts a power cut. Best effort: the file is in place already, and some
+// file systems cannot sync a folder.
+void SyncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    const FileDescriptor fd(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) ::fsync(fd.Get());
+}
+
 }  // namespace
 
 TextFile ReadTextFile(const std::string& path, std::size_t maxLines) {
@@ -132,7 +142,10 @@ WriteFailure WriteFileBytes(const std::string& path, std::string_view bytes) {
     const bool written = KeepPermissionsOf(path, fd.Get()) && WriteAll(fd.Get(), bytes) &&
                          ::fsync(fd.Get()) == 0 && fd.Close() &&
                          ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (written) return {};
+    if (written) {
+        SyncFolderOf(path);
+        return {};
+    }
     const int error = errno;
     ::unlink(temporary.c_str());
     return SystemReason(error);

@@ -20,10 +20,10 @@ using WriteFailure = std::string;
 
 // Replaces the file at `path` with these lines in one step: the text goes to a
 // new file beside it, which is flushed to disk and then renamed over the old
-// one. A failure at any point removes the new file and leaves the old one as it
-// was, so a crash or a full disk never leaves a damaged file behind. The file
-// keeps the permission bits of the one it replaces; a file that did not exist
-// gets those of any new file (0666 under the umask).
+// one, and the folder is flushed after the rename. A failure at any point removes the new file and
+// leaves the old one as it was, so a crash or a full disk never leaves a damaged file behind. The
+// file keeps the permission bits of the one it replaces; a file that did not exist gets those of
+// any new file (0666 under the umask).
 WriteFailure WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Replaces the file at `path` with these bytes, written as they are, in the

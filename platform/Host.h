@@ -53,7 +53,8 @@ class Host {
     // Save dialog that asks before replacing a file; the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> ChooseFileToSave(const FileDialogSetup& setup) = 0;
     // Modal printer setup dialog; the choice made there applies to later prints.
-    virtual void ShowPrinterSetup() = 0;
+    // Printing into a PDF file offers `pdfFile` until another file is chosen.
+    virtual void ShowPrinterSetup(const std::string& pdfFile) = 0;
     // Prints the main window's client area scaled to fit the page.
     virtual void PrintClientArea() = 0;
     // Replaces the clipboard's text; an empty text empties it.

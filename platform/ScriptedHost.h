@@ -47,7 +47,10 @@ class ScriptedHost final : public Host {
     void ShowPlainMessage(const std::string& text) override;
     std::optional<std::string> ChooseFileToOpen(const FileDialogSetup& setup) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogSetup& setup) override;
-    void ShowPrinterSetup() override { ++printerSetups_; }
+    void ShowPrinterSetup(const std::string& pdfFile) override {
+        ++printerSetups_;
+        offeredPdfFile_ = pdfFile;
+    }
     void PrintClientArea() override { ++prints_; }
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() const override { return clipboard_; }
@@ -74,6 +77,8 @@ class ScriptedHost final : public Host {
     // Every screen point the mouse pointer was moved to, in order.
     const std::vector<Point>& PointerMoves() const { return pointerMoves_; }
     int PrinterSetups() const { return printerSetups_; }
+    // The PDF file the last printer setup offered.
+    const std::string& OfferedPdfFile() const { return offeredPdfFile_; }
     int Prints() const { return prints_; }
     Size ClientSize() const { return clientSize_; }
     bool Closed() const { return closed_; }
@@ -101,6 +106,7 @@ class ScriptedHost final : public Host {
     std::optional<int> escAfterPolls_;
     int runPolls_ = 0;
     int printerSetups_ = 0;
+    std::string offeredPdfFile_;
     int prints_ = 0;
     std::vector<ShownMessage> messages_;
     std::vector<FileDialogSetup> openDialogs_;

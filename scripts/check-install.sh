@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a configured and built tree into a temporary prefix and checks what
 # came out: the programs, the help pages, the desktop entry, the icons and the
-# man page; runs the installed kazumado-cli --version and validates the
-# .desktop file. Usage: scripts/check-install.sh BUILD_DIR [--without-qt]
+# man page; runs both installed programs' --version without a display (each
+# must give the project's version, which the man page names too) and validates
+# the .desktop file. Usage: scripts/check-install.sh BUILD_DIR [--without-qt]
 set -euo pipefail
 build=${1:?usage: check-install.sh BUILD_DIR [--without-qt]}
 with_qt=1
@@ -42,9 +43,30 @@ for f in bin/kazumado-cli bin/kazumado; do
     fi
 done
 
-version=$("$prefix/bin/kazumado-cli" --version)
-echo "check-install: installed kazumado-cli --version: $version"
-[ -n "$version" ] || status=1
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# Answered before any window toolkit starts: no display is needed.
+without_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+programs=(kazumado-cli)
+[ "$with_qt" -eq 1 ] && programs+=(kazumado)
+for program in "${programs[@]}"; do
+    if ! version=$(without_display "$prefix/bin/$program" --version); then
+        echo "check-install: $program --version failed" >&2
+        status=1
+    fi
+    echo "check-install: installed $program --version: $version"
+    if [ "$version" != "$program $project_version" ]; then
+        echo "check-install: $program --version is not \"$program $project_version\"" >&2
+        status=1
+    fi
+    if ! help=$(without_display "$prefix/bin/$program" --help) || [[ "$help" != Usage:* ]]; then
+        echo "check-install: $program --help gave no usage or failed" >&2
+        status=1
+    fi
+done
+if ! grep -q "^\.TH .*\"Kazumado $project_version\"" "$prefix/share/man/man1/kazumado-cli.1"; then
+    echo "check-install: the man page does not name version $project_version" >&2
+    status=1
+fi
 
 if [ "$with_qt" -eq 1 ]; then
     desktop-file-validate "$prefix/share/applications/kazumado.desktop" || status=1

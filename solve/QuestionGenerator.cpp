@@ -5,6 +5,7 @@
 #include "analysis/Blocks.h"
 #include "analysis/TechniqueDriver.h"
 #include "model/Cell.h"
+#include "model/DigitBits.h"
 #include "model/Givens.h"
 #include "solve/BoardDefects.h"
 #include "solve/Rating.h"
@@ -88,7 +89,13 @@ class Generator {
             }
             ClearNonGivens(tables_);
             if (!events_.finished || !events_.finished(tables_, outcome)) {
-                ClearNonGivens(tables_);
+                // The last attempt of a used-up budget is no question: the
+                // tables go back as after a stop.
+                if (outcome.result == GenerationResult::BudgetUsedUp) {
+                    tables_ = kept_;
+                } else {
+                    ClearNonGivens(tables_);
+                }
                 return outcome;
             }
             if (outcome.result == GenerationResult::Question) kept_ = tables_;
@@ -120,9 +127,9 @@ class Generator {
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
             if (end == VariantEnd::Stopped) return GenerationResult::Stopped;
-            if (end == VariantEnd::PassesDone && tries_ >= windowStart_ + budget_) {
-                return GenerationResult::BudgetUsedUp;
-            }
+            // Also after a failed confirmation: on a full pattern every
+            // variant ends in one, and the budget must still end the window.
+            if (tries_ >= windowStart_ + budget_) return GenerationResult::BudgetUsedUp;
         }
     }
 
@@ -262,6 +269,9 @@ class Generator {
     // Rates the question silently: basic questions must stay at ranks 1 and
     // 2 and be unique; technique questions must need rank 3 or more.
     bool Confirmed() const {
+        // A board without an open cell scores nothing and needs no technique:
+        // the rating would refuse it.
+        if (BoardFull(tables_.CellValue)) return false;
         const Rating rating =
             RateDifficultyOffscreen(tables_, RatingMode::Silent, options_.highSensitivity);
         if (mode_ == GenerationMode::Basic) {

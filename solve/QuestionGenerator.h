@@ -66,13 +66,13 @@ struct GeneratorEvents {
 };
 
 // Generates questions on the pattern of the board until `finished` answers
-// false. Leaves the last question (or the pattern without digits, after a
-// used-up budget) on the board with CheckMark cleared; once past the pattern
-// checks, the board starts with no candidates crossed out, no links and ranks
-// 0. A stopped run leaves the board as `finished` left it after the last
-// question, or as it was before the call when it made none. Returns the last
-// outcome. What a new question does to the window (modes, cursor, file name,
-// estimate, trace) is the caller's, in `finished`.
+// false. Leaves the last question on the board with CheckMark cleared; once
+// past the pattern checks, the board starts with no candidates crossed out, no
+// links and ranks 0. A stopped run, and one that ends after a used-up budget,
+// leaves the board as `finished` left it after the last question, or as it was
+// before the call when it made none. Returns the last outcome. What a new
+// question does to the window (modes, cursor, file name, estimate, trace) is
+// the caller's, in `finished`.
 GenerationOutcome GenerateQuestion(Board& t, RandomSource& random, GenerationMode mode,
                                    const GenerationOptions& options, const GeneratorEvents& events);
 

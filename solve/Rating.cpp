@@ -27,11 +27,16 @@ RatingFacts Evaluate(const Board& question, bool highSensitivity, const SearchPr
                      UniquenessCheck check) {
     Board t = question;
     RatingFacts f;
-    f.tally = SweepQuestion(t, highSensitivity);
+    f.tally =
+        SweepQuestion(t, highSensitivity, progress != nullptr ? progress->stopRequested : nullptr);
     f.givens = 81 - f.tally.empties;
-    f.search = check == UniquenessCheck::Fast
-                   ? CheckUniqueness(t, progress)
-                   : RunExhaustiveSearch(t, SearchLimit::Unlimited, progress).result;
+    if (f.tally.stopped) {
+        f.search = SearchStopped;
+    } else {
+        f.search = check == UniquenessCheck::Fast
+                       ? CheckUniqueness(t, progress)
+                       : RunExhaustiveSearch(t, SearchLimit::Unlimited, progress).result;
+    }
     f.score = ScoreTally(f.tally);
     f.level = RatingLevel(f.score.score, f.tally.full, f.search);
     f.average = AverageCells(f.tally.empties, f.tally.sweeps);
@@ -82,7 +87,7 @@ RatingPanelLines PanelLines(const RatingFacts& f, RatingMode mode) {
 RatingReport RateQuestion(const Board& question, RatingMode mode, bool highSensitivity,
                           const SearchProgress* progress) {
     const RatingFacts facts = Evaluate(question, highSensitivity, progress, UniquenessCheck::Fast);
-    return {Publish(facts, mode), PanelLines(facts, mode)};
+    return {Publish(facts, mode), PanelLines(facts, mode), facts.search == SearchStopped};
 }
 
 Rating RateDifficultyOffscreen(const Board& question, RatingMode mode, bool highSensitivity,

@@ -62,11 +62,14 @@ struct RatingPanelLines {
 struct RatingReport {
     Rating rating;
     RatingPanelLines panel;
+    // The rating was stopped before its end: the rest means nothing.
+    bool stopped = false;
 };
 
 // Rates the question, with the trials' high sensitivity when asked. The
 // uniqueness check reports the progress of any search it runs to `progress`
-// when one is given. Draws nothing.
+// when one is given, and its stop poll is asked before every sweep and in the
+// search: true stops the rating. Draws nothing.
 RatingReport RateQuestion(const Board& question, RatingMode mode, bool highSensitivity,
                           const SearchProgress* progress);
 

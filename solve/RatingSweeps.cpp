@@ -125,12 +125,20 @@ bool Sweep(Board& t, bool highSensitivity, RatingTally& tally) {
 
 }  // namespace
 
-RatingTally SweepQuestion(Board& t, bool highSensitivity) {
+RatingTally SweepQuestion(Board& t, bool highSensitivity,
+                          const std::function<bool()>& stopRequested) {
     t.MaxWazaRank = 1;
     RatingTally tally;
     tally.empties = CountEmpties(t);
+    // A full board needs no sweep, and the technique driver a sweep without
+    // moves runs would find nothing on it.
+    tally.full = BoardFull(t.CellValue);
     bool moved = true;
     while (moved && !tally.full) {
+        if (stopRequested && stopRequested()) {
+            tally.stopped = true;
+            break;
+        }
         moved = Sweep(t, highSensitivity, tally);
         tally.full = BoardFull(t.CellValue);
     }

@@ -2,6 +2,8 @@
 // each sweep needed.
 #pragma once
 
+#include <functional>
+
 #include "model/Board.h"
 #include "solve/RatingTally.h"
 
@@ -12,7 +14,9 @@ namespace kz {
 // (their kinds raised by PointingKindShift), and, when neither gives a move,
 // the moves of the technique driver. Stops when the board is full or a sweep
 // finds nothing. Sets MaxWazaRank to 1 on entry; leaves every deduction in
-// CellValue.
-RatingTally SweepQuestion(Board& t, bool highSensitivity);
+// CellValue. Asks `stopRequested`, when given, before every sweep: true ends
+// the sweeps there, with `stopped` set.
+RatingTally SweepQuestion(Board& t, bool highSensitivity,
+                          const std::function<bool()>& stopRequested = {});
 
 }  // namespace kz

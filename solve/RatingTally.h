@@ -31,6 +31,8 @@ struct RatingTally {
     int boxAndDeepSweeps = 0;
     // No empty cell was left.
     bool full = false;
+    // The caller asked to stop before the sweeps were done.
+    bool stopped = false;
 };
 
 // Sweeps that needed a technique of rank 3 or above.

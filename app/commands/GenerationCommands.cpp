@@ -114,14 +114,19 @@ bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
     return more;
 }
 
-// A stopped run leaves the board as before the command or at its last
-// question: the status goes and the board is drawn as it stands.
+// A run stopped, or ended after a used-up budget, leaves the board as before
+// the command or at its last question: the status goes and the board is drawn
+// as it stands.
 void EndStoppedRun(Workbench& w, GenerationStatus& status) {
     RedrawBoard(w);
     status.Clear();
 }
 
 void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
+    // A run that leaves no question to go on from gives back the board and
+    // the trace that the command emptied.
+    const Tables before = w.t;
+    bool wentOn = false;
     StartCommand(w);
     GenerationStatus status(w.canvas);
     StoppableRun run(w.host);
@@ -132,21 +137,23 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
         status.Caption("  試行回数");
         status.Show(tries < 0);
     };
-    events.finished = [&w, first = true](Board&, const GenerationOutcome& outcome) mutable {
+    events.finished = [&w, &wentOn, first = true](Board&,
+                                                  const GenerationOutcome& outcome) mutable {
         if (std::exchange(first, false)) StartGeneratedSession(w.t, outcome.result);
         w.t.CurrentFileName.clear();
-        return FinishQuestion(w, outcome);
+        const bool more = FinishQuestion(w, outcome);
+        wentOn = wentOn || (more && outcome.result == GenerationResult::Question);
+        return more;
     };
     events.stopRequested = run.Poll();
     const GenerationOutcome last =
         GenerateQuestion(w.t, w.random, mode, GenerationOptionsOf(w.t), events);
-    if (last.result == GenerationResult::Stopped) {
+    if (last.result == GenerationResult::Stopped || last.result == GenerationResult::BudgetUsedUp) {
+        if (!wentOn) w.t = before;
         EndStoppedRun(w, status);
-        return;
+    } else if (last.result == GenerationResult::Question) {
+        status.Clear();
     }
-    const bool asked =
-        last.result == GenerationResult::Question || last.result == GenerationResult::BudgetUsedUp;
-    if (asked) status.Clear();
 }
 
 // The end of one question of generation by elimination: rating, board,

@@ -14,9 +14,13 @@
 #include "chains/Wires.h"
 #include "model/Givens.h"
 #include "model/Trace.h"
+#include "packaging/Version.h"
 
 namespace kz {
 namespace {
+
+// The file that printing into a PDF offers, in the data folder.
+constexpr const char* PrintFileName = "kazumado.pdf";
 
 void ClearAnalysisRanks(Tables& t) {
     t.MaxWazaRank = 0;
@@ -136,7 +140,8 @@ void SaveAs1Click(Workbench& w) {
 }
 
 void PrintGClick(Workbench& w) {
-    w.host.ShowPrinterSetup();
+    // Beside the files of the file dialogs, not in the home folder.
+    w.host.ShowPrinterSetup((std::filesystem::path(DataFolder(w.t)) / PrintFileName).string());
     w.host.PrintClientArea();
 }
 
@@ -234,7 +239,7 @@ void KaihouClick(Workbench& w) {
 }
 
 std::string VersionText() {
-    return "カズマド   (Ver. 4.4.08)\r\rカズマド プロジェクト";
+    return "カズマド   (Ver. " + std::string(ProgramVersion) + ")\r\rカズマド プロジェクト";
 }
 
 void versionClick(Workbench& w) {

@@ -58,11 +58,11 @@ void TakeDrop(Workbench& w, const Drop& drop) {
     if (drop.files.empty()) {
         PasteQuestionText(w, drop.text);
     } else {
-        OpenDroppedFile(w, drop.files.front());
+        OpenFileByContent(w, drop.files.front());
     }
 }
 
-void OpenDroppedFile(Workbench& w, const std::string& path) {
+void OpenFileByContent(Workbench& w, const std::string& path) {
     switch (KindByTag(path)) {
         case TaggedKind::Continuation:
             OpenContinuationFile(w, path);

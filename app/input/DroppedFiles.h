@@ -1,7 +1,8 @@
-// Files and text dropped on the main window, opened as the menu commands open
-// them. The kind of a file is told by its content, as the open commands accept
-// it: the continuation tag on the first line, the working file's tag, or
-// puzzles in it; the name's extension decides nothing.
+// Files and text dropped on the main window, and the file named on the command
+// line, opened as the menu commands open them. The kind of a file is told by
+// its content, as the open commands accept it: the continuation tag on the
+// first line, the working file's tag, or puzzles in it; the name's extension
+// decides nothing.
 #pragma once
 
 #include <string>
@@ -21,8 +22,9 @@ struct Drop {
 // pastes its text as "問題の貼り付け" pastes the clipboard's.
 void TakeDrop(Workbench& w, const Drop& drop);
 
-// Opens the file at `path` as Ctrl+L, "開く" or "問題集を開く" would open it; a
-// file of none of these kinds is refused with a message and changes nothing.
-void OpenDroppedFile(Workbench& w, const std::string& path);
+// Opens the file at `path` as Ctrl+L, "開く" or "問題集を開く" would open it,
+// for a drop and for `kazumado FILE`; a file of none of these kinds is refused
+// with a message and changes nothing.
+void OpenFileByContent(Workbench& w, const std::string& path);
 
 }  // namespace kz

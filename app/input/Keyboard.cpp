@@ -69,12 +69,6 @@ void ApplyAllSingles(Tables& t) {
     RebuildTrace(t);
 }
 
-void AskRankCorrection(Workbench& w, int n) {
-    const std::string text = "ブロック上位ランク修正数を\r                " + std::to_string(n) +
-                             "\r" + "         に変更します";
-    if (AskQuestion(w.host, text)) w.t.RankCorrection = n;
-}
-
 void HandleCtrlKey(Workbench& w, int key) {
     Tables& t = w.t;
     if (key == 'C') CopyBoardToClipboard(w);
@@ -100,6 +94,12 @@ void HandleCtrlKey(Workbench& w, int key) {
 }
 
 }  // namespace
+
+void AskRankCorrection(Workbench& w, int n) {
+    const std::string text = "ブロック上位ランク修正数を\r                " + std::to_string(n) +
+                             "\r" + "         に変更します";
+    if (AskQuestion(w.host, text)) w.t.RankCorrection = n;
+}
 
 // HandleKey leaves the redraw to the end of the event, so that one key press
 // analyses the board once; a key that only took the answer banner down has

@@ -13,6 +13,10 @@ void FormKeyDown(Workbench& w, int key, ShiftState shift);
 
 void HandleKey(Workbench& w, int key, int modifier);
 
+// Ctrl+0 .. Ctrl+5: asks whether to change the rank correction to n (0..5),
+// and changes it on Yes.
+void AskRankCorrection(Workbench& w, int n);
+
 // The board as nine lines of nine tab-separated fields, each line ending in CR LF.
 std::string BoardClipboardText(const Tables& t);
 

@@ -1,26 +1,12 @@
 #include "app/input/StartupArguments.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <optional>
-
 #include "app/commands/PuzzleCommands.h"
-#include "app/files/ContinuationCommands.h"
-#include "app/files/WorkingFileCommands.h"
-#include "app/window/BoardRender.h"
-#include "app/window/PanelSize.h"
+#include "app/input/DroppedFiles.h"
 #include "model/PuzzleText.h"
+#include "packaging/Version.h"
 
 namespace kz {
 namespace {
-
-std::string LowerExtension(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
 
 StartupRequest Invalid(const std::string& why, const std::string& shownReason) {
     return {StartupRequest::Kind::Invalid, why, shownReason};
@@ -53,16 +39,20 @@ StartupRequest ParseStartupArguments(const std::vector<std::string>& args) {
 }
 
 std::string StartupUsage() {
-    return "Usage: kazumado [FILE | --puzzle CELLS]\n"
-           "  FILE            a continuation file (.daw), a working-environment file (.dat)\n"
-           "                  or a puzzle collection (one puzzle per line) to open\n"
-           "  --puzzle CELLS  start with this question: 81 cells, 1-9 a given, '.' or '0' empty\n";
+    return "Usage: kazumado [FILE | --puzzle CELLS | --help | --version]\n"
+           "  FILE            a continuation file, a working-environment file or a puzzle\n"
+           "                  collection (one puzzle per line) to open, told by its content\n"
+           "  --puzzle CELLS  start with this question: 81 cells, 1-9 a given, '.' or '0' empty\n"
+           "  --help          this text\n"
+           "  --version       the program's version\n";
 }
 
-bool AsksForHelpOrVersion(const std::vector<std::string>& args) {
-    return std::ranges::any_of(args, [](const std::string& arg) {
-        return arg == "--help" || arg == "-h" || arg == "--version";
-    });
+std::optional<std::string> HelpOrVersionAnswer(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") return StartupUsage();
+        if (arg == "--version") return "kazumado " + std::string(ProgramVersion) + "\n";
+    }
+    return std::nullopt;
 }
 
 std::string InvalidArgumentsMessage(const StartupRequest& request) {
@@ -82,17 +72,7 @@ void ApplyStartupRequest(Workbench& w, const StartupRequest& request) {
         case StartupRequest::Kind::Nothing:
             return;
     }
-    const std::string extension = LowerExtension(request.value);
-    if (extension == ".daw") {
-        OpenContinuationFile(w, request.value);
-    } else if (extension == ".dat") {
-        OpenWorkingFileAt(w, request.value);
-        w.t.EstimatedMinutes = NoEstimate;
-        ApplyPanelSize(w);
-        RedrawBoard(w);
-    } else {
-        OpenCollection(w, request.value);
-    }
+    OpenFileByContent(w, request.value);
 }
 
 }  // namespace kz

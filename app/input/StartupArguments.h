@@ -1,9 +1,11 @@
 // What the program is asked to open at start-up, from its command line:
-// `kazumado FILE` opens a continuation file (.daw), a working-environment file
-// (.dat) or a puzzle collection (any other file); `kazumado --puzzle CELLS`
-// starts with that question. Without arguments the start-up is unchanged.
+// `kazumado FILE` opens a continuation file, a working-environment file or a
+// puzzle collection, told by its content as a file dropped on the window;
+// `kazumado --puzzle CELLS` starts with that question. Without arguments the
+// start-up is unchanged.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +31,11 @@ StartupRequest ParseStartupArguments(const std::vector<std::string>& args);
 // How to start the program, for the message about an invalid command line.
 std::string StartupUsage();
 
-// True when the command line asks for help or the version: a terminal's or a
-// script's request, which is answered on standard error without a window.
-bool AsksForHelpOrVersion(const std::vector<std::string>& args);
+// The answer to a command line that asks for help (--help, -h) or the version
+// (--version), the first of them it names: the usage, or the program's name
+// and version. A terminal's or a script's request, answered on standard output
+// before the window toolkit starts; nothing for any other command line.
+std::optional<std::string> HelpOrVersionAnswer(const std::vector<std::string>& args);
 
 // The message the window shows for an invalid command line.
 std::string InvalidArgumentsMessage(const StartupRequest& request);

@@ -131,6 +131,8 @@ MainMenu::MainMenu(MainWindow& window)
                 {"バックトレース(&T)", "Trace", Command(TraceClick)},
                 {"リドゥ(&R)", "Redo", Command(RedoClick)},
                 {"確定手の一括配置(&K)", "PlaceSingles", KeyCommand("PlaceSingles")},
+                {"マニュアルの全数字を開く(&M)", "OpenAllBlocks", KeyCommand("OpenAllBlocks")},
+                {"ブロック上位ランク修正数(&B)", "RankCorrection", {}, RankCorrectionItems()},
                 {"-"},
                 {"シャッフル(&S)", "shaflle", Command(shaflleClick)},
                 {"-"},
@@ -167,10 +169,19 @@ MainMenu::MainMenu(MainWindow& window)
 }
 
 void MainMenu::AddMenu(const char* caption, std::initializer_list<Item> items) {
-    QMenu& menu = *window_.menuBar()->addMenu(QString::fromUtf8(caption));
+    AddItems(*window_.menuBar()->addMenu(QString::fromUtf8(caption)), items);
+}
+
+void MainMenu::AddItems(QMenu& menu, const std::vector<Item>& items) {
     for (const Item& item : items) {
         if (std::string_view(item.caption) == "-") {
             menu.addSeparator();
+            continue;
+        }
+        if (!item.submenu.empty()) {
+            QMenu& submenu = *menu.addMenu(QString::fromUtf8(item.caption));
+            submenu.menuAction()->setObjectName(QString::fromLatin1(item.component));
+            AddItems(submenu, item.submenu);
             continue;
         }
         QAction& action = *menu.addAction(QString::fromUtf8(item.caption));
@@ -191,6 +202,20 @@ std::function<void()> MainMenu::KeyCommand(const char* component) {
     return [this, key, shift] {
         window_.RunCommand([key, shift](Workbench& w) { FormKeyDown(w, key, shift); });
     };
+}
+
+std::vector<MainMenu::Item> MainMenu::RankCorrectionItems() {
+    static constexpr const char* Captions[] = {"&0", "&1", "&2", "&3", "&4", "&5"};
+    static constexpr const char* Components[] = {"RankCorrection0", "RankCorrection1",
+                                                 "RankCorrection2", "RankCorrection3",
+                                                 "RankCorrection4", "RankCorrection5"};
+    std::vector<Item> items;
+    for (int n = 0; n <= 5; ++n) {
+        items.push_back({Captions[n], Components[n], [this, n] {
+                             window_.RunCommand([n](Workbench& w) { AskRankCorrection(w, n); });
+                         }});
+    }
+    return items;
 }
 
 QAction& MainMenu::ActionNamed(const char* component) {

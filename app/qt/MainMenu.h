@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QMenu>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "app/window/Workbench.h"
 #include "dialogs/ColouringDialog.h"
@@ -42,14 +44,20 @@ class MainMenu {
         const char* component = "";
         // What the item runs; an item without one is shown but not available.
         std::function<void()> handler = {};
+        // The items of the submenu the item opens, when it opens one.
+        std::vector<Item> submenu = {};
     };
 
     void AddMenu(const char* caption, std::initializer_list<Item> items);
+    void AddItems(QMenu& menu, const std::vector<Item>& items);
     // A handler that runs the procedure as a command of the main window.
     std::function<void()> Command(void (*procedure)(Workbench&));
     // A handler that runs the item's key (app/qt/MenuKeys.h) as if it had been
     // pressed on the board, so that the item and the key do the same, once.
     std::function<void()> KeyCommand(const char* component);
+    // The items of Ctrl+0 .. Ctrl+5: the question whether to change the rank
+    // correction to 0 .. 5, without the key's clearing of the cursor cell.
+    std::vector<Item> RankCorrectionItems();
     QAction& ActionNamed(const char* component);
 
     void ColoringClick();

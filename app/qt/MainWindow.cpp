@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
@@ -152,7 +153,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (!started_) return;
+    if (!started_ || OpenMenuOfAccessKey(*event)) return;
     const int key = CommandKeyCode(*event);
     const ShiftState shift = ShiftStateOf(event->modifiers(), heldButtons_);
     Run([key, shift](Workbench& w) { FormKeyDown(w, key, shift); });
@@ -181,6 +182,20 @@ bool MainWindow::KeyReachedMenuBar(QKeyEvent& event) {
     setFocus(Qt::OtherFocusReason);
     keyPressEvent(&event);
     return true;
+}
+
+bool MainWindow::OpenMenuOfAccessKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held != Qt::AltModifier) return false;
+    const QKeySequence pressed(Qt::ALT | Qt::Key(event.key()));
+    for (QAction* menu : menuBar()->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) != pressed) continue;
+        activateWindow();
+        menuBar()->setActiveAction(menu);
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::MousePressed(const QMouseEvent& event, bool doubleClick) {

@@ -56,6 +56,10 @@ class MainWindow final : public QMainWindow {
     void MousePressed(const QMouseEvent& event, bool doubleClick);
     // A key the menu bar received without Alt goes to the board; true when taken.
     bool KeyReachedMenuBar(QKeyEvent& event);
+    // Alt and a menu's access key that reached the window opens that menu: the
+    // menu bar misses it when it comes right after a dialog, before the window
+    // is active again. True when a menu opened.
+    bool OpenMenuOfAccessKey(const QKeyEvent& event);
 
     std::unique_ptr<Tables> tables_;
     QtCanvas canvas_;

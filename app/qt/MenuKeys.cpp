@@ -24,6 +24,13 @@ constexpr MenuKey MenuKeys[] = {
     {"Trace", QKeyCombination(Qt::Key_Backspace), "Backspace"},
     {"Redo", Qt::CTRL | Qt::Key_Y, "Ctrl+Y"},
     {"PlaceSingles", Qt::CTRL | Qt::Key_T, "Ctrl+T"},
+    {"OpenAllBlocks", Qt::CTRL | Qt::Key_A, "Ctrl+A"},
+    {"RankCorrection0", Qt::CTRL | Qt::Key_0, "Ctrl+0"},
+    {"RankCorrection1", Qt::CTRL | Qt::Key_1, "Ctrl+1"},
+    {"RankCorrection2", Qt::CTRL | Qt::Key_2, "Ctrl+2"},
+    {"RankCorrection3", Qt::CTRL | Qt::Key_3, "Ctrl+3"},
+    {"RankCorrection4", Qt::CTRL | Qt::Key_4, "Ctrl+4"},
+    {"RankCorrection5", Qt::CTRL | Qt::Key_5, "Ctrl+5"},
 };
 
 }  // namespace

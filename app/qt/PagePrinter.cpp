@@ -1,6 +1,5 @@
 #include "app/qt/PagePrinter.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,7 +15,6 @@ QPrinter& PagePrinter::Printer() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (QPrinterInfo::availablePrinterNames().isEmpty()) {
             printer_->setOutputFormat(QPrinter::PdfFormat);
-            printer_->setOutputFileName(QDir::current().filePath(QStringLiteral("kazumado.pdf")));
         }
     }
     return *printer_;
@@ -26,6 +24,13 @@ void PagePrinter::SetOutputFile(const QString& path) {
     QPrinter& printer = Printer();
     printer.setOutputFormat(path.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
     printer.setOutputFileName(path);
+}
+
+void PagePrinter::OfferFile(const QString& path) {
+    QPrinter& printer = Printer();
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
+        printer.setOutputFileName(path);
+    }
 }
 
 void PagePrinter::ShowSetup(QWidget* parent) {

@@ -18,9 +18,11 @@ class PagePrinter {
     PagePrinter& operator=(const PagePrinter&) = delete;
 
     // Sends later prints as PDF to this file; an empty path goes back to the
-    // printer. Without any printer on the system prints go to "kazumado.pdf"
-    // in the current folder until a file or printer is chosen.
+    // printer.
     void SetOutputFile(const QString& path);
+    // Without any printer on the system prints go into a PDF file: this one,
+    // until a file or printer is chosen.
+    void OfferFile(const QString& path);
     // The modal printer setup dialog; what is chosen there applies to later prints.
     void ShowSetup(QWidget* parent);
     // Prints the image as large as it fits on the page, keeping its proportions.

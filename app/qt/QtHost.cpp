@@ -56,7 +56,8 @@ std::optional<std::string> QtHost::ChooseFileToSave(const FileDialogSetup& setup
     return qt::ChooseFileToSave(&window_, setup);
 }
 
-void QtHost::ShowPrinterSetup() {
+void QtHost::ShowPrinterSetup(const std::string& pdfFile) {
+    printer_.OfferFile(QString::fromStdString(pdfFile));
     printer_.ShowSetup(&window_);
 }
 

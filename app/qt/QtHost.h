@@ -37,7 +37,7 @@ class QtHost final : public Host {
     void ShowPlainMessage(const std::string& text) override;
     std::optional<std::string> ChooseFileToOpen(const FileDialogSetup& setup) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogSetup& setup) override;
-    void ShowPrinterSetup() override;
+    void ShowPrinterSetup(const std::string& pdfFile) override;
     void PrintClientArea() override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() const override;

@@ -1,13 +1,15 @@
 // The desktop program: the main window on Qt Widgets, with Qt's own dialog
 // texts in Japanese. `kazumado FILE` and `kazumado --puzzle CELLS` open a file
-// or a question once the start-up has run. An invalid command line is written
-// on standard error; asking for help or the version ends there with status 2,
-// anything else opens the window, which shows what was wrong.
+// or a question once the start-up has run. Help and the version are answered
+// on standard output before Qt starts, so that they need no display. An
+// invalid command line is written on standard error and the window opens,
+// showing what was wrong.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@
 #include "app/qt/MessageDialog.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<std::string> answer =
+            kz::HelpOrVersionAnswer(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cout << *answer << std::flush;
+        return std::cout ? 0 : 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kz::qt::ApplicationTitle());
     QTranslator qtTexts;
@@ -28,7 +35,6 @@ int main(int argc, char* argv[]) {
     const kz::StartupRequest request = kz::ParseStartupArguments(args);
     if (request.kind == kz::StartupRequest::Kind::Invalid) {
         std::cerr << "kazumado: " << request.value << "\n" << kz::StartupUsage();
-        if (kz::AsksForHelpOrVersion(args)) return 2;
     }
     kz::qt::MainWindow window;
     window.SetStartupRequest(request);

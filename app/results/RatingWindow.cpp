@@ -3,6 +3,7 @@
 #include "app/results/RatingDisplay.h"
 #include "app/results/SearchProgressDisplay.h"
 #include "app/window/EstimatedTime.h"
+#include "app/window/StoppableRun.h"
 #include "model/Givens.h"
 
 namespace kz {
@@ -21,12 +22,18 @@ void AnnounceLevel(Host& host, int level) {
 }  // namespace
 
 Rating RateDifficulty(Tables& t, SearchWindow& window, RatingMode mode) {
-    const SearchProgress progress = ProgressOnCanvas(window.canvas);
+    StoppableRun stoppable(window.host);
+    SearchProgress progress = ProgressOnCanvas(window.canvas);
+    if (mode == RatingMode::Interactive) progress.stopRequested = stoppable.Poll();
     const bool silent = mode == RatingMode::Silent;
     Board question = t;
     ClearNonGivens(question);
     const RatingReport report =
         RateQuestion(question, mode, t.HighSensitivity == 1, silent ? nullptr : &progress);
+    if (report.stopped) {
+        window.redrawBoard();
+        return report.rating;
+    }
     t.EstimatedMinutes = report.rating.estimatedMinutes;
     t.RatingCode = report.rating.code;
     if (!silent) DrawRatingPanel(window.canvas, report.panel);

@@ -11,6 +11,7 @@
 #include "app/window/TextFit.h"
 #include "app/window/WireDrawing.h"
 #include "chains/Wires.h"
+#include "packaging/Version.h"
 
 namespace kz {
 namespace {
@@ -115,7 +116,7 @@ void DrawTitle(Workbench& w) {
     }
     w.canvas.SetFont({"ＭＳ ゴシック", 18, clBlue, true});
     w.canvas.TextOut(28, 32, "カズマド");
-    w.canvas.TextOut(49, 54, "Ver 4.4");
+    w.canvas.TextOut(49, 54, "Ver " + std::string(ShortVersion));
     w.canvas.SetFontBold(false);
 }
 

@@ -52,7 +52,7 @@ TEST_F(DroppedFiles, EachKindOpensAsItsCommandByContentWhateverTheExtension) {
     };
     for (const Case& c : cases) {
         ResetAll(t);
-        OpenDroppedFile(w, folder.PathOf(c.name));
+        OpenFileByContent(w, folder.PathOf(c.name));
         EXPECT_EQ(t.CellValue[1][1], 5) << c.name;
         EXPECT_EQ(t.CellValue[3][1], c.cellAt31) << c.name;
         EXPECT_EQ(t.CurrentFileName, c.nameShown) << c.name;
@@ -77,7 +77,7 @@ TEST_F(DroppedFiles, AFileOfNoKindIsRefusedAndTheBoardStays) {
         {"gone.txt", "ファイルが見つかりません\r"},
     };
     for (const Case& c : cases) {
-        OpenDroppedFile(w, folder.PathOf(c.name));
+        OpenFileByContent(w, folder.PathOf(c.name));
         EXPECT_EQ(BoardString(t), testing::ClassicPuzzle) << c.name;
         EXPECT_EQ(t.CurrentFileName, "held.daw") << c.name;
         ASSERT_FALSE(host.Messages().empty()) << c.name;

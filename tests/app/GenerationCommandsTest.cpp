@@ -7,6 +7,7 @@
 #include "model/Random.h"
 #include "solve/SolutionCounter.h"
 #include "support/GeneratorPatterns.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -183,6 +184,33 @@ TEST_F(GenerationCommands, EscAfterAContinuedQuestionKeepsThatQuestion) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) EXPECT_EQ(t.InitialSet[x][y] == 1, t.CellValue[x][y] != 0);
         }
+    }
+}
+
+TEST_F(GenerationCommands, NoAfterAUsedUpBudgetGivesBackTheBoardAndTheTrace) {
+    // Logic alone fills the three open cells, so the technique modes never
+    // find a question on this pattern.
+    std::string givens = testing::ClassicSolution;
+    givens.replace(78, 3, "...");
+    for (void (*command)(Workbench&) : {&GenL1Click, &GenH1Click}) {
+        ScriptedHost fresh;
+        Workbench bench{t, canvas, fresh};
+        LoadGivens(t, givens);
+        t.CursorY = 9;
+        for (const auto& [x, key] : {std::pair{7, '3'}, {8, '5'}, {9, 'G'}}) {
+            t.CursorX = x;
+            HandleKey(bench, key, ModifierNone);
+        }
+        const Tables before = t;
+        ASSERT_GT(before.TraceLen, 0);
+        command(bench);
+        ASSERT_EQ(fresh.Messages().size(), 1u);
+        EXPECT_EQ(fresh.Messages()[0].text, "設問を生成できませんでした\r\r生成を継続しますか？");
+        EXPECT_EQ(BoardString(t), BoardString(before));
+        EXPECT_TRUE(t.InitialSet == before.InitialSet);
+        EXPECT_TRUE(t.CheckMark == before.CheckMark);
+        EXPECT_EQ(t.TraceLen, before.TraceLen);
+        EXPECT_TRUE(t.TraceValue == before.TraceValue);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "app/commands/AnswerCheck.h"
 #include "app/commands/MenuCommands.h"
+#include "app/window/BoardRender.h"
 #include "model/Trace.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
@@ -165,6 +166,28 @@ TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedIsNamedByItsFullPath) {
               "ヘルプを開けませんでした！\r\r" + appDir.PathOf("Manual/TopM1.htm"));
     EXPECT_EQ(host.Messages()[1].text, "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm")
         << "a missing page keeps its own message";
+}
+
+TEST_F(MenuCommands, PrintingOffersItsPdfFileInTheDataFolder) {
+    const TempFolder appDir;
+    t.AppDir = appDir.Path().string();
+    fs::create_directory(appDir.Path() / "data");
+    PrintGClick(w);
+    EXPECT_EQ(host.OfferedPdfFile(), (appDir.Path() / "data" / "kazumado.pdf").string());
+    EXPECT_EQ(host.Prints(), 1);
+}
+
+TEST_F(MenuCommands, VersionAndTitleShowTheProgramsVersion) {
+    host.MoveWindow(100, 200);
+    versionClick(w);
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0],
+              (ShownMessage{MessageForm::PositionedOk,
+                            {82, 390},
+                            "カズマド   (Ver. 4.4.08)\r\rカズマド プロジェクト"}));
+    DrawBoardFrame(w);
+    const std::vector<std::string> title = canvas.TextsAt(49, 54);
+    EXPECT_NE(std::find(title.begin(), title.end(), "Ver 4.4"), title.end());
 }
 
 TEST_F(MenuCommands, ExitWritesNothingAndCloses) {

@@ -150,6 +150,33 @@ TEST_F(RatingWindowTest, TechniquesExhaustedBeforeTheBoardIsFull) {
     EXPECT_EQ(host.Messages(), OkMessage("  設問レベル判定  \r\r   超上級レベル"));
 }
 
+TEST_F(RatingWindowTest, EscEndsTheInteractiveRatingAndKeepsNothing) {
+    // The rating asks before each of its sweeps.
+    for (const int pollsBeforeEsc : {0, 3}) {
+        SCOPED_TRACE(pollsBeforeEsc);
+        ScriptedHost fresh;
+        SearchWindow bench{fresh, canvas, [this] { ++redraws; }};
+        LoadGivens(t, BeyondTechniques);
+        t.EstimatedMinutes = 12;
+        t.RatingCode = "D1R1N30S30";
+        canvas.ClearOps();
+        redraws = 0;
+        fresh.PressEscAfterPolls(pollsBeforeEsc);
+        RateDifficulty(t, bench, RatingMode::Interactive);
+        EXPECT_EQ(fresh.RunPolls(), pollsBeforeEsc + 1);
+        EXPECT_TRUE(fresh.Messages().empty());
+        EXPECT_TRUE(fresh.ClipboardWrites().empty());
+        EXPECT_EQ(t.EstimatedMinutes, 12);
+        EXPECT_EQ(t.RatingCode, "D1R1N30S30");
+        EXPECT_TRUE(canvas.OpsOfKind(DrawKind::FillRect).empty()) << "no panel";
+        EXPECT_EQ(redraws, 1);
+    }
+    host.PressEscAfterPolls(0);
+    EXPECT_EQ(Rate(BeyondTechniques, RatingMode::ShowPanel).level, 10)
+        << "a generator's rating runs to its end";
+    EXPECT_EQ(host.RunPolls(), 0);
+}
+
 TEST(RatingMessage, OneTextPerLevelGroup) {
     const std::string grade = "  設問レベル判定  \r\r";
     const struct {

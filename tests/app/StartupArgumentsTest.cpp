@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "app/files/ContinuationCommands.h"
 #include "app/files/WorkingFileCommands.h"
+#include "packaging/Version.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
@@ -43,18 +44,21 @@ TEST(StartupArguments, CommandLines) {
 }
 
 TEST(StartupArguments, OnlyHelpAndVersionAreAnsweredWithoutTheWindow) {
-    const std::pair<std::vector<std::string>, bool> cases[] = {
-        {{"--help"}, true},
-        {{"-h"}, true},
-        {{"--version"}, true},
-        {{"--puzzle", "--help"}, true},
-        {{"--puzzle", "12345abc"}, false},
-        {{"-x"}, false},
-        {{"a.daw", "b.daw"}, false},
-        {{}, false},
+    const std::string usage = StartupUsage();
+    const std::string version = "kazumado " + std::string(ProgramVersion) + "\n";
+    const std::pair<std::vector<std::string>, std::optional<std::string>> cases[] = {
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"--version"}, version},
+        {{"--puzzle", "--help"}, usage},
+        {{"--version", "--help"}, version},
+        {{"--puzzle", "12345abc"}, std::nullopt},
+        {{"-x"}, std::nullopt},
+        {{"a.daw", "b.daw"}, std::nullopt},
+        {{}, std::nullopt},
     };
-    for (const auto& [args, answered] : cases) {
-        EXPECT_EQ(AsksForHelpOrVersion(args), answered) << ::testing::PrintToString(args);
+    for (const auto& [args, answer] : cases) {
+        EXPECT_EQ(HelpOrVersionAnswer(args), answer) << ::testing::PrintToString(args);
     }
 }
 
@@ -96,15 +100,16 @@ class StartupFiles : public AppTest {
     TempFolder folder;
 };
 
-TEST_F(StartupFiles, OpensEachKindOfFileAndThePuzzle) {
+TEST_F(StartupFiles, OpensEachKindOfFileByItsContentAndThePuzzle) {
+    // Each file is named as another kind would be: the content decides.
     LoadGivens(t, testing::ClassicPuzzle);
     t.CurrentFileName = "held.daw";
-    host.QueueFileToSave(folder.PathOf("work.daw"));
+    host.QueueFileToSave(folder.PathOf("work.txt"));
     SaveContinuation(w, ContinuationTarget::ChosenFile);
     t.CellValue[3][1] = 4;
-    host.QueueFileToSave(folder.PathOf("board.dat"));
+    host.QueueFileToSave(folder.PathOf("board.daw"));
     SaveWorkingFile(w);
-    folder.Write("list.txt", testing::ClassicPuzzle + "\n" + testing::ClassicPuzzle + "\n");
+    folder.Write("list.dat", testing::ClassicPuzzle + "\n" + testing::ClassicPuzzle + "\n");
 
     struct Case {
         std::string path;
@@ -112,9 +117,9 @@ TEST_F(StartupFiles, OpensEachKindOfFileAndThePuzzle) {
         std::string name;
     };
     const Case cases[] = {
-        {folder.PathOf("work.daw"), 0, "held.daw"},  // the name the file holds, as Ctrl+L takes it
-        {folder.PathOf("board.dat"), 4, "board.dat"},
-        {folder.PathOf("list.txt"), 0, "list.txt 1 / 2"},
+        {folder.PathOf("work.txt"), 0, "held.daw"},  // the name the file holds, as Ctrl+L takes it
+        {folder.PathOf("board.daw"), 4, "board.daw"},
+        {folder.PathOf("list.dat"), 0, "list.dat 1 / 2"},
     };
     for (const Case& c : cases) {
         ResetAll(t);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -43,13 +44,19 @@ pid_t Start(const TempFolder& dir, std::vector<std::string> args) {
     return pid;
 }
 
-// Waits until the file holds a whole line while the process still runs; false
-// when the process ended first (it is then reaped) or when no line came within
-// the deadline (it is then killed and reaped), well inside the test's own limit.
-bool LineWhileRunning(const TempFolder& dir, const std::string& name, pid_t pid) {
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Waits until the file holds `lines` whole lines while the process still runs;
+// false when the process ended first (it is then reaped) or when the lines did
+// not come within the deadline (it is then killed and reaped), well inside the
+// test's own limit.
+bool LinesWhileRunning(const TempFolder& dir, const std::string& name, pid_t pid,
+                       std::size_t lines) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (dir.Read(name).find('\n') != std::string::npos) return true;
+        if (LineCount(dir.Read(name)) >= lines) return true;
         int waitStatus = 0;
         if (waitpid(pid, &waitStatus, WNOHANG) != 0) return false;
         usleep(20 * 1000);
@@ -88,7 +95,7 @@ TEST(GenerateStopped, BySignalAfterWholeLines) {
         const pid_t pid =
             Start(dir, {"generate", "--count", "1000", "--seed", "9", "--jobs", c.jobs});
         ASSERT_NE(pid, 0);
-        ASSERT_TRUE(LineWhileRunning(dir, "out", pid)) << "the first question waits for more";
+        ASSERT_TRUE(LinesWhileRunning(dir, "out", pid, 1)) << "the first question waits for more";
         kill(pid, c.signal);
         EXPECT_EQ(ExitStatus(pid), c.status);
         const std::string out = dir.Read("out");
@@ -106,6 +113,24 @@ TEST(GenerateStopped, BySignalAfterWholeLines) {
                                        " after " + std::to_string(made) +
                                        (made == 1 ? " question\n" : " questions\n"));
     }
+}
+
+TEST(GenerateStopped, NotBySigintWhenStartedWithItIgnored) {
+    // A background job of a script starts with SIGINT ignored.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &previous);
+    const TempFolder dir;
+    const pid_t pid = Start(dir, {"generate", "--count", "1000", "--seed", "9", "--jobs", "1"});
+    sigaction(SIGINT, &previous, nullptr);
+    ASSERT_NE(pid, 0);
+    ASSERT_TRUE(LinesWhileRunning(dir, "out", pid, 1));
+    kill(pid, SIGINT);
+    const std::size_t made = LineCount(dir.Read("out"));
+    ASSERT_TRUE(LinesWhileRunning(dir, "out", pid, made + 1)) << "SIGINT stopped the run";
+    kill(pid, SIGTERM);
+    EXPECT_EQ(ExitStatus(pid), 143);
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ TEST(Runner, HelpListsTheCommands) {
     std::ostringstream out, err;
     EXPECT_EQ(RunCli({"--help"}, {in, out, err}), 0);
     EXPECT_NE(out.str().find("moves"), std::string::npos);
+    EXPECT_NE(out.str().find("  explain [--high-sensitivity] --cell X,Y --digit D\n"),
+              std::string::npos)
+        << "required options without brackets";
+    EXPECT_NE(out.str().find(" [--cap K]"), std::string::npos);
 }
 
 }  // namespace

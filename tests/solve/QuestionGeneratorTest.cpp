@@ -9,6 +9,7 @@
 #include "solve/QuestionGenerator.h"
 #include "solve/Rating.h"
 #include "support/GeneratorPatterns.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
@@ -295,6 +296,17 @@ TEST(QuestionGenerator, AStoppedRunLeavesTheBoardBeforeItOrItsLastQuestion) {
         EXPECT_EQ(outcome.result, GenerationResult::Stopped);
         EXPECT_EQ(questions, questionsFirst);
         EXPECT_EQ(BoardString(t), questionsFirst == 0 ? before : lastQuestion);
+    }
+}
+
+TEST(QuestionGenerator, AFullPatternUsesUpItsBudget) {
+    // Every variant on it ends in a failed confirmation, which counts against
+    // the budget as any other end.
+    for (const GenerationMode mode : {GenerationMode::Basic, GenerationMode::TechniqueH}) {
+        const Generated g = GenerateOne(testing::ClassicSolution, mode, 1);
+        EXPECT_EQ(g.result, GenerationResult::BudgetUsedUp);
+        EXPECT_GE(g.tries, TryBudget(mode, 0));
+        EXPECT_LT(g.tries, TryBudget(mode, 0) + 81) << "ends with the variant that used it up";
     }
 }
 

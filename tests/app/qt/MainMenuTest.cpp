@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -146,6 +147,9 @@ TEST(MainMenuKeys, EveryKeyIsShownInFullAndNoTwoItemsOfAMenuShareALetter) {
         {"Trace", "Backspace"},
         {"Redo", "Ctrl+Y"},
         {"PlaceSingles", "Ctrl+T"},
+        {"OpenAllBlocks", "Ctrl+A"},
+        {"RankCorrection0", "Ctrl+0"},
+        {"RankCorrection5", "Ctrl+5"},
     };
     for (const auto& [component, key] : keys) {
         const QAction* action =
@@ -181,6 +185,33 @@ TEST_F(MainMenuTest, ItemsOfKeysDoWhatTheKeyDoesOnce) {
     QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(t().CellValue[1][1], 4) << "Ctrl+Y redoes";
     EXPECT_EQ(t().CheckMark[1][1], 0);
+}
+
+TEST_F(MainMenuTest, RankCorrectionItemsAskAsTheirKeysDoAndKeepTheCursorCell) {
+    auto* ranks = qobject_cast<QMenu*>(Item("RankCorrection0").associatedObjects().constFirst());
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_EQ(Items(*ranks),
+              (std::vector<std::string>{"&0 RankCorrection0", "&1 RankCorrection1",
+                                        "&2 RankCorrection2", "&3 RankCorrection3",
+                                        "&4 RankCorrection4", "&5 RankCorrection5"}));
+    t().CursorX = 1;
+    t().CursorY = 1;
+    t().CellValue[1][1] = 6;
+    std::string asked;
+    ChooseAnswering("RankCorrection3", [&](QWidget& question) {
+        asked = question.findChild<QLabel*>()->text().toStdString();
+        QTest::keyClick(&question, Qt::Key_Y);
+    });
+    EXPECT_EQ(asked, "ブロック上位ランク修正数を\n                3\n         に変更します");
+    EXPECT_EQ(t().RankCorrection, 3);
+    EXPECT_EQ(t().CellValue[1][1], 6);
+}
+
+TEST_F(MainMenuTest, OpenAllBlocksItemOpensEveryDigitInManualMode) {
+    Choose("Manual");
+    ASSERT_EQ(t().BaseBlockMap[5][5][5], 1) << "manual mode from no blocks starts all blocked";
+    Choose("OpenAllBlocks");
+    EXPECT_EQ(t().BaseBlockMap[5][5][5], 0);
 }
 
 // Where an item's caption starts: the first column right of the radio image that
@@ -260,7 +291,8 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
         {"オプション(&O)",
          {"解のチェック(&A) AnsCheck", "-", "難易度チェック(&D) Difficulty", "-",
           "解存在チェック(&Q) FindAnswer0", "-", "バックトレース(&T) Trace", "リドゥ(&R) Redo",
-          "確定手の一括配置(&K) PlaceSingles", "-", "シャッフル(&S) shaflle", "-",
+          "確定手の一括配置(&K) PlaceSingles", "マニュアルの全数字を開く(&M) OpenAllBlocks",
+          "ブロック上位ランク修正数(&B) RankCorrection", "-", "シャッフル(&S) shaflle", "-",
           "オプション(&O) Option1"}},
         {"設問生成(&G)",
          {"生成(基本)(&B) GenBase", "生成(技Ｌ)(&L) GenL1", "生成(技Ｈ)(&H) GenH1", "-",
@@ -317,6 +349,24 @@ TEST_F(MainMenuTest, SavedBoardOpensAgainWithTheModesReset) {
     ChooseAnswering("Open1", chooseFile);
     EXPECT_EQ(t().CellValue[2][7], 4);
     EXPECT_EQ(ModeMarks(), "NoBlock NoAnswer");
+}
+
+TEST_F(MainMenuTest, AltAndAMenusLetterOpensThatMenuWhileTheWindowIsNotActive) {
+    // Right after a dialog the key can come before the window is active again:
+    // the menu bar's access keys do not answer then, and the key reaches the
+    // window itself.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    t().CursorX = 5;
+    t().CursorY = 5;
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no menu opened";
+    EXPECT_EQ(menu->title(), QStringLiteral("設問生成(&G)"));
+    menu->close();
+    EXPECT_EQ(t().CheckMark[5][5], 0) << "Alt+G is no colour mark";
 }
 
 // Opens the File menu with Alt+F and presses an item's access key in it.

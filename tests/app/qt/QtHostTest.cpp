@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -221,6 +223,16 @@ TEST_F(QtHostTest, PrintingToAFileWritesAPdfOfTheClientArea) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+}
+
+TEST_F(QtHostTest, WithoutAPrinterPrintingGoesIntoTheOfferedFile) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is set up";
+    QTemporaryDir folder;
+    const QString offered = folder.filePath("data/kazumado.pdf");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("data")));
+    host().Printing().OfferFile(offered);
+    host().PrintClientArea();
+    EXPECT_TRUE(QFile::exists(offered));
 }
 
 TEST_F(QtHostTest, PointerPositionIsTheEventsUntilThePointerMoves) {
