@@ -3,6 +3,7 @@
 #include <array>
 
 #include "texts/ExplanationTexts.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -66,6 +67,77 @@ std::string StepCountLine(int steps) {
 
 std::string EndLine(bool solved) {
     return solved ? "完成" : "ここで手が止まりました";
+}
+
+std::string EndSolutionsLine(int solutions) {
+    if (solutions == 0) return "この局面には解がありません。";
+    if (solutions == 1) return "この局面の解はひとつに決まります。";
+    return "この局面には解が 2 つ以上あります。";
+}
+
+std::string EndAdvice(int solutions) {
+    if (solutions == 1) {
+        return "ここから先は、候補の少ないマスの数字を一つ仮に置き、矛盾が出るかを自分で確かめて"
+               "みましょう。行き詰まったら、下の解を読んでください。";
+    }
+    return "ここから先は、候補の少ないマスの数字を一つ仮に置き、矛盾が出るかを自分で確かめて"
+           "みましょう。";
+}
+
+std::string SolutionCaption() {
+    return "解";
+}
+
+std::string TrialTitle(int number, int x, int y, int digit, int rank) {
+    return FillTemplate("手順 {number}　仮置き：{cell} に {digit} (ランク {rank})",
+                        {{"number", Str(number)},
+                         {"cell", CellText(x, y)},
+                         {"digit", Str(digit)},
+                         {"rank", Str(rank)}});
+}
+
+std::string SeeTrialLine() {
+    return "この手順の下にある仮置きの図で、矛盾が出るまでを説明します。";
+}
+
+std::string LegendTitle() {
+    return "凡例";
+}
+
+std::string LegendRankColours() {
+    return "マスの中の色つきの棒は、その候補を消した手筋をランクの色で示します。";
+}
+
+std::string LegendMoveDot() {
+    return "赤い点：この手順で置く数字（確定手）";
+}
+
+std::string LegendGivenCell() {
+    return "灰色のマス：設問の数字";
+}
+
+std::string LegendCandidatePlaces() {
+    return "候補の数字 d は、マスの中のいつも同じ場所に小さく書かれます（左の図）。";
+}
+
+std::string LegendTriedCell() {
+    return "黄色のマス：仮に置いたマス";
+}
+
+std::string LegendFirstPass() {
+    return "水色のマス：仮置きから 1 回目に確定したマス";
+}
+
+std::string LegendSecondPass() {
+    return "ピンクのマス：2 回目に確定したマス（ランク 7）";
+}
+
+std::string LegendMarkedCells() {
+    return "赤い枠：矛盾の出たマスや、理由の文が指すマス";
+}
+
+std::string LegendShadedLines() {
+    return "薄い黄色の列・行：Fish の連携列と数字位置、矛盾の出た列・行・ボックス";
 }
 
 }  // namespace kz

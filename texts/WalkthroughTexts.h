@@ -36,4 +36,30 @@ std::string StepCountLine(int steps);
 // "ここで手が止まりました".
 std::string EndLine(bool solved);
 
+// Where the techniques run out: how many solutions the position has (counted
+// to 2) and what the reader can do next.
+std::string EndSolutionsLine(int solutions);
+std::string EndAdvice(int solutions);
+
+// The caption of the solution's board.
+std::string SolutionCaption();
+
+// The heading of a step's trial: "手順 12　仮置き：列3, 行2 に 9 (ランク 6)".
+std::string TrialTitle(int number, int x, int y, int digit, int rank);
+
+// What a step says of a block its trial's own picture explains.
+std::string SeeTrialLine();
+
+// The legend's heading and its lines: the rank colours take RankTitle.
+std::string LegendTitle();
+std::string LegendRankColours();
+std::string LegendMoveDot();
+std::string LegendGivenCell();
+std::string LegendCandidatePlaces();
+std::string LegendTriedCell();
+std::string LegendFirstPass();
+std::string LegendSecondPass();
+std::string LegendMarkedCells();
+std::string LegendShadedLines();
+
 }  // namespace kz

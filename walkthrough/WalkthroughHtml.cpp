@@ -1,9 +1,11 @@
 #include "walkthrough/WalkthroughHtml.h"
 
+#include <cstdio>
 #include <set>
 #include <tuple>
 
 #include "model/BoardText.h"
+#include "platform/BlockColours.h"
 #include "texts/LevelNames.h"
 #include "texts/WalkthroughTexts.h"
 #include "walkthrough/BoardSvg.h"
@@ -51,30 +53,103 @@ std::string MovesList(const WalkStep& step) {
 std::string ItemText(const WordedItem& item) {
     std::string text = Escaped(item.lines.title);
     for (const std::string& line : {item.lines.line2, item.lines.line3}) {
-        if (!line.empty()) text += "<br>" + Escaped(line);
+        if (!line.empty()) text += "　" + Escaped(line);
     }
     return text;
 }
 
-// Each block of rank 2 and above once, with the items of its explanation
-// (only those ranks have items).
-std::string BlockExplanations(const WalkStep& step) {
+std::string ReasonHtml(const BlockReason& reason) {
+    return "<dd><span class=\"item\">" + ItemText(reason.marked.item) + "</span><br>" +
+           Escaped(reason.sentence) + "</dd>";
+}
+
+// Calls `visit` for each block of the step once (a block can close places for
+// more than one move).
+template <typename Visit>
+void ForEachBlockOnce(const WalkStep& step, Visit visit) {
     std::set<std::tuple<int, int, int>> shown;
-    std::string html;
     for (const WalkMove& m : step.moves) {
         for (const ClosedPlace& p : m.blocks) {
-            if (p.items.empty() || !shown.emplace(p.x, p.y, p.digit).second) continue;
-            html += Element("dt", BlockHeading(p.x, p.y, p.digit, p.rank));
-            for (const WordedItem& item : p.items) html += "<dd>" + ItemText(item) + "</dd>";
+            if (shown.emplace(p.x, p.y, p.digit).second) visit(p);
         }
     }
+}
+
+// Each block of rank 2 and above once, with the distinct items of its
+// explanation in sentences (only those ranks have items).
+std::string BlockExplanations(const WalkStep& step) {
+    std::string html;
+    ForEachBlockOnce(step, [&](const ClosedPlace& p) {
+        if (p.reasons.empty()) return;
+        html += Element("dt", BlockHeading(p.x, p.y, p.digit, p.rank));
+        if (p.trial) {
+            html += Element("dd", SeeTrialLine());
+            return;
+        }
+        for (const BlockReason& r : p.reasons) html += ReasonHtml(r);
+    });
     return html.empty() ? html : "<dl class=\"blocks\">" + html + "</dl>";
 }
 
+// A trial's own picture beside the step, with its contradictions in sentences.
+std::string TrialHtml(const std::string& puzzle, const ClosedPlace& p, int number) {
+    const TrialReplay& trial = *p.trial;
+    std::string html =
+        "<div class=\"trial\">" +
+        Element("h4", TrialTitle(number, trial.x, trial.y, trial.digit, trial.rank)) +
+        "<div class=\"pair\">" + TrialBoardSvg(puzzle, trial) +
+        "<div class=\"words\"><dl class=\"blocks\">";
+    for (const BlockReason& r : p.reasons) html += ReasonHtml(r);
+    return html + "</dl></div></div></div>\n";
+}
+
 std::string StepHtml(const std::string& puzzle, const WalkStep& step, int number) {
-    return "<div class=\"step\">" + StepBoardSvg(puzzle, step) + "<div class=\"words\">" +
-           Element("h3", StepTitle(number, step.rank)) + MovesList(step) + BlockExplanations(step) +
-           "</div></div>\n";
+    std::string html = "<div class=\"step\">" + Element("h3", StepTitle(number, step.rank)) +
+                       "<div class=\"pair\">" + StepBoardSvg(puzzle, step) +
+                       "<div class=\"words\">" + MovesList(step) + BlockExplanations(step) +
+                       "</div></div></div>\n";
+    ForEachBlockOnce(step, [&](const ClosedPlace& p) {
+        if (p.trial) html += TrialHtml(puzzle, p, number);
+    });
+    return html;
+}
+
+std::string EndHtml(const std::string& puzzle, const RoadEnd& end) {
+    std::string html = "<div class=\"end\">" + Element("h3", EndLine(false)) +
+                       Element("p", EndSolutionsLine(end.solutions)) +
+                       Element("p", EndAdvice(end.solutions));
+    if (end.solutions == 1) {
+        html += "<figure>" + SolutionBoardSvg(puzzle, end) +
+                Element("figcaption", SolutionCaption()) + "</figure>";
+    }
+    return html + "</div>\n";
+}
+
+std::string Swatch(Rgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.r, colour.g, colour.b);
+    return "<span class=\"swatch\" style=\"background:" + std::string(text) + "\"></span>";
+}
+
+std::string LegendHtml() {
+    std::string html = "<div class=\"legend\">" + Element("h2", LegendTitle()) +
+                       "<div class=\"pair\"><div class=\"keycell\">" + CandidateKeySvg() +
+                       Element("p", LegendCandidatePlaces()) + "</div><div class=\"words\">" +
+                       Element("p", LegendRankColours()) + "<ul class=\"ranks\">";
+    for (int rank = 1; rank <= 7; ++rank) {
+        html += "<li>" + Swatch(BlockColour(rank)) + Escaped(RankTitle(rank)) + "</li>";
+    }
+    html += "</ul><ul class=\"marks\">";
+    const std::pair<Rgb, std::string> marks[] = {{clRed, LegendMoveDot()},
+                                                 {{0xF0, 0xF0, 0xF0}, LegendGivenCell()},
+                                                 {MarkColour(1), LegendTriedCell()},
+                                                 {MarkColour(2), LegendFirstPass()},
+                                                 {MarkColour(3), LegendSecondPass()},
+                                                 {{0xFF, 0xF4, 0xB0}, LegendShadedLines()}};
+    for (const auto& [colour, text] : marks)
+        html += "<li>" + Swatch(colour) + Escaped(text) + "</li>";
+    html += "<li><span class=\"swatch outline\"></span>" + Escaped(LegendMarkedCells()) + "</li>";
+    return html + "</ul></div></div></div>\n";
 }
 
 }  // namespace
@@ -87,27 +162,43 @@ std::string WalkthroughHtmlOpening() {
 <title>)" + Escaped(WalkthroughTitle()) +
            R"(</title>
 <style>
-body { font-family: "IPAGothic", "IPAexGothic", sans-serif; margin: 1em; color: #000; }
+body { font-family: "IPAGothic", "IPAexGothic", sans-serif; margin: 1em auto; max-width: 1240px;
+       padding: 0 1em; color: #000; }
 h2 { font-size: 1.2em; margin: 0.5em 0 0.2em; }
 h2 code { font-size: 0.85em; }
-h3 { font-size: 1em; margin: 0 0 0.4em; }
-.rating, .count, .end { margin: 0.2em 0; }
-.step { display: flex; gap: 1em; align-items: flex-start; padding: 0.8em 0;
-        border-top: 1px solid #C0C0C0; break-inside: avoid; page-break-inside: avoid; }
-.step svg.board { flex: none; width: 70mm; height: 70mm; }
-.words { font-size: 0.9em; }
+h3, h4 { font-size: 1em; margin: 0 0 0.4em; }
+.rating, .count, .end p { margin: 0.2em 0; }
+.step, .trial, .end, .legend { padding: 0.8em 0; border-top: 1px solid #C0C0C0;
+        break-inside: avoid; page-break-inside: avoid; }
+.trial { border-top-style: dashed; }
+.pair { display: flex; flex-wrap: wrap; gap: 1em; align-items: flex-start; }
+svg.board { flex: none; width: 400px; height: 400px; }
+svg.key { flex: none; }
+.words { flex: 1 1 20em; font-size: 0.95em; line-height: 1.45; }
 ul.moves { margin: 0 0 0.5em; padding-left: 1.2em; }
 dl.blocks { margin: 0; }
-dl.blocks dt { font-weight: bold; margin-top: 0.3em; }
-dl.blocks dd { margin: 0.1em 0 0.1em 1.2em; }
+dl.blocks dt { font-weight: bold; margin-top: 0.4em; }
+dl.blocks dd { margin: 0.15em 0 0.3em 1.2em; }
+.item { color: #505050; font-size: 0.9em; }
+.legend ul { list-style: none; padding: 0; margin: 0.3em 0; columns: 2; column-gap: 1em; }
+.legend li { margin: 0.15em 0; }
+.swatch { display: inline-block; width: 1.1em; height: 1.1em; margin-right: 0.4em;
+          vertical-align: -0.2em; border: 1px solid #808080; }
+.swatch.outline { background: #FFF; border: 2px solid #FF0000; }
+.keycell { flex: 0 0 9em; font-size: 0.9em; }
+.keycell p { margin: 0.3em 0; }
+figure { margin: 0.5em 0; }
 section.puzzle + section.puzzle { break-before: page; page-break-before: always; }
 @page { size: A4; margin: 12mm; }
-@media print { body { margin: 0; } }
+@media print {
+  body { margin: 0; padding: 0; max-width: none; }
+  svg.board { width: 85mm; height: 85mm; }
+}
 </style>
 </head>
 <body>
 )" + Element("h1", WalkthroughTitle()) +
-           "\n";
+           "\n" + LegendHtml();
 }
 
 std::string WalkthroughHtmlSection(long long line, const std::string& puzzle, const Rating& rating,
@@ -122,9 +213,13 @@ std::string WalkthroughHtmlSection(long long line, const std::string& puzzle, co
             "</p>\n";
     int number = 0;
     for (const WalkStep& step : walk.steps) html += StepHtml(puzzle, step, ++number);
-    const bool solved = walk.solved.find('.') == std::string::npos;
-    html += "<p class=\"end\">" + Escaped(EndLine(solved)) + "</p>\n</section>\n";
-    return html;
+    if (walk.end) {
+        html += EndHtml(puzzle, *walk.end);
+    } else {
+        const bool solved = walk.solved.find('.') == std::string::npos;
+        html += "<p class=\"end\">" + Escaped(EndLine(solved)) + "</p>\n";
+    }
+    return html + "</section>\n";
 }
 
 std::string WalkthroughHtmlClosing() {

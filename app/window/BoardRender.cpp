@@ -4,13 +4,13 @@
 #include "analysis/TechniqueDriver.h"
 #include "app/links/WireDrawing.h"
 #include "app/results/EstimatedTime.h"
-#include "app/window/BoardColours.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EngineOptions.h"
 #include "app/window/Startup.h"
 #include "app/window/TextFit.h"
 #include "chains/Wires.h"
+#include "platform/BlockColours.h"
 
 namespace kz {
 namespace {
