@@ -96,6 +96,10 @@ std::string TrialTitle(int number, int x, int y, int digit, int rank) {
                          {"rank", Str(rank)}});
 }
 
+std::string ContinuedTitle(const std::string& title) {
+    return FillTemplate("{title}（続き）", {{"title", title}});
+}
+
 std::string SeeTrialLine() {
     return "この手順の下にある仮置きの図で、矛盾が出るまでを説明します。";
 }

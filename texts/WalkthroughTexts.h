@@ -47,6 +47,10 @@ std::string SolutionCaption();
 // The heading of a step's trial: "手順 12　仮置き：列3, 行2 に 9 (ランク 6)".
 std::string TrialTitle(int number, int x, int y, int digit, int rank);
 
+// A step's or trial's heading again on the part that continues it on the
+// next page: "手順 12　ランク 3: ３国同盟（続き）".
+std::string ContinuedTitle(const std::string& title);
+
 // What a step says of a block its trial's own picture explains.
 std::string SeeTrialLine();
 

@@ -9,6 +9,7 @@
 #include "texts/LevelNames.h"
 #include "texts/WalkthroughTexts.h"
 #include "walkthrough/BoardSvg.h"
+#include "walkthrough/PrintedParts.h"
 
 namespace kz {
 namespace {
@@ -75,41 +76,59 @@ void ForEachBlockOnce(const WalkStep& step, Visit visit) {
     }
 }
 
-// Each block of rank 2 and above once, with the distinct items of its
-// explanation in sentences (only those ranks have items).
-std::string BlockExplanations(const WalkStep& step) {
-    std::string html;
-    ForEachBlockOnce(step, [&](const ClosedPlace& p) {
-        if (p.reasons.empty()) return;
-        html += Element("dt", BlockHeading(p.x, p.y, p.digit, p.rank));
-        if (p.trial) {
-            html += Element("dd", SeeTrialLine());
-            return;
-        }
-        for (const BlockReason& r : p.reasons) html += ReasonHtml(r);
-    });
-    return html.empty() ? html : "<dl class=\"blocks\">" + html + "</dl>";
+std::vector<WordsPiece> ReasonPieces(const ClosedPlace& p) {
+    const std::string heading = Element("dt", BlockHeading(p.x, p.y, p.digit, p.rank));
+    std::vector<WordsPiece> pieces;
+    for (const BlockReason& r : p.reasons) {
+        pieces.push_back({ReasonHtml(r), heading,
+                          PrintedLines(ItemText(r.marked.item)) + PrintedLines(r.sentence)});
+    }
+    return pieces;
 }
 
-// A trial's own picture beside the step, with its contradictions in sentences.
-std::string TrialHtml(const std::string& puzzle, const ClosedPlace& p, int number) {
-    const TrialReplay& trial = *p.trial;
-    std::string html =
-        "<div class=\"trial\">" +
-        Element("h4", TrialTitle(number, trial.x, trial.y, trial.digit, trial.rank)) +
-        "<div class=\"pair\">" + TrialBoardSvg(puzzle, trial) +
-        "<div class=\"words\"><dl class=\"blocks\">";
-    for (const BlockReason& r : p.reasons) html += ReasonHtml(r);
-    return html + "</dl></div></div></div>\n";
+// The moves, then each block of rank 2 and above once with the distinct items
+// of its explanation in sentences (only those ranks have items); a trial's
+// block points to its own picture.
+std::vector<WordsPiece> StepPieces(const WalkStep& step) {
+    std::vector<WordsPiece> pieces{{MovesList(step), "", static_cast<int>(step.moves.size()) + 1}};
+    ForEachBlockOnce(step, [&](const ClosedPlace& p) {
+        if (p.reasons.empty()) return;
+        if (p.trial) {
+            pieces.push_back({Element("dd", SeeTrialLine()),
+                              Element("dt", BlockHeading(p.x, p.y, p.digit, p.rank)),
+                              PrintedLines(SeeTrialLine())});
+            return;
+        }
+        const std::vector<WordsPiece> reasons = ReasonPieces(p);
+        pieces.insert(pieces.end(), reasons.begin(), reasons.end());
+    });
+    return pieces;
+}
+
+// Parts of one page each: the first under `title`, the others continuing it,
+// each with the board again.
+std::string PartsHtml(const std::string& kind, const std::string& heading, const std::string& title,
+                      const std::string& board, const std::vector<WordsPiece>& pieces) {
+    std::string html;
+    bool first = true;
+    for (const std::string& words : PackWords(pieces)) {
+        html += "<div class=\"" + kind + (first ? "" : " continued") + "\">" +
+                Element(heading, first ? title : ContinuedTitle(title)) + "<div class=\"pair\">" +
+                board + "<div class=\"words\">" + words + "</div></div></div>\n";
+        first = false;
+    }
+    return html;
 }
 
 std::string StepHtml(const std::string& puzzle, const WalkStep& step, int number) {
-    std::string html = "<div class=\"step\">" + Element("h3", StepTitle(number, step.rank)) +
-                       "<div class=\"pair\">" + StepBoardSvg(puzzle, step) +
-                       "<div class=\"words\">" + MovesList(step) + BlockExplanations(step) +
-                       "</div></div></div>\n";
+    std::string html = PartsHtml("step", "h3", StepTitle(number, step.rank),
+                                 StepBoardSvg(puzzle, step), StepPieces(step));
     ForEachBlockOnce(step, [&](const ClosedPlace& p) {
-        if (p.trial) html += TrialHtml(puzzle, p, number);
+        if (!p.trial) return;
+        const TrialReplay& trial = *p.trial;
+        html +=
+            PartsHtml("trial", "h4", TrialTitle(number, trial.x, trial.y, trial.digit, trial.rank),
+                      TrialBoardSvg(puzzle, trial), ReasonPieces(p));
     });
     return html;
 }
