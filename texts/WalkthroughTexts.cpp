@@ -104,44 +104,17 @@ std::string SeeTrialLine() {
     return "この手順の下にある仮置きの図で、矛盾が出るまでを説明します。";
 }
 
-std::string LegendTitle() {
-    return "凡例";
-}
-
-std::string LegendRankColours() {
-    return "マスの中の色つきの棒は、その候補を消した手筋をランクの色で示します。";
-}
-
-std::string LegendMoveDot() {
-    return "赤い点：この手順で置く数字（確定手）";
-}
-
-std::string LegendGivenCell() {
-    return "灰色のマス：設問の数字";
-}
-
-std::string LegendCandidatePlaces() {
-    return "候補の数字 d は、マスの中のいつも同じ場所に小さく書かれます（左の図）。";
-}
-
-std::string LegendTriedCell() {
-    return "黄色のマス：仮に置いたマス";
-}
-
-std::string LegendFirstPass() {
-    return "水色のマス：仮置きから 1 回目に確定したマス";
-}
-
-std::string LegendSecondPass() {
-    return "ピンクのマス：2 回目に確定したマス（ランク 7）";
-}
-
-std::string LegendMarkedCells() {
-    return "赤い枠：矛盾の出たマスや、理由の文が指すマス";
-}
-
-std::string LegendShadedLines() {
-    return "薄い黄色の列・行：Fish の連携列と数字位置、矛盾の出た列・行・ボックス";
+LegendTexts WalkthroughLegend() {
+    return {"凡例",
+            "マスの中の色つきの棒は、その候補を消した手筋をランクの色で示します。",
+            "赤い点：この手順で置く数字（確定手）",
+            "灰色のマス：設問の数字",
+            "候補の数字 d は、マスの中のいつも同じ場所に小さく書かれます（左の図）。",
+            "黄色のマス：仮に置いたマス",
+            "水色のマス：仮置きから 1 回目に確定したマス",
+            "ピンクのマス：2 回目に確定したマス（ランク 7）",
+            "赤い枠：矛盾の出たマスや、理由の文が指すマス",
+            "薄い黄色の列・行：Fish の連携列と数字位置、矛盾の出た列・行・ボックス"};
 }
 
 }  // namespace kz

@@ -54,16 +54,20 @@ std::string ContinuedTitle(const std::string& title);
 // What a step says of a block its trial's own picture explains.
 std::string SeeTrialLine();
 
-// The legend's heading and its lines: the rank colours take RankTitle.
-std::string LegendTitle();
-std::string LegendRankColours();
-std::string LegendMoveDot();
-std::string LegendGivenCell();
-std::string LegendCandidatePlaces();
-std::string LegendTriedCell();
-std::string LegendFirstPass();
-std::string LegendSecondPass();
-std::string LegendMarkedCells();
-std::string LegendShadedLines();
+// The legend's heading and its lines; the rank colours are named by RankTitle.
+struct LegendTexts {
+    std::string title;
+    std::string rankColours;
+    std::string moveDot;
+    std::string givenCell;
+    std::string candidatePlaces;
+    std::string triedCell;
+    std::string firstPass;
+    std::string secondPass;
+    std::string markedCells;
+    std::string shadedLines;
+};
+
+LegendTexts WalkthroughLegend();
 
 }  // namespace kz

@@ -78,8 +78,13 @@ std::vector<NamedCell> FishCells(const FishFinding& f, const Board& t, int digit
     return cells;
 }
 
-std::vector<NamedCell> EmptyCells(const BoardUnit& unit, const Board& t) {
-    return UnitCellsWhere(unit, [&](int x, int y) { return t.CellValue[x][y] == 0; });
+// The unit's empty cells, the places the digit lost; a full unit names all
+// its cells.
+std::vector<NamedCell> PlacesLost(const BoardUnit& unit, const Board& t) {
+    std::vector<NamedCell> cells =
+        UnitCellsWhere(unit, [&](int x, int y) { return t.CellValue[x][y] == 0; });
+    if (cells.empty()) cells = UnitCellsWhere(unit, [](int, int) { return true; });
+    return cells;
 }
 
 // Two items are the same when they name the same things; a digit pair in
@@ -154,7 +159,7 @@ std::vector<NamedCell> ItemCells(const ExplanationItem& i, const Board& working,
         case ReasonColumnNoPlace:
         case ReasonRowNoPlace:
         case ReasonBoxNoPlace:
-            return EmptyCells(ItemShading(i).front(), working);
+            return PlacesLost(ItemShading(i).front(), working);
         default:
             return {{i.x, i.y}};
     }

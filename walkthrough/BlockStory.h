@@ -18,8 +18,9 @@ struct BlockStory {
 BlockStory TellBlock(const Board& board, int x, int y, int digit, int rank, bool highSensitivity);
 
 // The cells an item speaks of, on the board it was found on: the cell or the
-// two cells it names, the empty cells of the unit without a place, a subset's
-// cells, the cells of a fish's lines where its digit `digit` is open.
+// two cells it names, the empty cells of the unit without a place (all its
+// cells when it is full), a subset's cells, the cells of a fish's lines where
+// its digit `digit` is open.
 std::vector<NamedCell> ItemCells(const ExplanationItem& item, const Board& working, int digit);
 
 // The lines a picture of the item shades: a fish's base, fin and cover lines,

@@ -14,15 +14,7 @@ namespace {
 constexpr int Cell = 48;
 constexpr int Frame = 7;
 constexpr int Side = BoardPictureSide;
-constexpr Rgb GivenBackground{0xF0, 0xF0, 0xF0};
-constexpr Rgb ShadedLine{0xFF, 0xF4, 0xB0};
 constexpr Rgb SolutionDigit{0x00, 0x40, 0xC0};
-
-std::string Hex(Rgb c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
-    return text;
-}
 
 std::string Str(int n) {
     return std::to_string(n);
@@ -61,9 +53,10 @@ std::string Rect(int x, int y, int w, int h) {
 }
 
 void AddFrame(std::string& svg) {
-    svg += "<rect width=\"" + Str(Side) + "\" height=\"" + Str(Side) + "\" fill=\"" + Hex(clBlue) +
-           "\"/><rect x=\"" + Str(Frame) + "\" y=\"" + Str(Frame) + "\" width=\"" + Str(9 * Cell) +
-           "\" height=\"" + Str(9 * Cell) + "\" fill=\"" + Hex(clWhite) + "\"/>";
+    svg += "<rect width=\"" + Str(Side) + "\" height=\"" + Str(Side) + "\" fill=\"" +
+           HexColour(clBlue) + "\"/><rect x=\"" + Str(Frame) + "\" y=\"" + Str(Frame) +
+           "\" width=\"" + Str(9 * Cell) + "\" height=\"" + Str(9 * Cell) + "\" fill=\"" +
+           HexColour(clWhite) + "\"/>";
 }
 
 // The rectangle a line or box covers.
@@ -82,7 +75,7 @@ std::string UnitRect(const BoardUnit& u) {
 
 void AddShading(const BoardPicture& p, std::string& svg) {
     if (p.shaded.empty()) return;
-    svg += "<g fill=\"" + Hex(ShadedLine) + "\">";
+    svg += "<g fill=\"" + HexColour(ShadedLine) + "\">";
     for (const BoardUnit& u : p.shaded) svg += UnitRect(u);
     svg += "</g>";
 }
@@ -91,7 +84,7 @@ void AddFills(const BoardPicture& p, std::string& svg) {
     for (const CellFill& f : p.fills) {
         svg += "<rect x=\"" + Str(CellLeft(f.cell.x) + 1) + "\" y=\"" + Str(CellTop(f.cell.y) + 1) +
                "\" width=\"" + Str(Cell - 1) + "\" height=\"" + Str(Cell - 1) + "\" fill=\"" +
-               Hex(f.colour) + "\"/>";
+               HexColour(f.colour) + "\"/>";
     }
 }
 
@@ -99,7 +92,7 @@ void AddBlockBars(const BoardPicture& p, std::string& svg) {
     for (const ClosedPlace& b : p.bars) {
         const MarkPoint m = MarkOf(b.x, b.y, b.digit);
         svg += "<rect x=\"" + Str(m.x) + "\" y=\"" + Str(m.y) + "\" width=\"6\" height=\"12\" " +
-               "fill=\"" + Hex(BlockColour(b.rank)) + "\"/>";
+               "fill=\"" + HexColour(BlockColour(b.rank)) + "\"/>";
     }
 }
 
@@ -112,13 +105,13 @@ void AddLines(std::string& svg) {
         path += "M" + at + " " + Str(Frame) + "V" + Str(Frame + 9 * Cell);
         path += "M" + Str(Frame) + " " + at + "H" + Str(Frame + 9 * Cell);
     }
-    svg += "<path d=\"" + thin + "\" stroke=\"" + Hex(clGray) + "\" stroke-width=\"1\"/>";
-    svg += "<path d=\"" + thick + "\" stroke=\"" + Hex(clBlack) + "\" stroke-width=\"2\"/>";
+    svg += "<path d=\"" + thin + "\" stroke=\"" + HexColour(clGray) + "\" stroke-width=\"1\"/>";
+    svg += "<path d=\"" + thick + "\" stroke=\"" + HexColour(clBlack) + "\" stroke-width=\"2\"/>";
 }
 
 void AddOutlines(const BoardPicture& p, std::string& svg) {
     if (p.outlined.empty()) return;
-    svg += "<g fill=\"none\" stroke=\"" + Hex(clRed) + "\" stroke-width=\"3\">";
+    svg += "<g fill=\"none\" stroke=\"" + HexColour(clRed) + "\" stroke-width=\"3\">";
     for (const NamedCell& c : p.outlined) {
         svg += Rect(CellLeft(c.x) + 3, CellTop(c.y) + 3, Cell - 6, Cell - 6);
     }
@@ -129,14 +122,14 @@ void AddDigits(const BoardPicture& p, std::string& svg) {
     svg +=
         "<g font-family=\"Arial, 'Liberation Sans', sans-serif\" font-size=\"32\" "
         "text-anchor=\"middle\" fill=\"" +
-        Hex(clBlack) + "\">";
+        HexColour(clBlack) + "\">";
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
             const char c = CellChar(p.digits, x, y);
             if (!IsDigit(c)) continue;
             const bool plain = p.shownPlain.empty() || CellChar(p.shownPlain, x, y) == c;
             svg += "<text x=\"" + Str(CellLeft(x) + Cell / 2) + "\" y=\"" + Str(CellTop(y) + 36) +
-                   "\"" + (plain ? "" : " fill=\"" + Hex(SolutionDigit) + "\"") + ">" + c +
+                   "\"" + (plain ? "" : " fill=\"" + HexColour(SolutionDigit) + "\"") + ">" + c +
                    "</text>";
         }
     }
@@ -146,7 +139,7 @@ void AddDigits(const BoardPicture& p, std::string& svg) {
 // One text per row of marks in a cell, each digit at its own place.
 void AddCandidates(const BoardPicture& p, std::string& svg) {
     svg += "<g font-family=\"'IPAGothic', monospace\" font-size=\"" + Str(CandidateFontSize) +
-           "\" font-weight=\"bold\" fill=\"" + Hex(clGray) + "\">";
+           "\" font-weight=\"bold\" fill=\"" + HexColour(clGray) + "\">";
     for (int y = 1; y <= 9; ++y) {
         for (int x = 1; x <= 9; ++x) {
             for (int v = 0; v < 3; ++v) {
@@ -167,7 +160,7 @@ void AddCandidates(const BoardPicture& p, std::string& svg) {
 
 void AddMoveDots(const BoardPicture& p, std::string& svg) {
     if (p.dots.empty()) return;
-    svg += "<g fill=\"" + Hex(clRed) + "\">";
+    svg += "<g fill=\"" + HexColour(clRed) + "\">";
     for (const PlacedDigit& move : p.dots) {
         const MarkPoint m = MarkOf(move.x, move.y, move.digit);
         svg += "<circle cx=\"" + Str(m.x + 3) + "\" cy=\"" + Str(m.y + 7) + "\" r=\"4\"/>";
@@ -190,6 +183,12 @@ void AddReasonMarks(const WalkStep& step, BoardPicture& p) {
 }
 
 }  // namespace
+
+std::string HexColour(Rgb c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+    return text;
+}
 
 std::string BoardPictureSvg(const BoardPicture& p) {
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"board\" viewBox=\"0 0 " +
@@ -255,8 +254,8 @@ std::string CandidateKeySvg() {
                       Str(Frame - 1) + " " + Str(Frame - 1) + " " + Str(side) + " " + Str(side) +
                       "\" width=\"" + Str(2 * side) + "\" height=\"" + Str(2 * side) + "\">";
     svg += "<rect x=\"" + Str(Frame) + "\" y=\"" + Str(Frame) + "\" width=\"" + Str(Cell) +
-           "\" height=\"" + Str(Cell) + "\" fill=\"" + Hex(clWhite) + "\" stroke=\"" +
-           Hex(clBlack) + "\" stroke-width=\"2\"/>";
+           "\" height=\"" + Str(Cell) + "\" fill=\"" + HexColour(clWhite) + "\" stroke=\"" +
+           HexColour(clBlack) + "\" stroke-width=\"2\"/>";
     BoardPicture p;
     p.open = open;
     std::string marks;

@@ -11,6 +11,13 @@
 
 namespace kz {
 
+inline constexpr Rgb GivenBackground{0xF0, 0xF0, 0xF0};
+// The lines a reason or a contradiction speaks of.
+inline constexpr Rgb ShadedLine{0xFF, 0xF4, 0xB0};
+
+// "#RRGGBB".
+std::string HexColour(Rgb colour);
+
 // A cell's background: the given grey or a colour mark of the replay.
 struct CellFill {
     NamedCell cell;

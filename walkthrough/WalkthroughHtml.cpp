@@ -1,6 +1,5 @@
 #include "walkthrough/WalkthroughHtml.h"
 
-#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -145,29 +144,29 @@ std::string EndHtml(const std::string& puzzle, const RoadEnd& end) {
 }
 
 std::string Swatch(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.r, colour.g, colour.b);
-    return "<span class=\"swatch\" style=\"background:" + std::string(text) + "\"></span>";
+    return "<span class=\"swatch\" style=\"background:" + HexColour(colour) + "\"></span>";
 }
 
 std::string LegendHtml() {
-    std::string html = "<div class=\"legend\">" + Element("h2", LegendTitle()) +
+    const LegendTexts legend = WalkthroughLegend();
+    std::string html = "<div class=\"legend\">" + Element("h2", legend.title) +
                        "<div class=\"pair\"><div class=\"keycell\">" + CandidateKeySvg() +
-                       Element("p", LegendCandidatePlaces()) + "</div><div class=\"words\">" +
-                       Element("p", LegendRankColours()) + "<ul class=\"ranks\">";
+                       Element("p", legend.candidatePlaces) + "</div><div class=\"words\">" +
+                       Element("p", legend.rankColours) + "<ul class=\"ranks\">";
     for (int rank = 1; rank <= 7; ++rank) {
         html += "<li>" + Swatch(BlockColour(rank)) + Escaped(RankTitle(rank)) + "</li>";
     }
     html += "</ul><ul class=\"marks\">";
-    const std::pair<Rgb, std::string> marks[] = {{clRed, LegendMoveDot()},
-                                                 {{0xF0, 0xF0, 0xF0}, LegendGivenCell()},
-                                                 {MarkColour(1), LegendTriedCell()},
-                                                 {MarkColour(2), LegendFirstPass()},
-                                                 {MarkColour(3), LegendSecondPass()},
-                                                 {{0xFF, 0xF4, 0xB0}, LegendShadedLines()}};
-    for (const auto& [colour, text] : marks)
+    const std::pair<Rgb, std::string> marks[] = {{clRed, legend.moveDot},
+                                                 {GivenBackground, legend.givenCell},
+                                                 {MarkColour(1), legend.triedCell},
+                                                 {MarkColour(2), legend.firstPass},
+                                                 {MarkColour(3), legend.secondPass},
+                                                 {ShadedLine, legend.shadedLines}};
+    for (const auto& [colour, text] : marks) {
         html += "<li>" + Swatch(colour) + Escaped(text) + "</li>";
-    html += "<li><span class=\"swatch outline\"></span>" + Escaped(LegendMarkedCells()) + "</li>";
+    }
+    html += "<li><span class=\"swatch outline\"></span>" + Escaped(legend.markedCells) + "</li>";
     return html + "</ul></div></div></div>\n";
 }
 
