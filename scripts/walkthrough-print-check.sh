@@ -4,13 +4,14 @@
 # heading of a step, of a step's trial, of a puzzle or of the end, never in
 # the middle of one of them.
 #
-#   scripts/walkthrough-print-check.sh KAZUMADO-CLI PUZZLES [PDF]
+#   scripts/walkthrough-print-check.sh KAZUMADO-CLI PUZZLES [COUNT [PDF]]
 #
-# Exits 0 when every page begins so, 1 when one does not (its page number and
-# first line are printed), 77 when chromium or pdftotext is missing (ctest:
-# skipped). The PDF is kept when its path is given.
+# Takes the first COUNT puzzles of the list (all when COUNT is 0 or not
+# given). Exits 0 when every page begins so, 1 when one does not (its page
+# number and first line are printed), 77 when chromium or pdftotext is missing
+# (ctest: skipped). The PDF is kept when its path is given.
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: scripts/walkthrough-print-check.sh KAZUMADO-CLI PUZZLES [PDF]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: scripts/walkthrough-print-check.sh KAZUMADO-CLI PUZZLES [COUNT [PDF]]" >&2; exit 2; }
 cli="$(realpath "$1")"
 puzzles="$(realpath "$2")"
 for tool in chromium pdftotext pdfinfo; do
@@ -18,9 +19,11 @@ for tool in chromium pdftotext pdfinfo; do
 done
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-pdf="${3:-$scratch/walkthrough.pdf}"
+count="${3:-0}"
+pdf="${4:-$scratch/walkthrough.pdf}"
 
-"$cli" walkthrough --format html <"$puzzles" >"$scratch/walkthrough.html" || true
+if [ "$count" -gt 0 ]; then head -n "$count" "$puzzles"; else cat "$puzzles"; fi \
+    | "$cli" walkthrough --format html >"$scratch/walkthrough.html" || true
 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$scratch/profile" \
     --no-pdf-header-footer --print-to-pdf="$pdf" "file://$scratch/walkthrough.html" \
     >"$scratch/chromium.log" 2>&1

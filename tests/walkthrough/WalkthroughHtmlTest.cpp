@@ -54,8 +54,9 @@ TEST(WalkthroughHtml, OneStrictlyValidDocumentWithAStepPerPathStep) {
     for (const auto& r : testing::ReadPuzzles("hard/royle_17clue_49158.txt", 2))
         input += r.puzzle + "\n";
     input += testing::ReadPuzzles("hard/magictour_top1465.txt", 1)[0].puzzle + "\n";
-    // A walk with rank 7 trials that ends at rank 8.
-    input += testing::ReadPuzzles("hard/magictour_top95.txt", 8)[7].puzzle + "\n";
+    // A walk that ends at rank 8, then one with rank-7 trials.
+    const auto top95 = testing::ReadPuzzles("hard/magictour_top95.txt", 8);
+    input += top95[6].puzzle + "\n" + top95[7].puzzle + "\n";
     const testing::CliText html = testing::RunCliText({"walkthrough", "--format", "html"}, input);
     EXPECT_EQ(html.status, 1);  // the line that is not a puzzle
     EXPECT_NE(html.err.find("line 2: not a puzzle"), std::string::npos) << html.err;
@@ -74,6 +75,7 @@ TEST(WalkthroughHtml, OneStrictlyValidDocumentWithAStepPerPathStep) {
         solutions += walk.contains("end") && walk["end"].contains("solution") ? 1 : 0;
     }
     EXPECT_GT(trials, 0u);
+    EXPECT_GT(solutions, 0u);
     EXPECT_EQ(Count(html.out, "<section class=\"puzzle\">"), walks.objects.size());
     EXPECT_EQ(Count(html.out, "<div class=\"step\">"), steps);
     EXPECT_EQ(Count(html.out, "<div class=\"trial\">"), trials);

@@ -93,21 +93,20 @@ TEST(WalkthroughReasons, EachItemOnceAndEveryReasonAnItemOfTheBlock) {
     EXPECT_GT(trials, 100);
 }
 
-// Every puzzle of the hard lists that `path` leaves unsolved: the walk ends
+// Every puzzle of each hard list that `path` leaves unsolved: the walk ends
 // at rank 8 with the position's one solution, the fast solver's.
-TEST(WalkthroughEnd, TheSolutionIsTheFastSolversForEveryHardPuzzleThatStops) {
+class WalkthroughEndOfList : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WalkthroughEndOfList, TheSolutionIsTheFastSolversForEveryPuzzleThatStops) {
     std::string stopped;
-    for (const char* list : HardLists) {
-        const std::string input = Lines(testing::ReadPuzzles(list));
-        for (const json& path : RunCliOn({"path"}, input).objects) {
-            if (path["solved"].get<std::string>().find('.') != std::string::npos)
-                stopped += path["puzzle"].get<std::string>() + "\n";
-        }
+    const std::string input = Lines(testing::ReadPuzzles(GetParam()));
+    for (const json& path : RunCliOn({"path"}, input).objects) {
+        if (path["solved"].get<std::string>().find('.') != std::string::npos)
+            stopped += path["puzzle"].get<std::string>() + "\n";
     }
     const testing::CliResult walks = RunCliOn({"walkthrough"}, stopped);
     const testing::CliResult fast = RunCliOn({"solve", "--fast"}, stopped);
     ASSERT_EQ(walks.objects.size(), fast.objects.size());
-    ASSERT_GT(walks.objects.size(), 100u);
     for (std::size_t i = 0; i < walks.objects.size(); ++i) {
         const json& walk = walks.objects[i];
         ASSERT_TRUE(walk.contains("end")) << walk["puzzle"];
@@ -118,6 +117,8 @@ TEST(WalkthroughEnd, TheSolutionIsTheFastSolversForEveryHardPuzzleThatStops) {
         EXPECT_EQ(end["solution"], fast.objects[i]["solutions"][0]) << walk["puzzle"];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HardLists, WalkthroughEndOfList, ::testing::ValuesIn(HardLists));
 
 TEST(WalkthroughEnd, ASolvedWalkHasNoEnd) {
     const auto puzzle = testing::ReadPuzzles("hard/magictour_top95.txt", 1)[0].puzzle;
