@@ -146,7 +146,8 @@ void AddCandidates(const BoardPicture& p, std::string& svg) {
                 std::string xs, digits;
                 for (int d = 1; d <= 9; ++d) {
                     if (MarkSlotOf(d, 0).v != v || !HasDigit(p.open[x][y], d)) continue;
-                    xs += (xs.empty() ? "" : " ") + Str(MarkOf(x, y, d).x);
+                    if (!xs.empty()) xs += ' ';
+                    xs += Str(MarkOf(x, y, d).x);
                     digits += static_cast<char>('0' + d);
                 }
                 if (digits.empty()) continue;
