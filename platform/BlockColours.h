@@ -1,6 +1,6 @@
-// The colours of the blocks by rank, shared by everything that draws a board:
-// the board window's block bars and rank legend, and the walkthrough's board
-// pictures.
+// The colours of the blocks by rank and of the cells' colour marks, shared by
+// everything that draws a board: the board window's block bars, rank legend
+// and marks, and the walkthrough's board pictures.
 #pragma once
 
 #include "platform/Colour.h"
@@ -9,6 +9,8 @@ namespace kz {
 
 inline constexpr Rgb OrangeBlock{0xFF, 0xA0, 0x00};
 inline constexpr Rgb GrayBlock{0xA0, 0xA0, 0xA0};
+inline constexpr Rgb PinkMark{0xFF, 0xC0, 0xFF};
+inline constexpr Rgb YellowGreenMark{0x80, 0xFF, 0x80};
 
 // Colour of a block of BaseBlockMap value 1..7; white for anything else.
 inline Rgb BlockColour(int value) {
@@ -27,6 +29,23 @@ inline Rgb BlockColour(int value) {
             return clLime;
         case 7:
             return OrangeBlock;
+        default:
+            return clWhite;
+    }
+}
+
+// Background of a colour mark 1..4 (the trial replay's 1 tried cell, 2 first
+// pass, 3 second pass); white for none.
+inline Rgb MarkColour(int mark) {
+    switch (mark) {
+        case 1:
+            return clYellow;
+        case 2:
+            return clAqua;
+        case 3:
+            return PinkMark;
+        case 4:
+            return YellowGreenMark;
         default:
             return clWhite;
     }

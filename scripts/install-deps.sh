@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     xvfb xdotool imagemagick
-    chromium python3-html5lib
+    chromium python3-html5lib poppler-utils
     desktop-file-utils
     clang-format-14
 )

@@ -36,4 +36,38 @@ std::string StepCountLine(int steps);
 // "ここで手が止まりました".
 std::string EndLine(bool solved);
 
+// Where the techniques run out: how many solutions the position has (counted
+// to 2) and what the reader can do next.
+std::string EndSolutionsLine(int solutions);
+std::string EndAdvice(int solutions);
+
+// The caption of the solution's board.
+std::string SolutionCaption();
+
+// The heading of a step's trial: "手順 12　仮置き：列3, 行2 に 9 (ランク 6)".
+std::string TrialTitle(int number, int x, int y, int digit, int rank);
+
+// A step's or trial's heading again on the part that continues it on the
+// next page: "手順 12　ランク 3: ３国同盟（続き）".
+std::string ContinuedTitle(const std::string& title);
+
+// What a step says of a block its trial's own picture explains.
+std::string SeeTrialLine();
+
+// The legend's heading and its lines; the rank colours are named by RankTitle.
+struct LegendTexts {
+    std::string title;
+    std::string rankColours;
+    std::string moveDot;
+    std::string givenCell;
+    std::string candidatePlaces;
+    std::string triedCell;
+    std::string firstPass;
+    std::string secondPass;
+    std::string markedCells;
+    std::string shadedLines;
+};
+
+LegendTexts WalkthroughLegend();
+
 }  // namespace kz

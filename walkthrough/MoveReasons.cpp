@@ -44,14 +44,14 @@ std::vector<ClosedPlace> ClosedPlaces(const Board& board, const MoveReason& why,
     std::vector<ClosedPlace> closed;
     if (why.unit == SingleFound::Cell) {
         for (int d = 1; d <= 9; ++d) {
-            if (d != digit) closed.push_back({x, y, d, board.BaseBlockMap[d][x][y], {}});
+            if (d != digit) closed.push_back({x, y, d, board.BaseBlockMap[d][x][y], {}, {}, {}});
         }
         return closed;
     }
     for (int i = 0; i < 9; ++i) {
         const Cell c = CellOf(why.unit, why.index, i);
         if ((c.x == x && c.y == y) || board.CellValue[c.x][c.y] != 0) continue;
-        closed.push_back({c.x, c.y, digit, board.BaseBlockMap[digit][c.x][c.y], {}});
+        closed.push_back({c.x, c.y, digit, board.BaseBlockMap[digit][c.x][c.y], {}, {}, {}});
     }
     return closed;
 }

@@ -6,6 +6,8 @@
 #include "analysis/TechniqueDriver.h"
 #include "model/BoardText.h"
 #include "model/DigitBits.h"
+#include "solve/SolutionCounter.h"
+#include "walkthrough/BlockStory.h"
 #include "walkthrough/MoveReasons.h"
 
 namespace kz {
@@ -18,13 +20,11 @@ class StepExplanations {
     StepExplanations(const Board& board, bool highSensitivity)
         : board_(board), highSensitivity_(highSensitivity) {}
 
-    const std::vector<WordedItem>& ItemsOf(const ClosedPlace& p) {
+    const BlockStory& StoryOf(const ClosedPlace& p) {
         const auto key = std::make_tuple(p.x, p.y, p.digit);
         auto it = known_.find(key);
         if (it == known_.end()) {
-            it = known_
-                     .emplace(key,
-                              BlockItemTexts(board_, p.x, p.y, p.digit, p.rank, highSensitivity_))
+            it = known_.emplace(key, TellBlock(board_, p.x, p.y, p.digit, p.rank, highSensitivity_))
                      .first;
         }
         return it->second;
@@ -33,7 +33,7 @@ class StepExplanations {
   private:
     const Board& board_;
     bool highSensitivity_;
-    std::map<std::tuple<int, int, int>, std::vector<WordedItem>> known_;
+    std::map<std::tuple<int, int, int>, BlockStory> known_;
 };
 
 // The moves of the driver's list that placing them fills: the first for each
@@ -56,8 +56,26 @@ void ExplainMoves(const Board& t, const OpenDigits& open, bool highSensitivity,
     for (WalkMove& m : moves) {
         m.why = ReasonFor(open, m.x, m.y, m.digit);
         m.blocks = ClosedPlaces(t, m.why, m.x, m.y, m.digit);
-        for (ClosedPlace& p : m.blocks) p.items = explanations.ItemsOf(p);
+        for (ClosedPlace& p : m.blocks) {
+            const BlockStory& story = explanations.StoryOf(p);
+            p.items = story.items;
+            p.reasons = story.reasons;
+            p.trial = story.trial;
+        }
     }
+}
+
+std::string DigitsString(const CellDigits& cells) {
+    std::string text;
+    for (const std::uint8_t d : cells) text += static_cast<char>('0' + d);
+    return text;
+}
+
+RoadEnd RoadEndOf(const Board& t) {
+    const SolutionCount count = CountSolutions(ReadCellDigits(t));
+    RoadEnd end{BoardString(t), count.count, ""};
+    if (count.count == 1) end.solution = DigitsString(count.solutions[0]);
+    return end;
 }
 
 }  // namespace
@@ -77,6 +95,7 @@ Walkthrough WalkThrough(Board& t, bool highSensitivity) {
         step.moves = PlacedMoves(t);
         ExplainMoves(t, step.open, highSensitivity, step.moves);
         walk.steps.push_back(std::move(step));
+        if (t.WazaRank == RankNoProgress) walk.end = RoadEndOf(t);
         if (t.WazaRank == RankNoProgress || PlaceDeterminedMoves(t) == 0) break;
     }
     walk.solved = BoardString(t);

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "analysis/TechniqueDriver.h"
-#include "app/window/BoardColours.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EngineOptions.h"
@@ -12,6 +11,7 @@
 #include "app/window/WireDrawing.h"
 #include "chains/Wires.h"
 #include "packaging/Version.h"
+#include "platform/BlockColours.h"
 
 namespace kz {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "app/window/BoardColours.h"
 #include "app/window/BoardRender.h"
 #include "app/window/PanelSize.h"
+#include "platform/BlockColours.h"
 
 namespace kz {
 namespace {

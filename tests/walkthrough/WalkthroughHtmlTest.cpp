@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 #include "support/CliRun.h"
 #include "support/PuzzleFiles.h"
@@ -26,6 +28,21 @@ int StrictParse(const std::string& path) {
     return std::system(command.c_str());
 }
 
+// The trials the document draws: each block with a trial once per step.
+std::size_t TrialsDrawn(const nlohmann::json& walk) {
+    std::size_t trials = 0;
+    for (const auto& step : walk["steps"]) {
+        std::set<std::tuple<int, int, int>> seen;
+        for (const auto& move : step["moves"]) {
+            for (const auto& b : move["blocks"]) {
+                if (b.contains("trial") && seen.emplace(b["x"], b["y"], b["digit"]).second)
+                    ++trials;
+            }
+        }
+    }
+    return trials;
+}
+
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -37,6 +54,9 @@ TEST(WalkthroughHtml, OneStrictlyValidDocumentWithAStepPerPathStep) {
     for (const auto& r : testing::ReadPuzzles("hard/royle_17clue_49158.txt", 2))
         input += r.puzzle + "\n";
     input += testing::ReadPuzzles("hard/magictour_top1465.txt", 1)[0].puzzle + "\n";
+    // A walk that ends at rank 8, then one with rank-7 trials.
+    const auto top95 = testing::ReadPuzzles("hard/magictour_top95.txt", 8);
+    input += top95[6].puzzle + "\n" + top95[7].puzzle + "\n";
     const testing::CliText html = testing::RunCliText({"walkthrough", "--format", "html"}, input);
     EXPECT_EQ(html.status, 1);  // the line that is not a puzzle
     EXPECT_NE(html.err.find("line 2: not a puzzle"), std::string::npos) << html.err;
@@ -48,11 +68,44 @@ TEST(WalkthroughHtml, OneStrictlyValidDocumentWithAStepPerPathStep) {
         EXPECT_EQ(html.out.find(outside), std::string::npos) << outside;
 
     const testing::CliResult walks = testing::RunCliOn({"walkthrough"}, input);
-    std::size_t steps = 0;
-    for (const auto& walk : walks.objects) steps += walk["steps"].size();
+    std::size_t steps = 0, trials = 0, solutions = 0;
+    for (const auto& walk : walks.objects) {
+        steps += walk["steps"].size();
+        trials += TrialsDrawn(walk);
+        solutions += walk.contains("end") && walk["end"].contains("solution") ? 1 : 0;
+    }
+    EXPECT_GT(trials, 0u);
+    EXPECT_GT(solutions, 0u);
     EXPECT_EQ(Count(html.out, "<section class=\"puzzle\">"), walks.objects.size());
     EXPECT_EQ(Count(html.out, "<div class=\"step\">"), steps);
-    EXPECT_EQ(Count(html.out, "<svg "), steps);
+    EXPECT_EQ(Count(html.out, "<div class=\"trial\">"), trials);
+    const std::size_t continued = Count(html.out, " continued\">");
+    EXPECT_EQ(Count(html.out, "class=\"board\""), steps + trials + solutions + continued);
+    EXPECT_EQ(Count(html.out, "<div class=\"legend\">"), 1u);
+}
+
+// The number after `key` in `text`, from its first occurrence after `from`.
+double NumberAfter(const std::string& text, const std::string& key, const std::string& from = "") {
+    const auto at = text.find(key, text.find(from));
+    EXPECT_NE(at, std::string::npos) << key;
+    return std::stod(text.substr(at + key.size()));
+}
+
+// Printed on A4, the board is 80 mm wide or more and its candidates 7 pt or
+// more: the candidates' font size in the picture's units, scaled from its
+// view box to the printed width.
+TEST(WalkthroughHtml, CandidatesPrintAtSevenPointsOnABoardOfEightyMillimetres) {
+    const std::string puzzle = testing::ReadPuzzles("hard/magictour_top95.txt", 1)[0].puzzle;
+    const testing::CliText html =
+        testing::RunCliText({"walkthrough", "--format", "html"}, puzzle + "\n");
+    const double printedWidth = NumberAfter(html.out, "svg.board { width: ", "@media print");
+    const std::string step = "<div class=\"step\">";
+    const double viewBox = NumberAfter(html.out, "viewBox=\"0 0 ", step);
+    const double fontSize = NumberAfter(html.out, "monospace\" font-size=\"", step);
+    EXPECT_GE(printedWidth, 80.0);
+    const double pointsPerMillimetre = 72.0 / 25.4;
+    EXPECT_GE(fontSize * printedWidth / viewBox * pointsPerMillimetre, 7.0)
+        << fontSize << " in " << viewBox << " printed " << printedWidth << " mm";
 }
 
 TEST(WalkthroughHtml, AnEmptyInputIsStillAWholeDocument) {
