@@ -12,17 +12,17 @@ namespace {
 
 // The window's layout at panel size 3: a cell of 48 pixels, the marks on a
 // 12 by 15 pixel grid inside it, the board in a 7-pixel blue frame.
-constexpr int Cell = 48;
+constexpr int CellPixels = 48;
 constexpr int Frame = 7;
 constexpr int Side = BoardPictureSide;
 constexpr Rgb SolutionDigit{0x00, 0x40, 0xC0};
 
 int CellLeft(int x) {
-    return Frame + Cell * (x - 1);
+    return Frame + CellPixels * (x - 1);
 }
 
 int CellTop(int y) {
-    return Frame + Cell * (y - 1);
+    return Frame + CellPixels * (y - 1);
 }
 
 struct MarkPoint {
@@ -52,20 +52,20 @@ std::string Rect(int x, int y, int w, int h) {
 void AddFrame(std::string& svg) {
     svg += "<rect width=\"" + Str(Side) + "\" height=\"" + Str(Side) + "\" fill=\"" +
            HexColour(clBlue) + "\"/><rect x=\"" + Str(Frame) + "\" y=\"" + Str(Frame) +
-           "\" width=\"" + Str(9 * Cell) + "\" height=\"" + Str(9 * Cell) + "\" fill=\"" +
-           HexColour(clWhite) + "\"/>";
+           "\" width=\"" + Str(9 * CellPixels) + "\" height=\"" + Str(9 * CellPixels) +
+           "\" fill=\"" + HexColour(clWhite) + "\"/>";
 }
 
 // The rectangle a line or box covers.
 std::string UnitRect(const BoardUnit& u) {
     switch (u.unit) {
         case UnitKind::Column:
-            return Rect(CellLeft(u.number), Frame, Cell, 9 * Cell);
+            return Rect(CellLeft(u.number), Frame, CellPixels, 9 * CellPixels);
         case UnitKind::Row:
-            return Rect(Frame, CellTop(u.number), 9 * Cell, Cell);
+            return Rect(Frame, CellTop(u.number), 9 * CellPixels, CellPixels);
         case UnitKind::Box:
             return Rect(CellLeft(3 * ((u.number - 1) % 3) + 1),
-                        CellTop(3 * ((u.number - 1) / 3) + 1), 3 * Cell, 3 * Cell);
+                        CellTop(3 * ((u.number - 1) / 3) + 1), 3 * CellPixels, 3 * CellPixels);
     }
     return "";
 }
@@ -80,8 +80,8 @@ void AddShading(const BoardPicture& p, std::string& svg) {
 void AddFills(const BoardPicture& p, std::string& svg) {
     for (const CellFill& f : p.fills) {
         svg += "<rect x=\"" + Str(CellLeft(f.cell.x) + 1) + "\" y=\"" + Str(CellTop(f.cell.y) + 1) +
-               "\" width=\"" + Str(Cell - 1) + "\" height=\"" + Str(Cell - 1) + "\" fill=\"" +
-               HexColour(f.colour) + "\"/>";
+               "\" width=\"" + Str(CellPixels - 1) + "\" height=\"" + Str(CellPixels - 1) +
+               "\" fill=\"" + HexColour(f.colour) + "\"/>";
     }
 }
 
@@ -97,10 +97,10 @@ void AddBlockBars(const BoardPicture& p, std::string& svg) {
 void AddLines(std::string& svg) {
     std::string thin, thick;
     for (int i = 0; i <= 9; ++i) {
-        const std::string at = Str(Frame + Cell * i);
+        const std::string at = Str(Frame + CellPixels * i);
         std::string& path = i % 3 == 0 ? thick : thin;
-        path += "M" + at + " " + Str(Frame) + "V" + Str(Frame + 9 * Cell);
-        path += "M" + Str(Frame) + " " + at + "H" + Str(Frame + 9 * Cell);
+        path += "M" + at + " " + Str(Frame) + "V" + Str(Frame + 9 * CellPixels);
+        path += "M" + Str(Frame) + " " + at + "H" + Str(Frame + 9 * CellPixels);
     }
     svg += "<path d=\"" + thin + "\" stroke=\"" + HexColour(clGray) + "\" stroke-width=\"1\"/>";
     svg += "<path d=\"" + thick + "\" stroke=\"" + HexColour(clBlack) + "\" stroke-width=\"2\"/>";
@@ -110,7 +110,7 @@ void AddOutlines(const BoardPicture& p, std::string& svg) {
     if (p.outlined.empty()) return;
     svg += "<g fill=\"none\" stroke=\"" + HexColour(clRed) + "\" stroke-width=\"3\">";
     for (const NamedCell& c : p.outlined) {
-        svg += Rect(CellLeft(c.x) + 3, CellTop(c.y) + 3, Cell - 6, Cell - 6);
+        svg += Rect(CellLeft(c.x) + 3, CellTop(c.y) + 3, CellPixels - 6, CellPixels - 6);
     }
     svg += "</g>";
 }
@@ -125,8 +125,9 @@ void AddDigits(const BoardPicture& p, std::string& svg) {
             const char c = CellChar(p.digits, x, y);
             if (!IsDigit(c)) continue;
             const bool plain = p.shownPlain.empty() || CellChar(p.shownPlain, x, y) == c;
-            svg += "<text x=\"" + Str(CellLeft(x) + Cell / 2) + "\" y=\"" + Str(CellTop(y) + 36) +
-                   "\"" + (plain ? "" : " fill=\"" + HexColour(SolutionDigit) + "\"") + ">" + c +
+            svg += "<text x=\"" + Str(CellLeft(x) + CellPixels / 2) + "\" y=\"" +
+                   Str(CellTop(y) + 36) + "\"" +
+                   (plain ? "" : " fill=\"" + HexColour(SolutionDigit) + "\"") + ">" + c +
                    "</text>";
         }
     }
@@ -247,12 +248,12 @@ std::string SolutionBoardSvg(const std::string& puzzle, const RoadEnd& end) {
 std::string CandidateKeySvg() {
     OpenDigits open{};
     open[1][1] = AllDigits;
-    const int side = Cell + 2;
+    const int side = CellPixels + 2;
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"key\" viewBox=\"" +
                       Str(Frame - 1) + " " + Str(Frame - 1) + " " + Str(side) + " " + Str(side) +
                       "\" width=\"" + Str(2 * side) + "\" height=\"" + Str(2 * side) + "\">";
-    svg += "<rect x=\"" + Str(Frame) + "\" y=\"" + Str(Frame) + "\" width=\"" + Str(Cell) +
-           "\" height=\"" + Str(Cell) + "\" fill=\"" + HexColour(clWhite) + "\" stroke=\"" +
+    svg += "<rect x=\"" + Str(Frame) + "\" y=\"" + Str(Frame) + "\" width=\"" + Str(CellPixels) +
+           "\" height=\"" + Str(CellPixels) + "\" fill=\"" + HexColour(clWhite) + "\" stroke=\"" +
            HexColour(clBlack) + "\" stroke-width=\"2\"/>";
     BoardPicture p;
     p.open = open;
