@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "chains/Wires.h"
+#include "model/StoredDigit.h"
 
 namespace kz {
-namespace {
-
-std::int8_t Byte(int v) {
-    return static_cast<std::int8_t>(v);
-}
-
-}  // namespace
-
 void PutLink(LinkStore& links, int slot, int digit, Cell from, Cell to, const LinkLook& look) {
     const auto i = static_cast<std::size_t>(slot);
-    links.WireUsed[i] = Byte(digit);
-    links.WireRec[i] = {Byte(from.x),      Byte(from.y),     Byte(to.x),       Byte(to.y),
-                        Byte(look.colour), Byte(look.style), Byte(look.width), Byte(look.shape)};
+    links.WireUsed[i] = StoredDigit(digit);
+    links.WireRec[i] = {StoredDigit(from.x),     StoredDigit(from.y),      StoredDigit(to.x),
+                        StoredDigit(to.y),       StoredDigit(look.colour), StoredDigit(look.style),
+                        StoredDigit(look.width), StoredDigit(look.shape)};
 }
 
 void SettleCurrentWire(LinkStore& links, int last) {

@@ -5,6 +5,7 @@
 
 #include "model/BoardSection.h"
 #include "model/ModeFromNumber.h"
+#include "model/StoredDigit.h"
 
 namespace kz {
 namespace {
@@ -74,10 +75,6 @@ constexpr std::array<OptionPosition, 14> OptionPositions{{
 constexpr std::array<std::array<int, 2>, 8> WireFieldRanges{
     {{1, 9}, {1, 9}, {1, 9}, {1, 9}, {1, 9}, {1, 3}, {1, 3}, {1, 2}}};
 
-std::int8_t Byte(int digit) {
-    return static_cast<std::int8_t>(digit);
-}
-
 std::string DigitLine(const std::array<std::int8_t, TraceSlots + 1>& entries) {
     std::string line;
     for (int k = 1; k <= TraceCapacity; ++k) line += DigitCharacter(entries[k]);
@@ -129,13 +126,13 @@ bool TakeTrace(Tables& t, FieldReader& r) {
     for (int k = 1; k <= n; ++k) {
         const std::optional<int> x = r.Digit(TraceXLine, k);
         if (!x) return false;
-        if (*x >= 1) t.TraceX[k] = Byte(*x);
+        if (*x >= 1) t.TraceX[k] = StoredDigit(*x);
         const std::optional<int> y = r.Digit(TraceYLine, k);
         if (!y) return false;
-        if (*y >= 1) t.TraceY[k] = Byte(*y);
+        if (*y >= 1) t.TraceY[k] = StoredDigit(*y);
         const std::optional<int> value = r.Digit(TraceValueLine, k);
         if (!value) return false;
-        t.TraceValue[k] = Byte(*value);
+        t.TraceValue[k] = StoredDigit(*value);
     }
     t.TraceLen = n;
     return true;
@@ -221,10 +218,11 @@ bool TakeWire(Tables& t, FieldReader& r, int slot, int line) {
         fields[i] = *field;
         inRange = inRange && *field >= WireFieldRanges[i][0] && *field <= WireFieldRanges[i][1];
     }
-    t.WireUsed[slot] = Byte(inRange ? *used : 0);
+    t.WireUsed[slot] = StoredDigit(inRange ? *used : 0);
     if (*used != 0 && inRange) {
-        t.WireRec[slot] = {Byte(fields[0]), Byte(fields[1]), Byte(fields[2]), Byte(fields[3]),
-                           Byte(fields[4]), Byte(fields[5]), Byte(fields[6]), Byte(fields[7])};
+        t.WireRec[slot] = {StoredDigit(fields[0]), StoredDigit(fields[1]), StoredDigit(fields[2]),
+                           StoredDigit(fields[3]), StoredDigit(fields[4]), StoredDigit(fields[5]),
+                           StoredDigit(fields[6]), StoredDigit(fields[7])};
     }
     return true;
 }

@@ -2,15 +2,13 @@
 
 #include <array>
 
+#include "model/StoredDigit.h"
+
 namespace kz {
 namespace {
 
 constexpr int LeftArc = 3;
 constexpr int RightArc = 2;
-
-std::int8_t Byte(int v) {
-    return static_cast<std::int8_t>(v);
-}
 
 bool JoinsAnchorAndCursor(const Tables& t, const WireRecord& r) {
     const bool forward =
@@ -57,20 +55,20 @@ void StoreWireRecord(Tables& t, WireDialogState& s, int slot) {
     WireRecord& r = t.WireRec[static_cast<std::size_t>(slot)];
     const bool left = s.shape == LeftArc;
     if (left) s.shape = RightArc;
-    r.FromX = Byte(left ? t.CursorX : t.AnchorX);
-    r.FromY = Byte(left ? t.CursorY : t.AnchorY);
-    r.ToX = Byte(left ? t.AnchorX : t.CursorX);
-    r.ToY = Byte(left ? t.AnchorY : t.CursorY);
-    r.Colour = Byte(s.colour);
-    r.LineStyle = Byte(s.style);
-    r.LineWidth = Byte(s.width);
-    r.Shape = Byte(s.shape);
+    r.FromX = StoredDigit(left ? t.CursorX : t.AnchorX);
+    r.FromY = StoredDigit(left ? t.CursorY : t.AnchorY);
+    r.ToX = StoredDigit(left ? t.AnchorX : t.CursorX);
+    r.ToY = StoredDigit(left ? t.AnchorY : t.CursorY);
+    r.Colour = StoredDigit(s.colour);
+    r.LineStyle = StoredDigit(s.style);
+    r.LineWidth = StoredDigit(s.width);
+    r.Shape = StoredDigit(s.shape);
 }
 
 void AddWire(Tables& t, WireDialogState& s) {
     if (s.freeSlot == 0) return;
     t.CurrentWire = s.freeSlot;
-    t.WireUsed[static_cast<std::size_t>(t.CurrentWire)] = Byte(s.digit);
+    t.WireUsed[static_cast<std::size_t>(t.CurrentWire)] = StoredDigit(s.digit);
     StoreWireRecord(t, s, t.CurrentWire);
 }
 
