@@ -10,4 +10,13 @@ void ClearNonGivens(Board& t) {
     }
 }
 
+void ClearPuzzle(Board& t) {
+    t.CellValue = {};
+    t.InitialSet = {};
+    t.CheckMark = {};
+    t.WireUsed = {};
+    t.MaxWazaRank = 0;
+    t.WazaRank = 0;
+}
+
 }  // namespace kz

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/Cell.h"
+#include "model/Givens.h"
 #include "solve/BoardDefects.h"
 
 namespace kz {
@@ -218,17 +219,6 @@ int MarkGivens(Board& t) {
     return cells;
 }
 
-// Clears what a new pattern replaces on the board: cells, givens, marks, links
-// and ranks.
-void ClearForPattern(Board& t) {
-    t.CellValue = {};
-    t.InitialSet = {};
-    t.CheckMark = {};
-    t.WireUsed = {};
-    t.MaxWazaRank = 0;
-    t.WazaRank = 0;
-}
-
 void PlaceUntilDone(Board& t, RandomSource& random, PatternKind kind, const PatternOptions& options,
                     const PatternShown& shown) {
     while (shown(MakePattern(t, random, kind, options))) {
@@ -238,7 +228,7 @@ void PlaceUntilDone(Board& t, RandomSource& random, PatternKind kind, const Patt
 }  // namespace
 
 int MakePattern(Board& t, RandomSource& random, PatternKind kind, const PatternOptions& options) {
-    ClearForPattern(t);
+    ClearPuzzle(t);
     PatternDraw draw = DrawFor(kind, options);
     for (int attempt = 0;;) {
         ReseedRandom(random);

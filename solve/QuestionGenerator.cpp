@@ -29,16 +29,10 @@ constexpr int AbsentToSkip = 5;
 constexpr int FilledCapWithoutTechnique = 20;
 constexpr int AbsencePenalty = 3;
 
-// What the questions replace: cells, givens, marks, candidates, links and
-// ranks.
+// What the questions replace: the puzzle and the candidates crossed out.
 void ClearForQuestion(Board& t) {
-    t.CellValue = {};
-    t.InitialSet = {};
-    t.CheckMark = {};
+    ClearPuzzle(t);
     t.BaseBlockMap = {};
-    t.WireUsed = {};
-    t.MaxWazaRank = 0;
-    t.WazaRank = 0;
 }
 
 enum class TripleEnd { Done, Question, ConfirmationFailed, Stopped };
@@ -66,7 +60,7 @@ class Generator {
   public:
     Generator(Board& t, RandomSource& random, const Board& before, GenerationMode mode,
               const GenerationOptions& options, const GeneratorEvents& events)
-        : tables_(t),
+        : board_(t),
           random_(random),
           kept_(before),
           mode_(mode),
@@ -78,27 +72,27 @@ class Generator {
 
     // Grid after grid until the caller stops.
     GenerationOutcome Run() {
-        ClearForQuestion(tables_);
-        tables_.InitialSet = pattern_;
+        ClearForQuestion(board_);
+        board_.InitialSet = pattern_;
         if (events_.started) events_.started();
         for (;;) {
             const GenerationOutcome outcome{RunGrid(), tries_};
             if (outcome.result == GenerationResult::Stopped) {
-                tables_ = kept_;
+                board_ = kept_;
                 return outcome;
             }
-            ClearNonGivens(tables_);
-            if (!events_.finished || !events_.finished(tables_, outcome)) {
+            ClearNonGivens(board_);
+            if (!events_.finished || !events_.finished(board_, outcome)) {
                 // The last attempt of a used-up budget is no question: the
                 // tables go back as after a stop.
                 if (outcome.result == GenerationResult::BudgetUsedUp) {
-                    tables_ = kept_;
+                    board_ = kept_;
                 } else {
-                    ClearNonGivens(tables_);
+                    ClearNonGivens(board_);
                 }
                 return outcome;
             }
-            if (outcome.result == GenerationResult::Question) kept_ = tables_;
+            if (outcome.result == GenerationResult::Question) kept_ = board_;
             if (tries_ > windowStart_ + budget_) windowStart_ += budget_;
             bestScore_ = 0;
             bestFilled_ = 0;
@@ -116,13 +110,13 @@ class Generator {
     // Variants of one random grid until a question stands or the budget of
     // the window is used up.
     GenerationResult RunGrid() {
-        BuildSeedGrid(tables_, random_, SeedSwapRange);
-        const Grid<std::int32_t> grid = tables_.CellValue;
+        BuildSeedGrid(board_, random_, SeedSwapRange);
+        const Grid<std::int32_t> grid = board_.CellValue;
         for (;;) {
             if (StopAsked()) return GenerationResult::Stopped;
-            tables_.CellValue = grid;
-            ShuffleBoard(tables_, random_);
-            tables_.InitialSet = pattern_;
+            board_.CellValue = grid;
+            ShuffleBoard(board_, random_);
+            board_.InitialSet = pattern_;
             StartVariant();
             const VariantEnd end = RunVariant();
             if (end == VariantEnd::Question) return GenerationResult::Question;
@@ -137,7 +131,7 @@ class Generator {
         int k = 0;
         for (int y = 1; y <= 9; ++y) {
             for (int x = 1; x <= 9; ++x) {
-                if (pattern_[x][y] == 1) list_[++k] = {{x, y}, tables_.CellValue[x][y]};
+                if (pattern_[x][y] == 1) list_[++k] = {{x, y}, board_.CellValue[x][y]};
             }
         }
         Count(-1);
@@ -171,20 +165,20 @@ class Generator {
         for (int k = 0; k < 3; ++k) {
             CellDigit& e = Entry(triple, k);
             e.digit = best_[k];
-            tables_.CellValue[e.cell.x][e.cell.y] = best_[k];
+            board_.CellValue[e.cell.x][e.cell.y] = best_[k];
         }
     }
 
     TripleEnd ImproveTriple(int triple) {
-        ClearNonGivens(tables_);
+        ClearNonGivens(board_);
         for (int k = 0; k < 3; ++k) {
             const Cell cell = Entry(triple, k).cell;
             start_.xs[k] = cell.x;
             start_.ys[k] = cell.y;
-            best_[k] = tables_.CellValue[cell.x][cell.y];
-            tables_.CellValue[cell.x][cell.y] = 0;
+            best_[k] = board_.CellValue[cell.x][cell.y];
+            board_.CellValue[cell.x][cell.y] = 0;
         }
-        present_ = PresentDigits(tables_);
+        present_ = PresentDigits(board_);
         int absent = 9;
         for (int d = 1; d <= 9; ++d) absent -= present_[d];
         if (absent >= AbsentToSkip) {
@@ -192,13 +186,13 @@ class Generator {
             WriteBest(triple);
             return TripleEnd::Done;
         }
-        ComputeBaseBlocks(tables_);
+        ComputeBaseBlocks(board_);
         for (int k = 0; k < 3; ++k) {
-            for (int d = 1; d <= 9; ++d) tables_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
+            for (int d = 1; d <= 9; ++d) board_.BaseBlockMap[d][start_.xs[k]][start_.ys[k]] = 1;
         }
-        start_.blocks = tables_.BaseBlockMap;
-        start_.open = OpenDigitsOf(tables_);
-        start_.cells = tables_.CellValue;
+        start_.blocks = board_.BaseBlockMap;
+        start_.open = OpenDigitsOf(board_);
+        start_.cells = board_.CellValue;
         const TripleEnd end = TryCombinations(triple, absent);
         if (end == TripleEnd::Done) WriteBest(triple);
         return end;
@@ -206,9 +200,9 @@ class Generator {
 
     int AbsentAfter(int absent, int d) const { return present_[d] == 1 ? absent : absent - 1; }
 
-    int& TripleCell(int k) { return tables_.CellValue[start_.xs[k]][start_.ys[k]]; }
+    int& TripleCell(int k) { return board_.CellValue[start_.xs[k]][start_.ys[k]]; }
 
-    DigitFlags SeenAt(int k) const { return SeenDigits(tables_, start_.xs[k], start_.ys[k]); }
+    DigitFlags SeenAt(int k) const { return SeenDigits(board_, start_.xs[k], start_.ys[k]); }
 
     // The digits of C are not cleared between the digits of B, so a digit
     // left in C from the previous B counts as seen.
@@ -246,9 +240,9 @@ class Generator {
     // technique), confirms the best one with the rating.
     TripleEnd Evaluate(int triple, std::array<int, 3> digits, int absC) {
         bool techniqueMoves = false;
-        int filled = PlayLogic(tables_, mode_, options_, start_, techniqueMoves);
+        int filled = PlayLogic(board_, mode_, options_, start_, techniqueMoves);
         if (filled < 0) return TripleEnd::Done;
-        ClearTry(tables_, start_);
+        ClearTry(board_, start_);
         const bool techniqueMode = mode_ != GenerationMode::Basic;
         if (techniqueMode && !techniqueMoves && filled > FilledCapWithoutTechnique) {
             filled = FilledCapWithoutTechnique;
@@ -260,7 +254,7 @@ class Generator {
             best_ = digits;
         }
         if (bestFilled_ + patternCells_ < 81) return TripleEnd::Done;
-        if (techniqueMode && TooEasy(tables_, mode_)) return TripleEnd::Done;
+        if (techniqueMode && TooEasy(board_, mode_)) return TripleEnd::Done;
         WriteBest(triple);
         bestFilled_ = 0;
         return Confirmed() ? TripleEnd::Question : TripleEnd::ConfirmationFailed;
@@ -271,16 +265,16 @@ class Generator {
     bool Confirmed() const {
         // A board without an open cell scores nothing and needs no technique:
         // the rating would refuse it.
-        if (BoardFull(tables_.CellValue)) return false;
+        if (BoardFull(board_.CellValue)) return false;
         const Rating rating =
-            RateDifficultyOffscreen(tables_, RatingMode::Silent, options_.highSensitivity);
+            RateDifficultyOffscreen(board_, RatingMode::Silent, options_.highSensitivity);
         if (mode_ == GenerationMode::Basic) {
             return (rating.maxRank == 1 || rating.maxRank == 2) && rating.averageTimesTen > 0;
         }
         return rating.maxRank >= 3 && rating.techSweeps != 0;
     }
 
-    Board& tables_;
+    Board& board_;
     RandomSource& random_;
     // What a stopped run leaves: the board before the call, then after each
     // question the caller went on from.
