@@ -9,6 +9,7 @@
 #include "analysis/ReasonCodes.h"
 #include "analysis/Singles.h"
 #include "analysis/TrialBoard.h"
+#include "analysis/Units.h"
 
 namespace kz {
 namespace {
@@ -20,50 +21,106 @@ unsigned Missing(const std::array<unsigned, 10>& units) {
     return missing;
 }
 
+Contradiction CellFinding(int code, Cell cell) {
+    Contradiction found;
+    found.code = code;
+    found.cells[0] = cell;
+    found.cellCount = 1;
+    return found;
+}
+
+Contradiction PairFinding(int code, int digit, Cell a, Cell b) {
+    Contradiction found;
+    found.code = code;
+    found.digit = digit;
+    found.cells = {a, b};
+    found.cellCount = 2;
+    return found;
+}
+
+// The last empty cell without candidates, column by column.
+Contradiction StuckCell(const Grid<std::int32_t>& cells, const OpenDigits& open) {
+    Cell stuck;
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            if (cells[x][y] == 0 && open[x][y] == 0) stuck = {x, y};
+        }
+    }
+    return CellFinding(ReasonAllBlocked, stuck);
+}
+
 // Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a
-// unit; the last one found, or 0.
-int NoPlaceCode(const BoardScan& scan) {
+// unit; the last one found (by digit, then columns, rows, boxes, then unit
+// number), or none.
+Contradiction NoPlace(const BoardScan& scan) {
     const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
                    boxes = Missing(scan.boxes);
-    int code = ReasonNone;
+    Contradiction found;
     for (int k = 1; k <= 9; ++k) {
         const unsigned bit = DigitBit(k);
-        if (columns & bit) code = ReasonColumnNoPlace;
-        if (rows & bit) code = ReasonRowNoPlace;
-        if (boxes & bit) code = ReasonBoxNoPlace;
+        if (columns & bit) found.code = ReasonColumnNoPlace;
+        if (rows & bit) found.code = ReasonRowNoPlace;
+        if (boxes & bit) found.code = ReasonBoxNoPlace;
+        if ((columns | rows | boxes) & bit) found.digit = k;
     }
-    return code;
+    if (!found.Found()) return found;
+    const std::array<unsigned, 10>& units = found.code == ReasonColumnNoPlace ? scan.columns
+                                            : found.code == ReasonRowNoPlace  ? scan.rows
+                                                                              : scan.boxes;
+    for (int i = 1; i <= 9; ++i) {
+        if ((units[i] & DigitBit(found.digit)) == 0) found.unit = i;
+    }
+    return found;
 }
 
 // Codes 21..24 for every pair of singles i < j, in pair order; the last one
-// found, or 0. `nearTrialOnly`: a digit determined twice in a unit only counts
-// in the column, row and box of the trial cell (x0, y0).
-int MovePairsCode(const Singles& singles, int x0, int y0, bool nearTrialOnly) {
-    const int trialBox = BoxNumber(x0, y0);
-    int code = ReasonNone;
+// found, or none. `nearTrialOnly`: a digit determined twice in a unit only
+// counts in the column, row and box of the trial cell.
+Contradiction MovePairs(const Singles& singles, Cell trial, bool nearTrialOnly) {
+    const int trialBox = BoxNumber(trial.x, trial.y);
+    Contradiction found;
     for (int i = 0; i + 1 < singles.count; ++i) {
         const Single& a = singles.items[static_cast<std::size_t>(i)];
-        const bool columnCounts = !nearTrialOnly || a.x == x0;
-        const bool rowCounts = !nearTrialOnly || a.y == y0;
+        const Cell cellA{a.x, a.y};
+        const bool columnCounts = !nearTrialOnly || a.x == trial.x;
+        const bool rowCounts = !nearTrialOnly || a.y == trial.y;
         const bool boxCounts = !nearTrialOnly || BoxNumber(a.x, a.y) == trialBox;
         for (int j = i + 1; j < singles.count; ++j) {
             const Single& b = singles.items[static_cast<std::size_t>(j)];
-            const bool sameCell = a.x == b.x && a.y == b.y;
-            if (sameCell && a.digit != b.digit) code = ReasonCellTwice;
+            const Cell cellB{b.x, b.y};
+            const bool sameCell = cellA == cellB;
+            if (sameCell && a.digit != b.digit) found = CellFinding(ReasonCellTwice, cellA);
             if (a.digit != b.digit) continue;
-            if (columnCounts && a.x == b.x && a.y != b.y) code = ReasonColumnTwice;
-            if (rowCounts && a.y == b.y && a.x != b.x) code = ReasonRowTwice;
+            const auto twice = [&](int code) { found = PairFinding(code, a.digit, cellA, cellB); };
+            if (columnCounts && a.x == b.x && a.y != b.y) twice(ReasonColumnTwice);
+            if (rowCounts && a.y == b.y && a.x != b.x) twice(ReasonRowTwice);
             if (boxCounts && !sameCell && BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y)) {
-                code = ReasonBoxTwice;
+                twice(ReasonBoxTwice);
             }
         }
     }
-    return code;
+    return found;
+}
+
+// The first digit standing twice along the unit, with its first two cells.
+Contradiction TwiceAlong(int code, const UnitCells& unit, const Grid<std::int32_t>& cells) {
+    std::array<int, 10> firstAt{};
+    for (int k = 1; k <= 9; ++k) {
+        const Cell cell{unit.xs[k], unit.ys[k]};
+        const int v = cells[cell.x][cell.y];
+        if (v < 1 || v > 9) continue;
+        if (firstAt[v] != 0) {
+            const int f = firstAt[v];
+            return PairFinding(code, v, {unit.xs[f], unit.ys[f]}, cell);
+        }
+        firstAt[v] = k;
+    }
+    return {};
 }
 
 // Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box;
-// the last one found, or 0.
-int StandingTwiceCode(const Grid<std::int32_t>& cells) {
+// the last unit found, or none.
+Contradiction StandingTwice(const Grid<std::int32_t>& cells) {
     std::array<unsigned, 10> seenColumn{}, seenRow{}, seenBox{};
     std::array<bool, 10> twiceColumn{}, twiceRow{}, twiceBox{};
     auto see = [](unsigned& seen, bool& twice, unsigned bit) {
@@ -81,23 +138,28 @@ int StandingTwiceCode(const Grid<std::int32_t>& cells) {
             see(seenBox[b], twiceBox[b], bit);
         }
     }
-    int code = ReasonNone;
+    int code = ReasonNone, unit = 0;
     for (int i = 1; i <= 9; ++i) {
+        if (twiceColumn[i] || twiceRow[i] || twiceBox[i]) unit = i;
         if (twiceColumn[i]) code = ReasonColumnTwice;
         if (twiceRow[i]) code = ReasonRowTwice;
         if (twiceBox[i]) code = ReasonBoxTwice;
     }
-    return code;
+    if (code == ReasonNone) return {};
+    const UnitCells along = code == ReasonColumnTwice ? ColumnUnit(unit)
+                            : code == ReasonRowTwice  ? RowUnit(unit)
+                                                      : BoxUnit(unit);
+    return TwiceAlong(code, along, cells);
 }
 
 // A later check's finding replaces an earlier one; a check that finds
 // nothing leaves it.
-void Note(Contradiction& found, int code) {
-    if (code != ReasonNone) found.code = code;
+void Note(Contradiction& found, const Contradiction& later) {
+    if (later.Found()) found = later;
 }
 
 bool ShowsDefect(const BoardScan& scan) {
-    return scan.cellWithoutCandidate || NoPlaceCode(scan) != ReasonNone;
+    return scan.cellWithoutCandidate || NoPlace(scan).Found();
 }
 
 }  // namespace
@@ -133,34 +195,35 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
 Contradiction CheckTrialContradiction(Board& t, Cell trial, const OpenDigits& open) {
     Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) found.code = ReasonAllBlocked;
+    if (scan.cellWithoutCandidate) found = StuckCell(t.CellValue, open);
     Singles singles;
     FindSingles(open, singles);
     ListDeterminedMoves(t, singles);
-    Note(found, MovePairsCode(singles, trial.x, trial.y, t.WazaRank == 3));
-    Note(found, NoPlaceCode(scan));
+    Note(found, MovePairs(singles, trial, t.WazaRank == 3));
+    Note(found, NoPlace(scan));
     return found;
 }
 
 Contradiction CheckBoardContradiction(const Board& t, const OpenDigits& open) {
     Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) found.code = ReasonAllBlocked;
+    if (scan.cellWithoutCandidate) found = StuckCell(t.CellValue, open);
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
-        if (t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] != t.FixedMoveValue[i]) {
-            found.code = ReasonCellTwice;
+        const Cell moved{t.FixedMoveX[i], t.FixedMoveY[i]};
+        if (t.CellValue[moved.x][moved.y] != t.FixedMoveValue[i]) {
+            found = CellFinding(ReasonCellTwice, moved);
         }
     }
-    Note(found, NoPlaceCode(scan));
-    Note(found, StandingTwiceCode(t.CellValue));
+    Note(found, NoPlace(scan));
+    Note(found, StandingTwice(t.CellValue));
     return found;
 }
 
 Contradiction CheckDeadEnd(const Board& t, const OpenDigits& open) {
     Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) found.code = ReasonAllBlocked;
-    Note(found, NoPlaceCode(scan));
+    if (scan.cellWithoutCandidate) found = StuckCell(t.CellValue, open);
+    Note(found, NoPlace(scan));
     return found;
 }
 
@@ -196,7 +259,7 @@ bool ShowsDefect(const Grid<std::int32_t>& cells, const OpenDigits& open) {
 }
 
 bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
-    return ShowsDefect(cells, open) || StandingTwiceCode(cells) != ReasonNone;
+    return ShowsDefect(cells, open) || StandingTwice(cells).Found();
 }
 
 Contradiction CheckTrialContradiction(Board& t, Cell trial) {

@@ -263,18 +263,21 @@ void SearchFish(Board& t) {
     FinSwordFishOn(t, places);
 }
 
-TechniqueExplanation ExplainSwordFish(const Board& t, int x, int y, int d, int b) {
-    const Placement cell = PlacementOf(x, y, b);
+TechniqueExplanation ExplainSwordFish(const Board& t, CellDigit block, int b) {
+    const Placement cell = PlacementOf(block.cell.x, block.cell.y, b);
+    const int d = block.digit;
     return ExplainFish(FirstSwordFish(LinesOf(t, d, cell.columns)), cell, FishKind::SwordFish);
 }
 
-TechniqueExplanation ExplainJellyFish(const Board& t, int x, int y, int d, int b) {
-    const Placement cell = PlacementOf(x, y, b);
+TechniqueExplanation ExplainJellyFish(const Board& t, CellDigit block, int b) {
+    const Placement cell = PlacementOf(block.cell.x, block.cell.y, b);
+    const int d = block.digit;
     return ExplainFish(FirstJellyFish(LinesOf(t, d, cell.columns)), cell, FishKind::JellyFish);
 }
 
-TechniqueExplanation ExplainFinSwordFish(const Board& t, int x, int y, int d, int b) {
-    const Placement cell = PlacementOf(x, y, b);
+TechniqueExplanation ExplainFinSwordFish(const Board& t, CellDigit block, int b) {
+    const Placement cell = PlacementOf(block.cell.x, block.cell.y, b);
+    const int d = block.digit;
     TechniqueExplanation result;
     ForEachFinnedFish(LinesOf(t, d, cell.columns), [&](const FinnedFish& fish) {
         if (!HasDigit(fish.cover, cell.position) || !InFinBox(fish, cell.line)) return false;

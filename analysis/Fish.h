@@ -8,6 +8,7 @@
 
 #include "analysis/TechniqueExplanation.h"
 #include "model/Board.h"
+#include "model/Cell.h"
 
 namespace kz {
 
@@ -29,14 +30,15 @@ void SearchFinSwordFish(Board& t);
 // which none of them reads, so the open places are read once for all three.
 void SearchFish(Board& t);
 
-// Whether the first fish of digit d in orientation b (FishColumns or
-// FishRows) rules d out of (x, y): code 51 (columns), 52 (rows) or 0. They
+// Whether the first fish of the block's digit in orientation b (FishColumns
+// or FishRows) rules it out of the block's cell: code 51 (columns), 52 (rows) or 0. They
 // only read the maps.
-TechniqueExplanation ExplainSwordFish(const Board& t, int x, int y, int d, int b);
-TechniqueExplanation ExplainJellyFish(const Board& t, int x, int y, int d, int b);
+TechniqueExplanation ExplainSwordFish(const Board& t, CellDigit block, int b);
+TechniqueExplanation ExplainJellyFish(const Board& t, CellDigit block, int b);
 
-// Whether the first finned combination that concerns (x, y) targets it: code
+// Whether the first finned combination that concerns the block's cell
+// targets it: code
 // 53 (columns), 54 (rows) or 0.
-TechniqueExplanation ExplainFinSwordFish(const Board& t, int x, int y, int d, int b);
+TechniqueExplanation ExplainFinSwordFish(const Board& t, CellDigit block, int b);
 
 }  // namespace kz

@@ -2,6 +2,11 @@
 // explanation queries return.
 #pragma once
 
+#include <array>
+#include <span>
+
+#include "model/Cell.h"
+
 namespace kz {
 
 inline constexpr int ReasonNone = 0;
@@ -23,11 +28,21 @@ inline constexpr int ReasonFinnedFishColumns = 53;  // finned SwordFish on colum
 inline constexpr int ReasonFinnedFishRows = 54;     // ... on rows
 
 // What a contradiction test found: the code of its last finding, ReasonNone
-// when there was none.
+// when there was none, and what that finding names. An empty cell without
+// candidates, or a cell determined to two digits: that cell. A digit twice in
+// a unit: the digit and its two cells. A digit without a place: the digit and
+// the unit's number (its column, row or box by the code).
 struct Contradiction {
     int code = ReasonNone;
+    int digit = 0;
+    int unit = 0;
+    std::array<Cell, 2> cells{};
+    int cellCount = 0;
 
     bool Found() const { return code != ReasonNone; }
+    std::span<const Cell> Cells() const {
+        return {cells.data(), static_cast<std::size_t>(cellCount)};
+    }
 };
 
 }  // namespace kz

@@ -192,12 +192,12 @@ void SearchHiddenSubsets(Board& t, int n) {
     });
 }
 
-TechniqueExplanation ExplainNakedSubset(Board& t, int x, int y, int d, int n) {
-    return Explain(t, x, y, d, n, false);
+TechniqueExplanation ExplainNakedSubset(Board& t, CellDigit block, int n) {
+    return Explain(t, block.cell.x, block.cell.y, block.digit, n, false);
 }
 
-TechniqueExplanation ExplainHiddenSubset(Board& t, int x, int y, int d, int n) {
-    return Explain(t, x, y, d, n, true);
+TechniqueExplanation ExplainHiddenSubset(Board& t, CellDigit block, int n) {
+    return Explain(t, block.cell.x, block.cell.y, block.digit, n, true);
 }
 
 }  // namespace kz

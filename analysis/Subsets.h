@@ -10,6 +10,7 @@
 #include "analysis/TechniqueExplanation.h"
 #include "analysis/Units.h"
 #include "model/Board.h"
+#include "model/Cell.h"
 
 namespace kz {
 
@@ -23,11 +24,11 @@ std::optional<DigitFlags> FindHiddenSubset(Board& t, int n, const UnitCoords& xs
 void SearchNakedSubsets(Board& t, int n);
 void SearchHiddenSubsets(Board& t, int n);
 
-// Which subset of the cell's row, column or box (in that order) rules d out of
-// (x, y) at the current WazaRank: code 41, 42, 43 or 0. Clears the cell's own
-// WazaBlockMap entry for d first and, like the searches, records the
-// eliminations of every subset it finds.
-TechniqueExplanation ExplainNakedSubset(Board& t, int x, int y, int d, int n);
-TechniqueExplanation ExplainHiddenSubset(Board& t, int x, int y, int d, int n);
+// Which subset of the cell's row, column or box (in that order) rules the
+// block's digit out of its cell at the current WazaRank: code 41, 42, 43 or 0. Clears the cell's
+// own WazaBlockMap entry for the digit first and, like the searches, records the eliminations of
+// every subset it finds.
+TechniqueExplanation ExplainNakedSubset(Board& t, CellDigit block, int n);
+TechniqueExplanation ExplainHiddenSubset(Board& t, CellDigit block, int n);
 
 }  // namespace kz

@@ -21,7 +21,7 @@ void Offer(ItemFeed& feed, const TechniqueExplanation& found) {
 // The subset and fish queries of rank r, each asked only while the user goes on.
 void OfferTechniques(Board& t, ItemFeed& feed, CellDigit block, int r) {
     const auto subset = [&](auto query, int n) {
-        if (feed.Open()) Offer(feed, query(t, block.cell.x, block.cell.y, block.digit, n));
+        if (feed.Open()) Offer(feed, query(t, block, n));
     };
     if (r == 3) subset(ExplainNakedSubset, 3);
     if (r == 4) subset(ExplainHiddenSubset, 3);
@@ -32,7 +32,7 @@ void OfferTechniques(Board& t, ItemFeed& feed, CellDigit block, int r) {
     subset(ExplainHiddenSubset, 4);
     for (auto fish : {ExplainSwordFish, ExplainJellyFish, ExplainFinSwordFish}) {
         for (int b : {FishColumns, FishRows}) {
-            if (feed.Open()) Offer(feed, fish(t, block.cell.x, block.cell.y, block.digit, b));
+            if (feed.Open()) Offer(feed, fish(t, block, b));
         }
     }
 }

@@ -127,8 +127,7 @@ class Plotter {
                         if (Digit(i) != d) continue;
                         for (bool to : {false, true}) {
                             const Cell e = End(i, to);
-                            if (e == c || !SeeEachOther(e.x, e.y, c.x, c.y) || Linked(d, e, c))
-                                continue;
+                            if (e == c || !SeeEachOther(e, c) || Linked(d, e, c)) continue;
                             Add(d, e, c, LineDashed, ShapeBetween(e, c));
                         }
                     }
@@ -145,7 +144,7 @@ class Plotter {
             for (int q = p + 1; q < 81; ++q) {
                 const Cell b{q % 9 + 1, q / 9 + 1};
                 const auto db = BivalueDigits(b.x, b.y);
-                if (!db || !SeeEachOther(a.x, a.y, b.x, b.y)) continue;
+                if (!db || !SeeEachOther(a, b)) continue;
                 for (int d1 : {da->first, da->second}) {
                     for (int d2 : {db->first, db->second}) {
                         if (d1 == d2 && !Linked(d1, a, b))

@@ -8,10 +8,6 @@
 
 namespace kz {
 
-inline int CellCode(int x, int y) {
-    return 9 * y + x;
-}
-
 inline bool IsChainCandidate(const Board& t, int d, int x, int y) {
     return t.CellValue[x][y] == 0 && t.BaseBlockMap[d][x][y] == 0;
 }
@@ -23,17 +19,18 @@ inline UnitOfLink UnitOfPosition(int position) {
     return position <= 18 ? UnitOfLink::Column : UnitOfLink::Box;
 }
 
-// Neighbour position 1..27 of (x, y): its row left to right, its column top to
+// Neighbour position 1..27 of a cell: its row left to right, its column top to
 // bottom, its box in reading order.
-inline Cell NeighbourAt(int x, int y, int position) {
+inline Cell NeighbourAt(Cell c, int position) {
+    const auto [x, y] = c;
     if (position <= 9) return {position, y};
     if (position <= 18) return {x, position - 9};
     const int i = position - 19;
     return {3 * ((x - 1) / 3) + i % 3 + 1, 3 * ((y - 1) / 3) + i / 3 + 1};
 }
 
-inline bool SeeEachOther(int x1, int y1, int x2, int y2) {
-    return x1 == x2 || y1 == y2 || BoxNumber(x1, y1) == BoxNumber(x2, y2);
+inline bool SeeEachOther(Cell a, Cell b) {
+    return a.x == b.x || a.y == b.y || BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y);
 }
 
 // Per digit and unit: 0 for none or one candidate cell, 1 for exactly two (a
@@ -50,17 +47,18 @@ struct PairCodes {
 
 PairCodes BuildPairCodes(const Board& t);
 
-// The i-th start cell (i = 0..80) of the scan that begins at (x0, y0) and runs in
-// reading order, wrapping from (9, 9) to (1, 1).
-inline Cell ScanCell(int x0, int y0, int i) {
-    const int index = ((y0 - 1) * 9 + (x0 - 1) + i) % 81;
+// The i-th start cell (i = 0..80) of the scan that begins at `first` and runs
+// in reading order, wrapping from (9, 9) to (1, 1).
+inline Cell ScanCell(Cell first, int i) {
+    const int index = (CounterIndex(first) + i) % 81;
     return {index % 9 + 1, index / 9 + 1};
 }
 
-// The cell code raised by 81 below the scan's first code, so that codes grow
-// along the scan.
-inline int ScanRank(int code, int firstCode) {
-    return code < firstCode ? code + 81 : code;
+// Where a cell comes in the scan that begins at `first`: its reading-order
+// index, raised by 81 below the first cell's, so that it grows along the scan.
+inline int ScanRank(Cell c, Cell first) {
+    const int index = CounterIndex(c);
+    return index < CounterIndex(first) ? index + 81 : index;
 }
 
 }  // namespace kz

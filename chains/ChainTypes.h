@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "model/Board.h"
+#include "model/Cell.h"
 
 namespace kz {
 
@@ -35,8 +36,7 @@ inline constexpr int ChainMaxLinks = 18;
 struct ChainEntry {
     int digit = 0;
     LinkRole role = LinkRole::Start;
-    int x = 0;
-    int y = 0;
+    Cell cell;
     // Where the link was found among the 27 neighbours of the node before it:
     // 1..9 its row, 10..18 its column, 19..27 its box.
     int position = 0;

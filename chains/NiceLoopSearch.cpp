@@ -23,8 +23,7 @@ class NiceLoopRun {
           shown_(shown),
           stop_(stop),
           pairs_(BuildPairCodes(t)),
-          firstX_(options.startX),
-          firstY_(options.startY) {
+          first_{options.startX, options.startY} {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) masks_[x][y] = CandidateMask(t, x, y);
         }
@@ -32,7 +31,7 @@ class NiceLoopRun {
 
     ChainSearchEnd Run() {
         for (int i = 0; i < 81 && !stopped_; ++i) {
-            start_ = ScanCell(firstX_, firstY_, i);
+            start_ = ScanCell(first_, i);
             if (board_.CellValue[start_.x][start_.y] != 0) continue;
             for (int d = 1; d <= 9 && !stopped_; ++d) {
                 if (!HasDigit(masks_[start_.x][start_.y], d)) continue;
@@ -43,7 +42,7 @@ class NiceLoopRun {
     }
 
   private:
-    bool Bivalue(int x, int y) const { return DigitCount(masks_[x][y]) == 2; }
+    bool Bivalue(Cell c) const { return DigitCount(masks_[c.x][c.y]) == 2; }
 
     void RunOne(int d, LinkRole polarity) {
         startDigit_ = d;
@@ -51,7 +50,7 @@ class NiceLoopRun {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) visited_[x][y] = board_.CellValue[x][y] != 0 ? 1 : 0;
         }
-        path_[1] = {d, polarity, start_.x, start_.y, 0, NodeKind::Cell, 0};
+        path_[1] = {d, polarity, start_, 0, NodeKind::Cell, 0};
         length_ = 1;
         UpdateStartMark();
         ScanNode();
@@ -69,7 +68,7 @@ class NiceLoopRun {
             return std::nullopt;
         }
         if (same && code == 1) return LinkRole::Strong;
-        if (!same && code >= 1 && Bivalue(cur.x, cur.y)) return LinkRole::Weak;
+        if (!same && code >= 1 && Bivalue(cur.cell)) return LinkRole::Weak;
         return std::nullopt;
     }
 
@@ -80,14 +79,15 @@ class NiceLoopRun {
         }
         const ChainEntry cur = path_[length_];
         for (int pos = 1; pos <= 27; ++pos) {
-            const Cell next = NeighbourAt(cur.x, cur.y, pos);
+            const Cell next = NeighbourAt(cur.cell, pos);
             if (visited_[next.x][next.y] != 0) continue;
-            const unsigned common = masks_[cur.x][cur.y] & masks_[next.x][next.y];
+            const unsigned common = masks_[cur.cell.x][cur.cell.y] & masks_[next.x][next.y];
             for (int digit = 1; digit <= 9; ++digit) {
                 if (!HasDigit(common, digit)) continue;
-                const auto role = StepRole(cur, digit, pairs_.At(digit, cur.x, cur.y, pos));
+                const auto role =
+                    StepRole(cur, digit, pairs_.At(digit, cur.cell.x, cur.cell.y, pos));
                 if (!role) continue;
-                const ChainEntry step{digit, *role, next.x, next.y, pos, NodeKind::Cell, 0};
+                const ChainEntry step{digit, *role, next, pos, NodeKind::Cell, 0};
                 if (next == start_) {
                     Close(step);
                 } else if (length_ < maxLinks_) {
@@ -100,10 +100,10 @@ class NiceLoopRun {
 
     void Push(const ChainEntry& step) {
         path_[++length_] = step;
-        visited_[step.x][step.y] = 1;
+        visited_[step.cell.x][step.cell.y] = 1;
         UpdateStartMark();
         ScanNode();
-        visited_[step.x][step.y] = 0;
+        visited_[step.cell.x][step.cell.y] = 0;
         --length_;
         UpdateStartMark();
     }
@@ -118,7 +118,7 @@ class NiceLoopRun {
             return LoopKind::Continuous;
         }
         if (strongIn != strongOut) return LoopKind::DiscontinuousStrongWeak;
-        if (strongIn || Bivalue(start_.x, start_.y)) return LoopKind::Continuous;
+        if (strongIn || Bivalue(start_)) return LoopKind::Continuous;
         return std::nullopt;
     }
 
@@ -130,7 +130,7 @@ class NiceLoopRun {
                 if (k2 - k1 == n - 1) continue;
                 const ChainEntry& a = path_[k1];
                 const ChainEntry& b = path_[k2];
-                if (!SeeEachOther(a.x, a.y, b.x, b.y)) continue;
+                if (!SeeEachOther(a.cell, b.cell)) continue;
                 const unsigned digitsA = DigitBit(a.digit) | DigitBit(path_[k1 + 1].digit);
                 const unsigned digitsB = DigitBit(b.digit) | DigitBit(path_[k2 + 1].digit);
                 if ((digitsA & digitsB) != 0) return true;
@@ -158,10 +158,10 @@ class NiceLoopRun {
         for (int k = 2; k <= length_ + 1; ++k) {
             const ChainEntry& e = path_[k];
             const ChainEntry& before = path_[k - 1];
-            if (e.role == LinkRole::Weak && pairs_.At(e.digit, e.x, e.y, e.position) == 2)
+            if (e.role == LinkRole::Weak && pairs_.At(e.digit, e.cell.x, e.cell.y, e.position) == 2)
                 return true;
             if (e.role == LinkRole::Strong && before.role == LinkRole::Strong &&
-                !Bivalue(before.x, before.y)) {
+                !Bivalue(before.cell)) {
                 return true;
             }
         }
@@ -171,16 +171,13 @@ class NiceLoopRun {
     bool Hidden(LoopKind kind) const {
         if (kind == LoopKind::Continuous) {
             if (!Eliminates()) return true;
-            const int first = CellCode(firstX_, firstY_);
-            const int startRank = ScanRank(CellCode(start_.x, start_.y), first);
+            const int startRank = ScanRank(start_, first_);
             for (int j = 2; j <= length_; ++j) {
-                if (ScanRank(CellCode(path_[j].x, path_[j].y), first) < startRank) return true;
+                if (ScanRank(path_[j].cell, first_) < startRank) return true;
             }
         }
-        const bool oneWay =
-            kind != LoopKind::DiscontinuousStrongWeak || Bivalue(start_.x, start_.y);
-        return oneWay &&
-               CellCode(path_[2].x, path_[2].y) > CellCode(path_[length_].x, path_[length_].y);
+        const bool oneWay = kind != LoopKind::DiscontinuousStrongWeak || Bivalue(start_);
+        return oneWay && CounterIndex(path_[2].cell) > CounterIndex(path_[length_].cell);
     }
 
     void Show(LoopKind kind) {
@@ -193,7 +190,7 @@ class NiceLoopRun {
         for (int j = 1; j <= n; ++j) {
             const ChainEntry& before = path_[j == 1 ? n : j - 1];
             const ChainEntry& node = path_[j];
-            const Cell a{before.x, before.y}, b{node.x, node.y};
+            const Cell a = before.cell, b = node.cell;
             const LinkLook look{node.digit, node.role == LinkRole::Strong ? LineSolid : LineDashed,
                                 WidthMedium, node.position <= 18 ? ShapeArc : ShapeStraight};
             PutLink(board_, j, node.digit, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
@@ -211,7 +208,7 @@ class NiceLoopRun {
     const LoopShown& shown_;
     ChainStopCheck stop_;
     const PairCodes pairs_;
-    const int firstX_, firstY_;
+    const Cell first_;
     Grid<unsigned> masks_{};
     Grid<int> visited_{};
     std::array<ChainEntry, ChainMaxLinks + 2> path_{};

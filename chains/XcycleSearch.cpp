@@ -135,12 +135,11 @@ class XcycleRun {
           shown_(shown),
           stop_(stop),
           pairs_(BuildPairCodes(t)),
-          firstX_(options.startX),
-          firstY_(options.startY) {}
+          first_{options.startX, options.startY} {}
 
     ChainSearchEnd Run() {
         for (int i = 0; i < 81 && !stopped_; ++i) {
-            const Cell s = ScanCell(firstX_, firstY_, i);
+            const Cell s = ScanCell(first_, i);
             if (board_.CellValue[s.x][s.y] == 0) RunStart(s);
         }
         return {!stopped_, loopsShown_, stop_.Stopped()};
@@ -167,7 +166,7 @@ class XcycleRun {
     void RunOne(NodeKind k0, int polarity) {
         k0_ = k0;
         polarity_ = polarity;
-        path_[1] = {digit_, LinkRole::Start, start_.x, start_.y, 0, k0, 0};
+        path_[1] = {digit_, LinkRole::Start, start_, 0, k0, 0};
         length_ = 1;
         // The start group's other cells stay marked for the whole run, so that no
         // node of the loop can overlap the start node.
@@ -190,7 +189,7 @@ class XcycleRun {
         pathMark_[start_.x][start_.y] = length_ < ShortestLoop ? mark : 0;
     }
 
-    bool SharesUnitWithStart(int x, int y) const { return SeeEachOther(x, y, start_.x, start_.y); }
+    bool SharesUnitWithStart(Cell c) const { return SeeEachOther(c, start_); }
 
     void ScanNode() {
         if (stop_.AtNode()) {
@@ -198,10 +197,10 @@ class XcycleRun {
             return;
         }
         const ChainEntry cur = path_[length_];
-        const bool closing = length_ >= ShortestLoop && SharesUnitWithStart(cur.x, cur.y);
+        const bool closing = length_ >= ShortestLoop && SharesUnitWithStart(cur.cell);
         const int lastKind = options_.grouping ? 2 : 0;
         for (int pos = 1; pos <= 27; ++pos) {
-            const Cell next = NeighbourAt(cur.x, cur.y, pos);
+            const Cell next = NeighbourAt(cur.cell, pos);
             if (closing && next != start_) continue;
             if (pathMark_[next.x][next.y] != 0 || !IsChainCandidate(board_, digit_, next.x, next.y))
                 continue;
@@ -286,12 +285,15 @@ class XcycleRun {
         const LinkFacts facts{
             cur.kind,
             nk,
-            {cur.x, cur.y},
+            {cur.cell},
             next,
             {rowUse_[next.y], columnUse_[next.x], boxUse_[BoxNumber(next.x, next.y)]},
-            {toStart && second.y == start_.y ? 1 : 0, toStart && second.x == start_.x ? 1 : 0,
-             toStart && BoxNumber(second.x, second.y) == BoxNumber(start_.x, start_.y) ? 1 : 0},
-            groups_.mark[cur.x][cur.y],
+            {toStart && second.cell.y == start_.y ? 1 : 0,
+             toStart && second.cell.x == start_.x ? 1 : 0,
+             toStart && BoxNumber(second.cell.x, second.cell.y) == BoxNumber(start_.x, start_.y)
+                 ? 1
+                 : 0},
+            groups_.mark[cur.cell.x][cur.cell.y],
             groups_.mark[next.x][next.y]};
         switch (UnitOfPosition(pos)) {
             case UnitOfLink::Row:
@@ -380,18 +382,18 @@ class XcycleRun {
     }
 
     void CountUse(const ChainEntry& e, int delta) {
-        rowUse_[e.y] += delta;
-        columnUse_[e.x] += delta;
-        boxUse_[BoxNumber(e.x, e.y)] += delta;
+        rowUse_[e.cell.y] += delta;
+        columnUse_[e.cell.x] += delta;
+        boxUse_[BoxNumber(e.cell.x, e.cell.y)] += delta;
     }
 
     void SetMarks(const ChainEntry& e, bool on) {
         if (e.kind == NodeKind::Cell) {
-            pathMark_[e.x][e.y] = on ? SingleMark : 0;
+            pathMark_[e.cell.x][e.cell.y] = on ? SingleMark : 0;
             return;
         }
         const int bit = Bit(e.kind);
-        ForSegment(e.x, e.y, e.kind, [&](int x, int y) {
+        ForSegment(e.cell.x, e.cell.y, e.kind, [&](int x, int y) {
             if (!InGroupOf(groups_.mark[x][y], e.kind)) return;
             pathMark_[x][y] = on ? (pathMark_[x][y] | bit) : (pathMark_[x][y] & ~bit);
         });
@@ -399,7 +401,7 @@ class XcycleRun {
 
     void Close(const PlayedLink& link, int pos, NodeKind nk) {
         if (nk != k0_) return;
-        const ChainEntry closing{digit_, link.role, start_.x, start_.y, pos, nk, link.nature};
+        const ChainEntry closing{digit_, link.role, start_, pos, nk, link.nature};
         path_[length_ + 1] = closing;
         const LoopKind kind = KindOfLoop(link.role, path_[2].role);
         if (options_.hide && Hidden(kind)) return;
@@ -414,13 +416,12 @@ class XcycleRun {
             bool allStrong = true;
             for (int j = 2; j <= length_ + 1; ++j) allStrong = allStrong && path_[j].nature == 1;
             if (allStrong) return true;
-            const int first = CellCode(firstX_, firstY_);
-            const int startRank = ScanRank(CellCode(start_.x, start_.y), first);
+            const int startRank = ScanRank(start_, first_);
             for (int j = 2; j <= length_; ++j) {
-                if (ScanRank(CellCode(path_[j].x, path_[j].y), first) < startRank) return true;
+                if (ScanRank(path_[j].cell, first_) < startRank) return true;
             }
         }
-        return CellCode(path_[2].x, path_[2].y) > CellCode(path_[length_].x, path_[length_].y);
+        return CounterIndex(path_[2].cell) > CounterIndex(path_[length_].cell);
     }
 
     void Show(LoopKind kind) {
@@ -433,7 +434,7 @@ class XcycleRun {
         for (int j = 1; j <= n; ++j) {
             const ChainEntry& from = path_[j];
             const ChainEntry& to = path_[j == n ? 1 : j + 1];
-            const Cell a{from.x, from.y}, b{to.x, to.y};
+            const Cell a = from.cell, b = to.cell;
             const LinkLook look{ColourRed, to.role == LinkRole::Strong ? LineSolid : LineDashed,
                                 WidthMedium, to.position <= 18 ? ShapeArc : ShapeStraight};
             PutLink(board_, j, digit_, j % 2 == 1 ? a : b, j % 2 == 1 ? b : a, look);
@@ -453,9 +454,9 @@ class XcycleRun {
     // candidates and its middle cell otherwise.
     void PutGroupLine(int slot, const ChainEntry& node) {
         const bool row = node.kind == NodeKind::RowGroup;
-        const int base = 3 * (((row ? node.x : node.y) - 1) / 3);
+        const int base = 3 * (((row ? node.cell.x : node.cell.y) - 1) / 3);
         const auto cell = [&](int i) {
-            return row ? Cell{base + i, node.y} : Cell{node.x, base + i};
+            return row ? Cell{base + i, node.cell.y} : Cell{node.cell.x, base + i};
         };
         const auto end = [&](int i) {
             const Cell c = cell(i);
@@ -471,7 +472,7 @@ class XcycleRun {
     const LoopShown& shown_;
     ChainStopCheck stop_;
     const PairCodes pairs_;
-    const int firstX_, firstY_;
+    const Cell first_;
     GroupTables groups_;
     Grid<int> pathMark_{};
     std::array<int, 10> rowUse_{}, columnUse_{}, boxUse_{};

@@ -123,7 +123,7 @@ TEST(SearchFish, EarlierEntriesAreNeverOverwritten) {
 
 struct ExplainCase {
     const char* name;
-    TechniqueExplanation (*explain)(const Board&, int, int, int, int);
+    TechniqueExplanation (*explain)(const Board&, CellDigit, int);
     FishLayout layout;
     int line, position;
     int code;                    // with columns as base lines; rows give code + 1
@@ -179,7 +179,7 @@ TEST(ExplainFish, NamesTheLinesAndPositions) {
         for (const bool columns : {true, false}) {
             const Board t = FishBoard(c.layout, columns);
             const int x = columns ? c.line : c.position, y = columns ? c.position : c.line;
-            EXPECT_EQ(c.explain(t, x, y, Digit, columns ? FishColumns : FishRows),
+            EXPECT_EQ(c.explain(t, {{x, y}, Digit}, columns ? FishColumns : FishRows),
                       Expected(c, columns))
                 << c.name << (columns ? " on columns" : " on rows");
         }
@@ -188,7 +188,7 @@ TEST(ExplainFish, NamesTheLinesAndPositions) {
 
 TEST(ExplainFish, TheFirstFinnedCombinationDecidesEvenWhenTheSearchRulesTheCellOut) {
     Board t = FishBoard({"14", "47", "*", "123", "*", "45", "*", "*", "*"}, true);
-    EXPECT_EQ(ExplainFinSwordFish(t, 5, 4, Digit, FishColumns).code, 0);
+    EXPECT_EQ(ExplainFinSwordFish(t, {{5, 4}, Digit}, FishColumns).code, 0);
     SearchFinSwordFish(t);
     EXPECT_EQ(t.WazaBlockMap[Digit][5][4], Rank);
 }

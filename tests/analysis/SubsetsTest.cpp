@@ -241,8 +241,8 @@ TEST(ExplainSubset, NamesTheUnitAndTheDigits) {
         SetUnit(t, unit, c.unit);
         const int d = c.d;
         t.WazaBlockMap[d][8][4] = 3;  // cleared by the query before it searches
-        const TechniqueExplanation e =
-            c.hidden ? ExplainHiddenSubset(t, 8, 4, d, c.n) : ExplainNakedSubset(t, 8, 4, d, c.n);
+        const TechniqueExplanation e = c.hidden ? ExplainHiddenSubset(t, {{8, 4}, d}, c.n)
+                                                : ExplainNakedSubset(t, {{8, 4}, d}, c.n);
         EXPECT_EQ(e, c.expected) << c.name;
         EXPECT_EQ(t.WazaBlockMap[d][8][4], c.expected.code != 0 ? 5 : 0) << c.name;
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BlockBuilders.h"
 #include "analysis/Contradictions.h"
 #include "analysis/ReasonCodes.h"
@@ -29,75 +32,89 @@ void BoxSingle(Board& t, int d, int b, int x, int y) {
             if (x0 + i != x || y0 + j != y) t.BaseBlockMap[d][x0 + i][y0 + j] = 1;
 }
 
+// What a finding names: its digit, unit and cells.
+struct Named {
+    int digit = 0;
+    int unit = 0;
+    std::vector<Cell> cells;
+};
+
+void ExpectNames(const Contradiction& found, const Named& named, const std::string& name) {
+    EXPECT_EQ(found.digit, named.digit) << name;
+    EXPECT_EQ(found.unit, named.unit) << name;
+    EXPECT_EQ(std::vector<Cell>(found.Cells().begin(), found.Cells().end()), named.cells) << name;
+}
+
 struct TrialCheckCase {
     const char* name;
     void (*setup)(Board&);
     int x0, y0;
     int atRank3, atRank5;
+    Named atRank5Names;  // what the rank 5 finding names
 };
 
 const TrialCheckCase TrialCheckCases[] = {
-    {"no contradiction", [](Board&) {}, 1, 9, 0, 0},
+    {"no contradiction", [](Board&) {}, 1, 9, 0, 0, {}},
     {"empty cell without candidates", [](Board& t) { CandidatesOf(t, 5, 5, ""); }, 1, 9,
-     ReasonAllBlocked, ReasonAllBlocked},
+     ReasonAllBlocked, ReasonAllBlocked, Named{0, 0, {{5, 5}}}},
     {"one cell determined to two digits",
      [](Board& t) {
          BoxSingle(t, 1, 1, 2, 2);
          BoxSingle(t, 2, 1, 2, 2);
      },
-     9, 9, ReasonCellTwice, ReasonCellTwice},
+     9, 9, ReasonCellTwice, ReasonCellTwice, Named{0, 0, {{2, 2}}}},
     {"digit determined twice in a column away from the trial",
      [](Board& t) {
          BoxSingle(t, 7, 3, 9, 1);
          BoxSingle(t, 7, 6, 9, 5);
      },
-     1, 9, 0, ReasonColumnTwice},
+     1, 9, 0, ReasonColumnTwice, Named{7, 0, {{9, 1}, {9, 5}}}},
     {"digit determined twice in the trial's column",
      [](Board& t) {
          BoxSingle(t, 7, 3, 9, 1);
          BoxSingle(t, 7, 6, 9, 5);
      },
-     9, 9, ReasonColumnTwice, ReasonColumnTwice},
+     9, 9, ReasonColumnTwice, ReasonColumnTwice, Named{7, 0, {{9, 1}, {9, 5}}}},
     {"digit determined twice in the trial's row",
      [](Board& t) {
          BoxSingle(t, 7, 1, 1, 1);
          BoxSingle(t, 7, 3, 9, 1);
      },
-     5, 1, ReasonRowTwice, ReasonRowTwice},
+     5, 1, ReasonRowTwice, ReasonRowTwice, Named{7, 0, {{1, 1}, {9, 1}}}},
     {"digit determined twice in the trial's box",
      [](Board& t) {
          Block(t, 7, Line(true, 1, {2, 3, 4, 5, 6, 7, 8, 9}));
          Block(t, 7, Line(false, 2, {1, 3, 4, 5, 6, 7, 8, 9}));
      },
-     3, 3, ReasonBoxTwice, ReasonBoxTwice},
+     3, 3, ReasonBoxTwice, ReasonBoxTwice, Named{7, 0, {{1, 1}, {2, 2}}}},
     {"digit determined twice in a box away from the trial",
      [](Board& t) {
          Block(t, 7, Line(true, 1, {2, 3, 4, 5, 6, 7, 8, 9}));
          Block(t, 7, Line(false, 2, {1, 3, 4, 5, 6, 7, 8, 9}));
      },
-     9, 9, 0, ReasonBoxTwice},
+     9, 9, 0, ReasonBoxTwice, Named{7, 0, {{1, 1}, {2, 2}}}},
     {"no place in a column",
      [](Board& t) {
          Block(t, 7, Line(true, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
-     1, 9, ReasonColumnNoPlace, ReasonColumnNoPlace},
+     1, 9, ReasonColumnNoPlace, ReasonColumnNoPlace, Named{7, 3, {}}},
     {"no place in a row",
      [](Board& t) {
          Block(t, 7, Line(false, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
-     1, 9, ReasonRowNoPlace, ReasonRowNoPlace},
+     1, 9, ReasonRowNoPlace, ReasonRowNoPlace, Named{7, 4, {}}},
     {"no place in a box",
      [](Board& t) {
          BoxSingle(t, 7, 9, 7, 7);
          t.BaseBlockMap[7][7][7] = 1;
      },
-     1, 9, ReasonBoxNoPlace, ReasonBoxNoPlace},
+     1, 9, ReasonBoxNoPlace, ReasonBoxNoPlace, Named{7, 9, {}}},
     {"a later check replaces an earlier finding",
      [](Board& t) {
          CandidatesOf(t, 5, 5, "");
          Block(t, 7, Line(true, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
-     1, 9, ReasonColumnNoPlace, ReasonColumnNoPlace},
+     1, 9, ReasonColumnNoPlace, ReasonColumnNoPlace, Named{7, 3, {}}},
 };
 
 TEST(CheckTrialContradiction, FindsEachContradiction) {
@@ -106,9 +123,10 @@ TEST(CheckTrialContradiction, FindsEachContradiction) {
             Board t;
             c.setup(t);
             t.WazaRank = rank;
-            EXPECT_EQ(CheckTrialContradiction(t, {c.x0, c.y0}).code,
-                      rank == 3 ? c.atRank3 : c.atRank5)
+            const Contradiction found = CheckTrialContradiction(t, {c.x0, c.y0});
+            EXPECT_EQ(found.code, rank == 3 ? c.atRank3 : c.atRank5)
                 << c.name << " at rank " << rank;
+            if (rank == 5) ExpectNames(found, c.atRank5Names, c.name);
         }
     }
 }
@@ -117,12 +135,13 @@ struct BoardCheckCase {
     const char* name;
     void (*setup)(Board&);
     int code;
+    Named names;
 };
 
 const BoardCheckCase BoardCheckCases[] = {
-    {"no contradiction", [](Board&) {}, 0},
-    {"empty cell without candidates", [](Board& t) { CandidatesOf(t, 5, 5, ""); },
-     ReasonAllBlocked},
+    {"no contradiction", [](Board&) {}, 0, {}},
+    {"empty cell without candidates", [](Board& t) { CandidatesOf(t, 5, 5, ""); }, ReasonAllBlocked,
+     Named{0, 0, {{5, 5}}}},
     {"move that disagrees with its cell",
      [](Board& t) {
          t.CellValue[5][5] = 3;
@@ -131,24 +150,24 @@ const BoardCheckCase BoardCheckCases[] = {
          t.FixedMoveX[1] = 5;
          t.FixedMoveY[1] = 5;
      },
-     ReasonCellTwice},
+     ReasonCellTwice, Named{0, 0, {{5, 5}}}},
     {"no place in a row",
      [](Board& t) {
          Block(t, 2, Line(false, 6, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
      },
-     ReasonRowNoPlace},
+     ReasonRowNoPlace, Named{2, 6, {}}},
     {"digit twice in a column",
      [](Board& t) {
          t.CellValue[1][1] = 5;
          t.CellValue[1][9] = 5;
      },
-     ReasonColumnTwice},
+     ReasonColumnTwice, Named{5, 0, {{1, 1}, {1, 9}}}},
     {"digit twice in a row",
      [](Board& t) {
          t.CellValue[1][1] = 5;
          t.CellValue[9][1] = 5;
      },
-     ReasonRowTwice},
+     ReasonRowTwice, Named{5, 0, {{1, 1}, {9, 1}}}},
     // Box 1 is unit 1, column 2 unit 2: the later unit's finding stands.
     {"digit twice in a box, then in a column",
      [](Board& t) {
@@ -156,14 +175,16 @@ const BoardCheckCase BoardCheckCases[] = {
          t.CellValue[2][2] = 5;
          t.CellValue[2][8] = 5;
      },
-     ReasonColumnTwice},
+     ReasonColumnTwice, Named{5, 0, {{2, 2}, {2, 8}}}},
 };
 
 TEST(CheckBoardContradiction, FindsEachContradiction) {
     for (const BoardCheckCase& c : BoardCheckCases) {
         Board t;
         c.setup(t);
-        EXPECT_EQ(CheckBoardContradiction(t).code, c.code) << c.name;
+        const Contradiction found = CheckBoardContradiction(t);
+        EXPECT_EQ(found.code, c.code) << c.name;
+        ExpectNames(found, c.names, c.name);
     }
 }
 

@@ -38,7 +38,7 @@ Cells UnitCellsOf(UnitOfLink unit, int x, int y) {
     }
     if (unit == UnitOfLink::Box) {
         for (int i = 19; i <= 27; ++i) {
-            const Cell c = NeighbourAt(x, y, i);
+            const Cell c = NeighbourAt({x, y}, i);
             cells.insert({c.x, c.y});
         }
     }
@@ -55,11 +55,11 @@ Cells CandidatesIn(const Tables& t, int d, const Cells& unit) {
 
 // The cells an X-cycle node stands for: its cell, or its segment's candidates.
 Cells NodeCells(const Tables& t, const ChainEntry& e) {
-    if (e.kind == NodeKind::Cell) return {{e.x, e.y}};
+    if (e.kind == NodeKind::Cell) return {{e.cell.x, e.cell.y}};
     Cells cells;
     for (int i = 1; i <= 3; ++i) {
-        const int x = e.kind == NodeKind::RowGroup ? 3 * ((e.x - 1) / 3) + i : e.x;
-        const int y = e.kind == NodeKind::ColumnGroup ? 3 * ((e.y - 1) / 3) + i : e.y;
+        const int x = e.kind == NodeKind::RowGroup ? 3 * ((e.cell.x - 1) / 3) + i : e.cell.x;
+        const int y = e.kind == NodeKind::ColumnGroup ? 3 * ((e.cell.y - 1) / 3) + i : e.cell.y;
         if (IsChainCandidate(t, e.digit, x, y)) cells.insert({x, y});
     }
     return cells;
@@ -105,7 +105,7 @@ void CheckXcycle(const SolvedBoard& b, const LoopFound& loop) {
         const ChainEntry& link = loop.entries[static_cast<std::size_t>(j == n ? 1 : j + 1)];
         const Cells& a = nodes[static_cast<std::size_t>(j - 1)];
         const Cells& c = nodes[static_cast<std::size_t>(j == n ? 0 : j)];
-        const Cells unit = UnitCellsOf(UnitOfPosition(link.position), from.x, from.y);
+        const Cells unit = UnitCellsOf(UnitOfPosition(link.position), from.cell.x, from.cell.y);
         Cells both = a;
         both.insert(c.begin(), c.end());
         ASSERT_TRUE(Includes(unit, both)) << "link " << j << " leaves its unit";
@@ -132,10 +132,10 @@ void CheckNiceLoop(const SolvedBoard& b, const LoopFound& loop) {
     std::vector<LinkRole> roles;  // candidate-level links around the loop
     for (int j = 1; j <= n; ++j) {
         const ChainEntry& node = entry(j);
-        EXPECT_TRUE(seen.insert({node.x, node.y}).second) << "nodes share a cell";
+        EXPECT_TRUE(seen.insert({node.cell.x, node.cell.y}).second) << "nodes share a cell";
         const ChainEntry& step = entry(j + 1);
         const int in = node.digit, out = step.digit;
-        const bool bivalue = DigitCount(CandidateMask(t, node.x, node.y)) == 2;
+        const bool bivalue = DigitCount(CandidateMask(t, node.cell.x, node.cell.y)) == 2;
         const auto truth = [&](int x, int y, int digit) { return b.SolutionAt(x, y) == digit; };
         if (in != out) {
             const LinkRole sw = step.role == LinkRole::Strong ? LinkRole::Weak : LinkRole::Strong;
@@ -143,18 +143,20 @@ void CheckNiceLoop(const SolvedBoard& b, const LoopFound& loop) {
                 EXPECT_TRUE(bivalue) << "strong switch outside a bivalue cell";
             }
             if (sw == LinkRole::Weak && loop.kind == LoopKind::Continuous) {
-                EXPECT_TRUE(truth(node.x, node.y, in) || truth(node.x, node.y, out));
+                EXPECT_TRUE(truth(node.cell.x, node.cell.y, in) ||
+                            truth(node.cell.x, node.cell.y, out));
             }
             roles.push_back(sw);
         }
-        const Cells unit = UnitCellsOf(UnitOfPosition(step.position), node.x, node.y);
-        ASSERT_TRUE(unit.contains({step.x, step.y})) << "step leaves its unit";
-        ASSERT_TRUE(IsChainCandidate(t, out, node.x, node.y) &&
-                    IsChainCandidate(t, out, step.x, step.y));
+        const Cells unit = UnitCellsOf(UnitOfPosition(step.position), node.cell.x, node.cell.y);
+        ASSERT_TRUE(unit.contains({step.cell.x, step.cell.y})) << "step leaves its unit";
+        ASSERT_TRUE(IsChainCandidate(t, out, node.cell.x, node.cell.y) &&
+                    IsChainCandidate(t, out, step.cell.x, step.cell.y));
         if (step.role == LinkRole::Strong) {
             EXPECT_EQ(CandidatesIn(t, out, unit).size(), 2u) << "strong step " << j;
         } else if (loop.kind == LoopKind::Continuous) {
-            EXPECT_NE(truth(node.x, node.y, out), truth(step.x, step.y, out)) << "weak step " << j;
+            EXPECT_NE(truth(node.cell.x, node.cell.y, out), truth(step.cell.x, step.cell.y, out))
+                << "weak step " << j;
         }
         roles.push_back(step.role);
     }
@@ -162,7 +164,7 @@ void CheckNiceLoop(const SolvedBoard& b, const LoopFound& loop) {
     const ChainEntry& start = entry(1);
     if (entry(2).digit != start.digit) std::rotate(roles.begin(), roles.begin() + 1, roles.end());
     const bool closingStrong = start.role == LinkRole::Strong;
-    const bool startTrue = b.SolutionAt(start.x, start.y) == start.digit;
+    const bool startTrue = b.SolutionAt(start.cell.x, start.cell.y) == start.digit;
     switch (loop.kind) {
         case LoopKind::Continuous:
             ExpectAlternation(roles, loop.kind);

@@ -82,7 +82,7 @@ TEST(XcycleSearch, ShowsAnEliminatingLoopOnceFromItsFirstCellInScanOrder) {
         const LoopFound& loop = loops[0];
         EXPECT_EQ((Cell{loop.startX, loop.startY}), start);
         const ChainEntry &second = loop.entries[2], &last = loop.entries[4];
-        EXPECT_LT(CellCode(second.x, second.y), CellCode(last.x, last.y));
+        EXPECT_LT(CounterIndex(second.cell), CounterIndex(last.cell));
         EXPECT_GT(AllLoops(t, ChainMode::Xcycle, Options(8, false, true)).size(), 1u);
     }
 }
