@@ -179,16 +179,16 @@ constexpr bool Contains(const CellSet& set, int index) {
     return index < 64 ? ((set.low >> index) & 1u) != 0 : ((set.high >> (index - 64)) & 1u) != 0;
 }
 
-// Calls `visit` with (x, y) of every cell of `set`.
+// Calls `visit` with every cell of `set`.
 template <typename Visit>
 void ForEachCell(const CellSet& set, Visit visit) {
     for (std::uint64_t low = set.low; low != 0; low &= low - 1) {
         const int index = std::countr_zero(low);
-        visit(index / 9 + 1, index % 9 + 1);
+        visit(CellAtColumnMajorIndex(index));
     }
     for (std::uint64_t high = set.high; high != 0; high &= high - 1) {
         const int index = 64 + std::countr_zero(high);
-        visit(index / 9 + 1, index % 9 + 1);
+        visit(CellAtColumnMajorIndex(index));
     }
 }
 
@@ -383,7 +383,8 @@ QuietBoard::Gathered QuietBoard::Gather(int x0, int y0, int d, Sink& sink) const
     const CellSet& pairs = pairsWith_[static_cast<std::size_t>(d)];
     const CellSet& cellPeers = PeerCells[static_cast<std::size_t>(ColumnMajorIndex({x0, y0}))];
     bool stopped = false;
-    ForEachCell(pairs & cellPeers, [&](int x, int y) {
+    ForEachCell(pairs & cellPeers, [&](Cell c) {
+        const auto [x, y] = c;
         stopped =
             stopped || sink.Add(LowestDigit(open_[x][y] & ~DigitBit(d)), x, y, SingleFound::Cell);
     });

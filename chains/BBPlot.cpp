@@ -138,11 +138,11 @@ class Plotter {
 
     void PlotBivalueToBivalue() {
         for (int p = 0; p < 81; ++p) {
-            const Cell a{p % 9 + 1, p / 9 + 1};
+            const Cell a = CellAtCounterIndex(p);
             const auto da = BivalueDigits(a.x, a.y);
             if (!da) continue;
             for (int q = p + 1; q < 81; ++q) {
-                const Cell b{q % 9 + 1, q / 9 + 1};
+                const Cell b = CellAtCounterIndex(q);
                 const auto db = BivalueDigits(b.x, b.y);
                 if (!db || !SeeEachOther(a, b)) continue;
                 for (int d1 : {da->first, da->second}) {

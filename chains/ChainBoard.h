@@ -50,8 +50,7 @@ PairCodes BuildPairCodes(const Board& t);
 // The i-th start cell (i = 0..80) of the scan that begins at `first` and runs
 // in reading order, wrapping from (9, 9) to (1, 1).
 inline Cell ScanCell(Cell first, int i) {
-    const int index = (CounterIndex(first) + i) % 81;
-    return {index % 9 + 1, index / 9 + 1};
+    return CellAtCounterIndex((CounterIndex(first) + i) % 81);
 }
 
 // Where a cell comes in the scan that begins at `first`: its reading-order

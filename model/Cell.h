@@ -25,9 +25,17 @@ constexpr int CounterIndex(Cell c) {
     return 9 * (c.y - 1) + c.x - 1;
 }
 
+// The cell at the solution counter's index 0..80.
+constexpr Cell CellAtCounterIndex(int index) {
+    return {index % 9 + 1, index / 9 + 1};
+}
+
 // The quiet board's index 0..80, column by column.
 constexpr int ColumnMajorIndex(Cell c) {
     return 9 * (c.x - 1) + c.y - 1;
+}
+constexpr Cell CellAtColumnMajorIndex(int index) {
+    return {index / 9 + 1, index % 9 + 1};
 }
 
 // The quiet board's cell in one byte, 16·x + y, and back.

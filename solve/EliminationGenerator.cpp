@@ -6,6 +6,7 @@
 #include "analysis/BoxLine.h"
 #include "analysis/DeterminedMoves.h"
 #include "analysis/GenerationTrials.h"
+#include "model/Cell.h"
 #include "model/Givens.h"
 #include "solve/SeedGrid.h"
 #include "solve/Shuffle.h"
@@ -17,15 +18,11 @@ constexpr int SeedSwapRange = 8;
 constexpr int NoUnsolvedYet = 10000;
 constexpr int ScoreScale = 1000;
 
-// Per-cell tables indexed by the cell index c = 1..81: x = (c - 1) mod 9 + 1,
-// y = (c - 1) div 9 + 1.
+// Per-cell tables indexed by the cell index c = 1..81, row by row.
 using CellTable = std::array<int, 82>;
 
-int X(int c) {
-    return (c - 1) % 9 + 1;
-}
-int Y(int c) {
-    return (c - 1) / 9 + 1;
+Cell CellAt(int c) {
+    return CellAtCounterIndex(c - 1);
 }
 
 void WriteMoves(Board& t) {
@@ -68,11 +65,12 @@ class Eliminator {
             if (!RunStep(k)) return false;
         }
         for (int c = 1; c <= 81; ++c) {
+            const auto [x, y] = CellAt(c);
             if (removed_[c] == 0) {
-                board_.CellValue[X(c)][Y(c)] = grid_[X(c)][Y(c)];
-                board_.InitialSet[X(c)][Y(c)] = 1;
+                board_.CellValue[x][y] = grid_[x][y];
+                board_.InitialSet[x][y] = 1;
             }
-            if (board_.InitialSet[X(c)][Y(c)] == 0) board_.CellValue[X(c)][Y(c)] = 0;
+            if (board_.InitialSet[x][y] == 0) board_.CellValue[x][y] = 0;
         }
         return true;
     }
@@ -81,7 +79,7 @@ class Eliminator {
     // The grid with the cells of `emptied` (1) removed, fixed givens kept.
     void LoadWithout(const CellTable& emptied) {
         for (int c = 1; c <= 81; ++c) {
-            const int x = X(c), y = Y(c);
+            const auto [x, y] = CellAt(c);
             board_.CellValue[x][y] = emptied[c] == 1 ? 0 : grid_[x][y];
         }
     }
@@ -89,7 +87,8 @@ class Eliminator {
     int CountUnsolved(const CellTable& work) const {
         int unsolved = 0;
         for (int c = 1; c <= 81; ++c) {
-            if (board_.CellValue[X(c)][Y(c)] == 0 && work[c] == 0) ++unsolved;
+            const auto [x, y] = CellAt(c);
+            if (board_.CellValue[x][y] == 0 && work[c] == 0) ++unsolved;
         }
         return unsolved;
     }
@@ -122,7 +121,7 @@ class Eliminator {
         }
         removed_ = bestSet;
         for (int c = 1; c <= 81; ++c) {
-            const int x = X(c), y = Y(c);
+            const auto [x, y] = CellAt(c);
             board_.CellValue[x][y] =
                 removed_[c] == 1 && board_.InitialSet[x][y] == 0 ? 0 : grid_[x][y];
         }
@@ -142,8 +141,9 @@ class Eliminator {
         int count = 0;
         for (int i = 1; i <= 81 && count < s.removedPerTrial; ++i) {
             const int c = perm[i];
-            int& cell = board_.CellValue[X(c)][Y(c)];
-            if (cell == 0 || board_.InitialSet[X(c)][Y(c)] != 0) continue;
+            const auto [x, y] = CellAt(c);
+            int& cell = board_.CellValue[x][y];
+            if (cell == 0 || board_.InitialSet[x][y] != 0) continue;
             cell = 0;
             ++removeCount_[c];
             ++count;
@@ -152,14 +152,16 @@ class Eliminator {
         Propagate(board_);
         if (CountUnsolved(work_) > s.unsolvedAllowed) board_.CellValue = afterRemoval;
         for (int c = 1; c <= 81; ++c) {
-            if (board_.CellValue[X(c)][Y(c)] == 0 && work_[c] == 0) ++failCount_[c];
+            const auto [x, y] = CellAt(c);
+            if (board_.CellValue[x][y] == 0 && work_[c] == 0) ++failCount_[c];
         }
     }
 
     void ScoreCells() {
         for (int c = 1; c <= 81; ++c) {
             const int n = removeCount_[c];
-            score_[c] = n == 0 || board_.InitialSet[X(c)][Y(c)] == 1
+            const auto [x, y] = CellAt(c);
+            score_[c] = n == 0 || board_.InitialSet[x][y] == 1
                             ? 0
                             : ((n - failCount_[c]) * ScoreScale + 1) / n;
         }
