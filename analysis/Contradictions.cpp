@@ -21,6 +21,95 @@ unsigned Missing(const std::array<unsigned, 10>& units) {
     return missing;
 }
 
+// Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a
+// unit; the last one found, or 0.
+int NoPlaceCode(const BoardScan& scan) {
+    const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
+                   boxes = Missing(scan.boxes);
+    int code = ReasonNone;
+    for (int k = 1; k <= 9; ++k) {
+        const unsigned bit = DigitBit(k);
+        if (columns & bit) code = ReasonColumnNoPlace;
+        if (rows & bit) code = ReasonRowNoPlace;
+        if (boxes & bit) code = ReasonBoxNoPlace;
+    }
+    return code;
+}
+
+// Codes 21..24 for every pair of singles i < j, in pair order; the last one
+// found, or 0, told to `hit` with the pair's indices. `nearTrialOnly`: a digit
+// determined twice in a unit only counts in the column, row and box of the
+// trial cell.
+template <typename Hit>
+int MovePairsCode(const Singles& singles, Cell trial, bool nearTrialOnly, Hit hit) {
+    const auto [x0, y0] = trial;
+    const int trialBox = BoxNumber(x0, y0);
+    int code = ReasonNone;
+    for (int i = 0; i + 1 < singles.count; ++i) {
+        const Single& a = singles.items[static_cast<std::size_t>(i)];
+        const bool columnCounts = !nearTrialOnly || a.x == x0;
+        const bool rowCounts = !nearTrialOnly || a.y == y0;
+        const bool boxCounts = !nearTrialOnly || BoxNumber(a.x, a.y) == trialBox;
+        for (int j = i + 1; j < singles.count; ++j) {
+            const Single& b = singles.items[static_cast<std::size_t>(j)];
+            const bool sameCell = a.x == b.x && a.y == b.y;
+            const auto found = [&](int c) {
+                code = c;
+                hit(i, j);
+            };
+            if (sameCell && a.digit != b.digit) found(ReasonCellTwice);
+            if (a.digit != b.digit) continue;
+            if (columnCounts && a.x == b.x && a.y != b.y) found(ReasonColumnTwice);
+            if (rowCounts && a.y == b.y && a.x != b.x) found(ReasonRowTwice);
+            if (boxCounts && !sameCell && BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y)) {
+                found(ReasonBoxTwice);
+            }
+        }
+    }
+    return code;
+}
+
+// Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box;
+// the last one found, or 0, told to `hit` with the unit's number.
+template <typename Hit>
+int StandingTwiceCode(const Grid<std::int32_t>& cells, Hit hit) {
+    std::array<unsigned, 10> seenColumn{}, seenRow{}, seenBox{};
+    std::array<bool, 10> twiceColumn{}, twiceRow{}, twiceBox{};
+    auto see = [](unsigned& seen, bool& twice, unsigned bit) {
+        twice = twice || (seen & bit) != 0;
+        seen |= bit;
+    };
+    for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+            const int v = cells[x][y];
+            if (v < 1 || v > 9) continue;
+            const unsigned bit = DigitBit(v);
+            const int b = BoxNumber(x, y);
+            see(seenColumn[x], twiceColumn[x], bit);
+            see(seenRow[y], twiceRow[y], bit);
+            see(seenBox[b], twiceBox[b], bit);
+        }
+    }
+    int code = ReasonNone;
+    for (int i = 1; i <= 9; ++i) {
+        if (twiceColumn[i] || twiceRow[i] || twiceBox[i]) hit(i);
+        if (twiceColumn[i]) code = ReasonColumnTwice;
+        if (twiceRow[i]) code = ReasonRowTwice;
+        if (twiceBox[i]) code = ReasonBoxTwice;
+    }
+    return code;
+}
+
+// The checks keep codes only, which is all a trial asks; what the last
+// finding names is worked out once, from the code.
+constexpr auto NoHit = [](auto...) {};
+
+// A later check's finding replaces an earlier one; a check that finds
+// nothing leaves it.
+void Note(int& code, int later) {
+    if (later != ReasonNone) code = later;
+}
+
 Contradiction CellFinding(int code, Cell cell) {
     Contradiction found;
     found.code = code;
@@ -49,57 +138,34 @@ Contradiction StuckCell(const Grid<std::int32_t>& cells, const OpenDigits& open)
     return CellFinding(ReasonAllBlocked, stuck);
 }
 
-// Codes 31, 32, 33: a digit that neither stands nor is open anywhere in a
-// unit; the last one found (by digit, then columns, rows, boxes, then unit
-// number), or none.
-Contradiction NoPlace(const BoardScan& scan) {
-    const unsigned columns = Missing(scan.columns), rows = Missing(scan.rows),
-                   boxes = Missing(scan.boxes);
+// The digit and unit of NoPlaceCode's last finding.
+Contradiction NamedNoPlace(int code, const BoardScan& scan) {
     Contradiction found;
+    found.code = code;
+    const unsigned missing = Missing(scan.columns) | Missing(scan.rows) | Missing(scan.boxes);
     for (int k = 1; k <= 9; ++k) {
-        const unsigned bit = DigitBit(k);
-        if (columns & bit) found.code = ReasonColumnNoPlace;
-        if (rows & bit) found.code = ReasonRowNoPlace;
-        if (boxes & bit) found.code = ReasonBoxNoPlace;
-        if ((columns | rows | boxes) & bit) found.digit = k;
+        if (missing & DigitBit(k)) found.digit = k;
     }
-    if (!found.Found()) return found;
-    const std::array<unsigned, 10>& units = found.code == ReasonColumnNoPlace ? scan.columns
-                                            : found.code == ReasonRowNoPlace  ? scan.rows
-                                                                              : scan.boxes;
+    const std::array<unsigned, 10>& units = code == ReasonColumnNoPlace ? scan.columns
+                                            : code == ReasonRowNoPlace  ? scan.rows
+                                                                        : scan.boxes;
     for (int i = 1; i <= 9; ++i) {
         if ((units[i] & DigitBit(found.digit)) == 0) found.unit = i;
     }
     return found;
 }
 
-// Codes 21..24 for every pair of singles i < j, in pair order; the last one
-// found, or none. `nearTrialOnly`: a digit determined twice in a unit only
-// counts in the column, row and box of the trial cell.
-Contradiction MovePairs(const Singles& singles, Cell trial, bool nearTrialOnly) {
-    const int trialBox = BoxNumber(trial.x, trial.y);
-    Contradiction found;
-    for (int i = 0; i + 1 < singles.count; ++i) {
-        const Single& a = singles.items[static_cast<std::size_t>(i)];
-        const Cell cellA{a.x, a.y};
-        const bool columnCounts = !nearTrialOnly || a.x == trial.x;
-        const bool rowCounts = !nearTrialOnly || a.y == trial.y;
-        const bool boxCounts = !nearTrialOnly || BoxNumber(a.x, a.y) == trialBox;
-        for (int j = i + 1; j < singles.count; ++j) {
-            const Single& b = singles.items[static_cast<std::size_t>(j)];
-            const Cell cellB{b.x, b.y};
-            const bool sameCell = cellA == cellB;
-            if (sameCell && a.digit != b.digit) found = CellFinding(ReasonCellTwice, cellA);
-            if (a.digit != b.digit) continue;
-            const auto twice = [&](int code) { found = PairFinding(code, a.digit, cellA, cellB); };
-            if (columnCounts && a.x == b.x && a.y != b.y) twice(ReasonColumnTwice);
-            if (rowCounts && a.y == b.y && a.x != b.x) twice(ReasonRowTwice);
-            if (boxCounts && !sameCell && BoxNumber(a.x, a.y) == BoxNumber(b.x, b.y)) {
-                twice(ReasonBoxTwice);
-            }
-        }
-    }
-    return found;
+// The pair of MovePairsCode's last finding.
+Contradiction NamedMovePair(const Singles& singles, Cell trial, bool nearTrialOnly) {
+    int first = 0, second = 0;
+    const int code = MovePairsCode(singles, trial, nearTrialOnly, [&](int i, int j) {
+        first = i;
+        second = j;
+    });
+    const Single& a = singles.items[static_cast<std::size_t>(first)];
+    const Single& b = singles.items[static_cast<std::size_t>(second)];
+    if (code == ReasonCellTwice) return CellFinding(code, {a.x, a.y});
+    return PairFinding(code, a.digit, {a.x, a.y}, {b.x, b.y});
 }
 
 // The first digit standing twice along the unit, with its first two cells.
@@ -118,48 +184,22 @@ Contradiction TwiceAlong(int code, const UnitCells& unit, const Grid<std::int32_
     return {};
 }
 
-// Codes 22, 23, 24 for digits standing twice, unit i = 1..9 column, row, box;
-// the last unit found, or none.
-Contradiction StandingTwice(const Grid<std::int32_t>& cells) {
-    std::array<unsigned, 10> seenColumn{}, seenRow{}, seenBox{};
-    std::array<bool, 10> twiceColumn{}, twiceRow{}, twiceBox{};
-    auto see = [](unsigned& seen, bool& twice, unsigned bit) {
-        twice = twice || (seen & bit) != 0;
-        seen |= bit;
-    };
-    for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 9; ++y) {
-            const int v = cells[x][y];
-            if (v < 1 || v > 9) continue;
-            const unsigned bit = DigitBit(v);
-            const int b = BoxNumber(x, y);
-            see(seenColumn[x], twiceColumn[x], bit);
-            see(seenRow[y], twiceRow[y], bit);
-            see(seenBox[b], twiceBox[b], bit);
-        }
-    }
-    int code = ReasonNone, unit = 0;
-    for (int i = 1; i <= 9; ++i) {
-        if (twiceColumn[i] || twiceRow[i] || twiceBox[i]) unit = i;
-        if (twiceColumn[i]) code = ReasonColumnTwice;
-        if (twiceRow[i]) code = ReasonRowTwice;
-        if (twiceBox[i]) code = ReasonBoxTwice;
-    }
-    if (code == ReasonNone) return {};
+// The unit and cells of StandingTwiceCode's last finding.
+Contradiction NamedStandingTwice(const Grid<std::int32_t>& cells) {
+    int unit = 0;
+    const int code = StandingTwiceCode(cells, [&](int i) { unit = i; });
     const UnitCells along = code == ReasonColumnTwice ? ColumnUnit(unit)
                             : code == ReasonRowTwice  ? RowUnit(unit)
                                                       : BoxUnit(unit);
     return TwiceAlong(code, along, cells);
 }
 
-// A later check's finding replaces an earlier one; a check that finds
-// nothing leaves it.
-void Note(Contradiction& found, const Contradiction& later) {
-    if (later.Found()) found = later;
+bool IsNoPlace(int code) {
+    return code == ReasonColumnNoPlace || code == ReasonRowNoPlace || code == ReasonBoxNoPlace;
 }
 
 bool ShowsDefect(const BoardScan& scan) {
-    return scan.cellWithoutCandidate || NoPlace(scan).Found();
+    return scan.cellWithoutCandidate || NoPlaceCode(scan) != ReasonNone;
 }
 
 }  // namespace
@@ -193,38 +233,46 @@ void MarkPlacementOpen(OpenDigits& open, int x, int y, int d) {
 }
 
 Contradiction CheckTrialContradiction(Board& t, Cell trial, const OpenDigits& open) {
-    Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) found = StuckCell(t.CellValue, open);
+    int code = scan.cellWithoutCandidate ? ReasonAllBlocked : ReasonNone;
     Singles singles;
     FindSingles(open, singles);
     ListDeterminedMoves(t, singles);
-    Note(found, MovePairs(singles, trial, t.WazaRank == 3));
-    Note(found, NoPlace(scan));
-    return found;
+    const bool nearTrialOnly = t.WazaRank == 3;
+    Note(code, MovePairsCode(singles, trial, nearTrialOnly, NoHit));
+    Note(code, NoPlaceCode(scan));
+    if (code == ReasonNone) return {};
+    if (code == ReasonAllBlocked) return StuckCell(t.CellValue, open);
+    if (IsNoPlace(code)) return NamedNoPlace(code, scan);
+    return NamedMovePair(singles, trial, nearTrialOnly);
 }
 
 Contradiction CheckBoardContradiction(const Board& t, const OpenDigits& open) {
-    Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) found = StuckCell(t.CellValue, open);
+    int code = scan.cellWithoutCandidate ? ReasonAllBlocked : ReasonNone;
+    int disagreeing = 0;
     for (int i = 1; i <= t.FixedMoveCount; ++i) {
-        const Cell moved{t.FixedMoveX[i], t.FixedMoveY[i]};
-        if (t.CellValue[moved.x][moved.y] != t.FixedMoveValue[i]) {
-            found = CellFinding(ReasonCellTwice, moved);
+        if (t.CellValue[t.FixedMoveX[i]][t.FixedMoveY[i]] != t.FixedMoveValue[i]) {
+            code = ReasonCellTwice;
+            disagreeing = i;
         }
     }
-    Note(found, NoPlace(scan));
-    Note(found, StandingTwice(t.CellValue));
-    return found;
+    Note(code, NoPlaceCode(scan));
+    Note(code, StandingTwiceCode(t.CellValue, NoHit));
+    if (code == ReasonNone) return {};
+    if (code == ReasonAllBlocked) return StuckCell(t.CellValue, open);
+    if (code == ReasonCellTwice) {
+        return CellFinding(code, {t.FixedMoveX[disagreeing], t.FixedMoveY[disagreeing]});
+    }
+    if (IsNoPlace(code)) return NamedNoPlace(code, scan);
+    return NamedStandingTwice(t.CellValue);
 }
 
 Contradiction CheckDeadEnd(const Board& t, const OpenDigits& open) {
-    Contradiction found;
     const BoardScan scan = ScanBoard(t.CellValue, open);
-    if (scan.cellWithoutCandidate) found = StuckCell(t.CellValue, open);
-    Note(found, NoPlace(scan));
-    return found;
+    const int code = NoPlaceCode(scan);
+    if (code != ReasonNone) return NamedNoPlace(code, scan);
+    return scan.cellWithoutCandidate ? StuckCell(t.CellValue, open) : Contradiction{};
 }
 
 bool TrialContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
@@ -259,7 +307,7 @@ bool ShowsDefect(const Grid<std::int32_t>& cells, const OpenDigits& open) {
 }
 
 bool BoardContradicts(const Grid<std::int32_t>& cells, const OpenDigits& open) {
-    return ShowsDefect(cells, open) || StandingTwice(cells).Found();
+    return ShowsDefect(cells, open) || StandingTwiceCode(cells, NoHit) != ReasonNone;
 }
 
 Contradiction CheckTrialContradiction(Board& t, Cell trial) {
