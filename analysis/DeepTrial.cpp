@@ -9,7 +9,7 @@ namespace kz {
 namespace {
 
 // The blocks every trial starts from, with their open digits.
-struct TrialStart {
+struct DeepTrialStart {
     DigitMap<std::int32_t> blocks{};
     OpenDigits open{};
 };
@@ -47,7 +47,7 @@ void PlaySecondPass(Board& t, OpenDigits& open) {
 // Records the box-line blocks of `saved` as rank-2 technique entries, then
 // adds every technique entry of a rank below the current one to the trial
 // start map.
-void AddTechniqueBlocks(Board& t, const DigitMap<std::int32_t>& saved, TrialStart& start) {
+void AddTechniqueBlocks(Board& t, const DigitMap<std::int32_t>& saved, DeepTrialStart& start) {
     for (int d = 1; d <= 9; ++d) {
         for (int x = 1; x <= 9; ++x) {
             for (int y = 1; y <= 9; ++y) {
@@ -63,7 +63,7 @@ void AddTechniqueBlocks(Board& t, const DigitMap<std::int32_t>& saved, TrialStar
 // Plays the trial of d at (x, y) from `start`, its passes and (with the high
 // sensitivity) pointing and claiming, and returns whether the resulting board
 // contradicts itself.
-bool PlayedTrialContradicts(Board& t, const TrialStart& start, int r, bool highSensitivity,
+bool PlayedTrialContradicts(Board& t, const DeepTrialStart& start, int r, bool highSensitivity,
                             CellDigit trial) {
     const auto [x, y] = trial.cell;
     const int d = trial.digit;
@@ -105,7 +105,7 @@ void DeepTrial(Board& t, int r, bool highSensitivity) {
     const DigitMap<std::int32_t> savedBlocks = t.BaseBlockMap;
     const Grid<std::int32_t> savedCells = t.CellValue;
     ComputeBaseBlocks(t);
-    TrialStart start;
+    DeepTrialStart start;
     start.blocks = t.BaseBlockMap;
     bool techniqueBlocksAdded = false;
     for (int x = 1; x <= 9; ++x) {

@@ -122,7 +122,7 @@ constexpr std::array<CellSet, 81> PeerCells = [] {
 }();
 
 // The cells of every unit: columns, rows, boxes.
-constexpr std::array<CellSet, 27> UnitCells = [] {
+constexpr std::array<CellSet, 27> UnitCellSets = [] {
     std::array<CellSet, 27> table{};
     for (int x = 1; x <= 9; ++x) {
         for (int y = 1; y <= 9; ++y) {
@@ -232,7 +232,7 @@ class QuietPlay {
             const CellSet left = Without(open[Index(e)], gone);
             for (std::uint32_t units = UnitsOf(lost) & ~standing_[Index(e)]; units != 0;
                  units &= units - 1) {
-                if (IsEmpty(left & UnitCells[static_cast<std::size_t>(std::countr_zero(units))]))
+                if (IsEmpty(left & UnitCellSets[static_cast<std::size_t>(std::countr_zero(units))]))
                     return true;
             }
         }

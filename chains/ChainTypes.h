@@ -31,6 +31,8 @@ enum class LinkRole { Start = 0, Strong = 1, Weak = 2 };
 enum class NodeKind { Cell = 0, RowGroup = 1, ColumnGroup = 2 };
 
 inline constexpr int ChainMaxLinks = 18;
+// No loop has fewer links.
+inline constexpr int ShortestLoop = 4;
 
 // One entry of a chain's path: the node reached and the link that reached it.
 struct ChainEntry {

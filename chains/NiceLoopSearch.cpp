@@ -11,8 +11,6 @@
 namespace kz {
 namespace {
 
-constexpr int ShortestLoop = 4;
-
 class NiceLoopRun {
   public:
     NiceLoopRun(Board& t, const ChainOptions& options, const LoopShown& shown,

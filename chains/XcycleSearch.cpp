@@ -12,7 +12,6 @@ namespace kz {
 namespace {
 
 constexpr int SingleMark = 5;
-constexpr int ShortestLoop = 4;
 
 constexpr int Bit(NodeKind kind) {
     return static_cast<int>(kind);

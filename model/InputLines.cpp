@@ -10,8 +10,6 @@
 namespace kz {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
 // A file buffer reports a failed read by throwing; the error code of what it
 // throws carries the system's reason.
 int ErrorNumber(const std::ios_base::failure& e) {

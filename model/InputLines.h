@@ -10,11 +10,15 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 namespace kz {
 
 // A longer line is no puzzle.
 inline constexpr std::size_t MaxPuzzleLineBytes = 64 * 1024;
+
+// UTF-8 text from some programs starts with it.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 struct InputLine {
     int number = 0;            // 1-based

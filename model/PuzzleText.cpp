@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "model/InputLines.h"
+
 namespace kz {
 namespace {
 
 constexpr int RowCells = 9;
-// UTF-8 text copied from some programs starts with it.
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsGiven(char c) {
     return c >= '1' && c <= '9';

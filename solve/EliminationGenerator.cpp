@@ -14,7 +14,7 @@
 namespace kz {
 namespace {
 
-constexpr int SeedSwapRange = 8;
+constexpr int EliminationSwapRange = 8;
 constexpr int NoUnsolvedYet = 10000;
 constexpr int ScoreScale = 1000;
 
@@ -256,7 +256,7 @@ bool GenerateByElimination(Board& t, RandomSource& random, const EliminationEven
     Board kept = t;
     while (!Asked(events.stopRequested)) {
         if (events.started) events.started();
-        BuildSeedGrid(t, random, SeedSwapRange);
+        BuildSeedGrid(t, random, EliminationSwapRange);
         ShuffleBoard(t, random);
         if (!EliminateFromGrid(t, random, events.step, events.stopRequested) ||
             !ThinGivens(t, events.stopRequested)) {

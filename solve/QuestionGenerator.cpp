@@ -17,7 +17,7 @@ namespace kz {
 namespace {
 
 constexpr int MinPatternCells = 17;
-constexpr int SeedSwapRange = 9;
+constexpr int QuestionSwapRange = 9;
 // Tries of a triple may leave at most this many digits absent from the board.
 constexpr int MostAbsentForA = 3;
 constexpr int MostAbsentForB = 2;
@@ -110,7 +110,7 @@ class Generator {
     // Variants of one random grid until a question stands or the budget of
     // the window is used up.
     GenerationResult RunGrid() {
-        BuildSeedGrid(board_, random_, SeedSwapRange);
+        BuildSeedGrid(board_, random_, QuestionSwapRange);
         const Grid<std::int32_t> grid = board_.CellValue;
         for (;;) {
             if (StopAsked()) return GenerationResult::Stopped;

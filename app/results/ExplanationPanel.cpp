@@ -8,27 +8,24 @@
 namespace kz {
 namespace {
 
-constexpr int LineLeft = 16;
 constexpr int HeaderRow = 352;
 constexpr int CellRow = 368;
 constexpr int TitleRow = 384;
 constexpr int Line2Row = 400;
 constexpr int Line3Row = 416;
-// The lines fit the panel in a fixed-pitch face of 6-pixel half-width cells.
-constexpr int LineCellWidth = 6;
 // The question stands below the usual row, clear of the panel's lines.
 constexpr int QuestionTop = 220;
 
 bool ShowLines(Workbench& w, int x, int y, int d, const ExplanationLines& lines) {
     Canvas& c = w.canvas;
     FillRatingPanel(c, clGray);
-    c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false, LineCellWidth});
-    c.TextOut(LineLeft, HeaderRow, "◇分析対象");
-    c.TextOut(LineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + std::to_string(d));
+    c.SetFont({"ＭＳ　ゴシック", 14, clWhite, false, PanelLineCellWidth});
+    c.TextOut(PanelLineLeft, HeaderRow, "◇分析対象");
+    c.TextOut(PanelLineLeft, CellRow, "    " + CellText(x, y) + " : 数 " + std::to_string(d));
     c.SetFontColour(clYellow);
-    c.TextOut(LineLeft, TitleRow, lines.title);
-    c.TextOut(LineLeft, Line2Row, lines.line2);
-    c.TextOut(LineLeft, Line3Row, lines.line3);
+    c.TextOut(PanelLineLeft, TitleRow, lines.title);
+    c.TextOut(PanelLineLeft, Line2Row, lines.line2);
+    c.TextOut(PanelLineLeft, Line3Row, lines.line3);
     c.SetFontColour(clWhite);
     c.Flush();
     const Point window = w.host.WindowPosition();

@@ -6,24 +6,20 @@
 namespace kz {
 namespace {
 
-// Left edge and rows of the panel lines.
-constexpr int LineLeft = 16;
+// Rows of the panel lines.
 constexpr int LevelRow = 352;
 constexpr int TimeRow = 368;
 constexpr int RankRow = 384;
 constexpr int AverageRow = 400;
 constexpr int GivensRow = 416;
-// The lines are laid out for a fixed-pitch face of 6-pixel half-width cells:
-// the longest, 20 cells from LineLeft, ends inside the panel.
-constexpr int LineCellWidth = 6;
 
 void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
-    canvas.TextOut(LineLeft, TimeRow, "見積時間 ： " + std::to_string(lines.minutes) + "分");
-    canvas.TextOut(LineLeft, RankRow,
+    canvas.TextOut(PanelLineLeft, TimeRow, "見積時間 ： " + std::to_string(lines.minutes) + "分");
+    canvas.TextOut(PanelLineLeft, RankRow,
                    "技ランク   ： " + std::to_string(lines.rank) + " (" +
                        std::to_string(lines.techSweeps) + ")");
     if (lines.showAverage) {
-        canvas.TextOut(LineLeft, AverageRow, "確定数    ： " + lines.averageText + "/面");
+        canvas.TextOut(PanelLineLeft, AverageRow, "確定数    ： " + lines.averageText + "/面");
     }
 }
 
@@ -31,10 +27,10 @@ void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
 
 void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines) {
     FillRatingPanel(canvas, clGray);
-    canvas.SetFont({"MS ゴシック", 14, clWhite, false, LineCellWidth});
-    canvas.TextOut(LineLeft, GivensRow, "設問数    ： " + std::to_string(lines.givens));
+    canvas.SetFont({"MS ゴシック", 14, clWhite, false, PanelLineCellWidth});
+    canvas.TextOut(PanelLineLeft, GivensRow, "設問数    ： " + std::to_string(lines.givens));
     if (lines.showLevel) {
-        canvas.TextOut(LineLeft, LevelRow, "難易度    ：  " + std::to_string(lines.level));
+        canvas.TextOut(PanelLineLeft, LevelRow, "難易度    ：  " + std::to_string(lines.level));
     }
     if (lines.showResult) DrawResultLines(canvas, lines);
 }

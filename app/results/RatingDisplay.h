@@ -13,6 +13,12 @@ namespace kz {
 // The area of the information panel that the rating fills.
 inline constexpr Rect RatingPanel{4, 344, 139, 438};
 
+// The left edge of the panel's text lines, and the width of a half-width cell of
+// the fixed-pitch face they are laid out for: the longest line, 20 cells from
+// the edge, ends inside the panel.
+inline constexpr int PanelLineLeft = 16;
+inline constexpr int PanelLineCellWidth = 6;
+
 // Paints the panel grey and writes its lines in white.
 void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines);
 

@@ -4,18 +4,18 @@
 #include "app/results/SearchProgressDisplay.h"
 #include "app/window/EstimatedTime.h"
 #include "app/window/StoppableRun.h"
+#include "app/window/WindowMessages.h"
 #include "model/Givens.h"
 
 namespace kz {
 namespace {
 
-// Offset from the main window's top-left corner to the closing message.
-constexpr int MessageLeft = 13;
-constexpr int MessageTop = 190;
+// The closing message stands a little below the usual row.
+constexpr int LevelNoticeTop = 190;
 
 void AnnounceLevel(Host& host, int level) {
     const Point corner = host.WindowPosition();
-    host.ShowPositionedMessage(MessageKindOk, corner.x + MessageLeft, corner.y + MessageTop,
+    host.ShowPositionedMessage(MessageKindOk, corner.x + NoticeLeft, corner.y + LevelNoticeTop,
                                RatingMessage(level));
 }
 

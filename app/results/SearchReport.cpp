@@ -7,9 +7,6 @@
 namespace kz {
 namespace {
 
-// Offsets from the main window's top-left corner to the messages.
-constexpr int MessageLeft = 13;
-constexpr int MessageTop = MessageRow;
 // Questions sit further left than plain notices.
 constexpr int QuestionShift = 59;
 constexpr int SecondQuestionShift = 46;
@@ -55,7 +52,7 @@ void Notify(Host& host, Point at, const std::string& text) {
 
 void ReportSearch(Tables& t, SearchWindow& window, const SearchRun& run) {
     const Point corner = window.host.WindowPosition();
-    const Point at{corner.x + MessageLeft, corner.y + MessageTop};
+    const Point at{corner.x + NoticeLeft, corner.y + MessageRow};
     switch (run.result) {
         case SearchUnique:
             ReportUnique(t, window, run, at);

@@ -10,7 +10,8 @@
 namespace kz {
 
 inline constexpr int MessageRow = 185;
-// Questions stand left of the board's edge.
+// Notices stand near the window's left edge, questions left of it.
+inline constexpr int NoticeLeft = 13;
 inline constexpr int QuestionLeft = -46;
 
 // Asks a Yes/No question at `offset`; true when answered Yes.

@@ -10,9 +10,12 @@
 #include "model/BoardText.h"
 #include "model/DigitBits.h"
 #include "support/PuzzleFiles.h"
+#include "support/Puzzles.h"
 
 namespace kz {
 namespace {
+
+using testing::RowOfSix;
 
 struct Move {
     int digit, x, y, kind;
@@ -64,11 +67,6 @@ TEST(FindDeterminedMoves, BoxWithEightFilledCellsIsFoundByBoxAndCell) {
     TidyDeterminedMoves(t, TidyMode::Merge);
     EXPECT_EQ(ListOf(t), (std::vector<Move>{{9, 3, 3, 101}}));
 }
-
-// Row 1 holds 1..6; 7 stands in columns 8 and 9 lower down, so (7, 1) is the
-// only place for 7 in a row of six filled cells.
-const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
-                             std::string(18, '.') + "........7" + std::string(18, '.');
 
 TEST(FindDeterminedMoves, RowSingleInARowOfSix) {
     Board t = Analysed(RowOfSix);

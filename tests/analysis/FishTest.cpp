@@ -121,7 +121,7 @@ TEST(SearchFish, EarlierEntriesAreNeverOverwritten) {
     EXPECT_EQ(t.WazaBlockMap[Digit][3][2], Rank);
 }
 
-struct ExplainCase {
+struct FishExplainCase {
     const char* name;
     TechniqueExplanation (*explain)(const Board&, CellDigit, int);
     FishLayout layout;
@@ -132,7 +132,7 @@ struct ExplainCase {
     int finLine = 0;
 };
 
-const ExplainCase ExplainCases[] = {
+const FishExplainCase FishExplainCases[] = {
     {"SwordFish", ExplainSwordFish, SwordFish159, 3, 6, 51, "159", "268"},
     {"SwordFish, cell on a base line", ExplainSwordFish, SwordFish159, 1, 6, 0},
     {"SwordFish, position outside the cover", ExplainSwordFish, SwordFish159, 3, 5, 0},
@@ -165,7 +165,7 @@ const ExplainCase ExplainCases[] = {
 };
 
 // The finding a case expects with columns or rows as base lines.
-TechniqueExplanation Expected(const ExplainCase& c, bool columns) {
+TechniqueExplanation Expected(const FishExplainCase& c, bool columns) {
     if (c.code == 0) return {};
     const FishKind kind = c.explain == ExplainSwordFish   ? FishKind::SwordFish
                           : c.explain == ExplainJellyFish ? FishKind::JellyFish
@@ -175,7 +175,7 @@ TechniqueExplanation Expected(const ExplainCase& c, bool columns) {
 }
 
 TEST(ExplainFish, NamesTheLinesAndPositions) {
-    for (const ExplainCase& c : ExplainCases) {
+    for (const FishExplainCase& c : FishExplainCases) {
         for (const bool columns : {true, false}) {
             const Board t = FishBoard(c.layout, columns);
             const int x = columns ? c.line : c.position, y = columns ? c.position : c.line;

@@ -161,7 +161,7 @@ TEST(FindSubset, EarlierEntriesAreNeverOverwritten) {
     EXPECT_EQ(t.WazaBlockMap[3][5][2], 5);
 }
 
-struct ExplainCase {
+struct SubsetExplainCase {
     const char* name;
     bool hidden;
     int n;
@@ -172,7 +172,7 @@ struct ExplainCase {
 };
 
 // The query cell is (8, 4): position 8 of row 4, 4 of column 8, 2 of box 6.
-const ExplainCase ExplainCases[] = {
+const SubsetExplainCase SubsetExplainCases[] = {
     {"naked triple in the row",
      false,
      3,
@@ -232,7 +232,7 @@ const ExplainCase ExplainCases[] = {
 };
 
 TEST(ExplainSubset, NamesTheUnitAndTheDigits) {
-    for (const ExplainCase& c : ExplainCases) {
+    for (const SubsetExplainCase& c : SubsetExplainCases) {
         Board t;
         t.WazaRank = 5;
         const UnitCells unit = c.unitKind == 0   ? RowUnit(4)

@@ -10,6 +10,8 @@
 namespace kz {
 namespace {
 
+using testing::RowOfSix;
+
 Board BoardOf(const std::string& cells) {
     Board t;
     LoadGivens(t, cells);
@@ -35,11 +37,6 @@ long CountValue(const DigitMap<std::int32_t>& map, int value) {
             for (int y = 1; y <= 9; ++y) n += map[d][x][y] == value;
     return n;
 }
-
-// Row 1 holds 1..6 and 7 stands lower down in columns 8 and 9: the only single
-// is 7 at (7, 1), a row single of kind 302.
-const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
-                             std::string(18, '.') + "........7" + std::string(18, '.');
 
 TEST(RunTechniques, ManualModeTouchesNothing) {
     Board t = BoardOf(RowOfSix);

@@ -3,22 +3,13 @@
 #include <vector>
 
 #include "chains/BBPlot.h"
+#include "support/OpenCandidates.h"
 
 namespace kz {
 namespace {
 
-struct Candidate {
-    int digit, x, y;
-};
-
-Board BoardWith(const std::vector<Candidate>& candidates) {
-    Board t;
-    for (auto& map : t.BaseBlockMap) {
-        for (auto& column : map) column.fill(1);
-    }
-    for (const Candidate& c : candidates) t.BaseBlockMap[c.digit][c.x][c.y] = 0;
-    return t;
-}
+using testing::BoardWith;
+using testing::Candidate;
 
 using Link = std::array<int, 9>;  // digit, from x, y, to x, y, colour, style, width, shape
 

@@ -10,23 +10,13 @@
 #include "analysis/TechniqueDriver.h"
 #include "chains/ChainBoard.h"
 #include "chains/ChainSearch.h"
+#include "support/OpenCandidates.h"
 
 namespace kz {
 namespace {
 
-struct Candidate {
-    int digit, x, y;
-};
-
-// An empty board on which only the given candidates are open.
-Board BoardWith(std::initializer_list<Candidate> candidates) {
-    Board t;
-    for (auto& map : t.BaseBlockMap) {
-        for (auto& column : map) column.fill(1);
-    }
-    for (const Candidate& c : candidates) t.BaseBlockMap[c.digit][c.x][c.y] = 0;
-    return t;
-}
+using testing::BoardWith;
+using testing::Candidate;
 
 // The search's options, the scan of start cells beginning at `start`.
 ChainOptions Options(int maxLinks, bool hide, bool grouping, Cell start = {1, 1}) {

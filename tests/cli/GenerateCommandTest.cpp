@@ -12,18 +12,18 @@
 namespace kz::cli {
 namespace {
 
-struct Result {
+struct GenerateRun {
     int status;
     std::vector<nlohmann::json> objects;
     std::string out;
     std::string err;
 };
 
-Result Generate(std::vector<std::string> args) {
+GenerateRun Generate(std::vector<std::string> args) {
     args.insert(args.begin(), "generate");
     std::istringstream in;
     std::ostringstream out, err;
-    Result r{RunCli(args, {in, out, err}), {}, out.str(), err.str()};
+    GenerateRun r{RunCli(args, {in, out, err}), {}, out.str(), err.str()};
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);)
         r.objects.push_back(nlohmann::json::parse(line));
@@ -64,7 +64,7 @@ TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[1]);
-        const Result r = Generate(c.args);
+        const GenerateRun r = Generate(c.args);
         ASSERT_EQ(r.status, 0) << r.err;
         ASSERT_FALSE(r.objects.empty());
         for (const auto& q : r.objects) {
@@ -85,7 +85,7 @@ TEST(GenerateCommand, QuestionsOfEachModeWithTheirRating) {
 
 TEST(GenerateCommand, AFixedSeedReproducesTheOutput) {
     const std::vector<std::string> args{"--pattern", "90", "--count", "2", "--seed", "10"};
-    const Result first = Generate(args);
+    const GenerateRun first = Generate(args);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.out, Generate(args).out);
     EXPECT_NE(first.out, Generate({"--pattern", "90", "--count", "2", "--seed", "12"}).out);
@@ -96,7 +96,7 @@ TEST(GenerateCommand, APatternFromAFile) {
     const std::string pattern =
         "1.1...1.1.1..1..1....1.1...1...1...1.1.....1.1...1...1...1.1....1..1..1.1.1...1.1";
     std::ofstream(folder.PathOf("pattern.txt")) << "# a pattern\n" << pattern << "\n";
-    const Result r =
+    const GenerateRun r =
         Generate({"--pattern", folder.PathOf("pattern.txt"), "--count", "2", "--seed", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.objects.size(), 2u);
@@ -129,7 +129,7 @@ TEST(GenerateCommand, RefusedArguments) {
         {{"--pattern", folder.PathOf("sixteen.txt")}, 1, "17 cells or more"},
     };
     for (const Case& c : cases) {
-        const Result r = Generate(c.args);
+        const GenerateRun r = Generate(c.args);
         EXPECT_EQ(r.status, c.status) << c.args[0];
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_TRUE(r.objects.empty());

@@ -5,17 +5,17 @@
 
 #include "cli/Runner.h"
 #include "support/CliRun.h"
+#include "support/Puzzles.h"
 
 namespace kz::cli {
 namespace {
+
+using testing::RowOfSix;
 
 using Result = testing::CliResult;
 using testing::RunCliOn;
 
 const std::string BoxOfEight = "123......456......78......." + std::string(54, '.');
-const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
-                             std::string(18, '.') + "........7" + std::string(18, '.');
-
 TEST(MovesCommand, ReportsKindsOfBothTidyModes) {
     const Result r = RunCliOn({"moves"}, BoxOfEight + "\n" + RowOfSix + "\n");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -3,18 +3,14 @@
 #include "model/ContinuationFile.h"
 #include "model/TextLines.h"
 #include "model/Trace.h"
+#include "support/SessionTables.h"
 
 namespace kz {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::StartupTables;
 
-Tables StartupTables() {
-    Tables t;
-    SetStartupOptions(t);
-    ResetAll(t);
-    return t;
-}
+using Lines = std::vector<std::string>;
 
 void PutWire(Tables& t, int slot, int digit, WireRecord rec) {
     t.WireUsed[slot] = static_cast<std::int8_t>(digit);

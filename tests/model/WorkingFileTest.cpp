@@ -3,9 +3,12 @@
 #include "model/BoardSection.h"
 #include "model/TextLines.h"
 #include "model/WorkingFile.h"
+#include "support/SessionTables.h"
 
 namespace kz {
 namespace {
+
+using testing::StartupTables;
 
 using Lines = std::vector<std::string>;
 
@@ -23,13 +26,6 @@ std::string Repeat(const std::string& line, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += line;
     return text;
-}
-
-Tables StartupTables() {
-    Tables t;
-    SetStartupOptions(t);
-    ResetAll(t);
-    return t;
 }
 
 TEST(WorkingFileLines, WritesTheExactBytes) {

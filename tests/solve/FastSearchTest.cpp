@@ -7,11 +7,15 @@
 
 #include "model/BoardText.h"
 #include "solve/ExhaustiveSearch.h"
+#include "support/BoardTexts.h"
 #include "support/PuzzleFiles.h"
 #include "support/Puzzles.h"
 
 namespace kz {
 namespace {
+
+using testing::DigitsText;
+using testing::GridText;
 
 // A board with the cells from `at` on replaced.
 std::string Edited(std::string s, std::size_t at, const std::string& cells) {
@@ -20,18 +24,6 @@ std::string Edited(std::string s, std::size_t at, const std::string& cells) {
 }
 
 const std::string RowsFourAndFive(18, '.');
-
-std::string Text(const CellDigits& cells) {
-    std::string s;
-    for (std::uint8_t d : cells) s.push_back(static_cast<char>('0' + d));
-    return s;
-}
-
-std::string GridText(const Grid<std::int32_t>& g) {
-    Board t;
-    t.CellValue = g;
-    return BoardString(t);
-}
 
 // The fast search must give the exhaustive search's code, and its solution on
 // code 0; on code 8 two different grids that both keep the givens.
@@ -44,7 +36,7 @@ void ExpectSameAnswer(const std::string& puzzle) {
     const SearchOutcome full = SearchSolutionsOffscreen(t, SearchLimit::Unlimited);
     ASSERT_EQ(fast.result, full.result) << puzzle;
     if (full.result == SearchUnique) {
-        EXPECT_EQ(Text(fast.solutions[0]), GridText(full.firstSolution)) << puzzle;
+        EXPECT_EQ(DigitsText(fast.solutions[0]), GridText(full.firstSolution)) << puzzle;
     }
     if (full.result == SearchSeveral) {
         EXPECT_NE(fast.solutions[0], fast.solutions[1]) << puzzle;

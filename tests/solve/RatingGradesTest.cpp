@@ -14,7 +14,7 @@ namespace {
 
 // `count` puzzles spread evenly over a collection; the larger ones are sorted
 // by their published rating, so the spread covers the whole range.
-std::vector<std::string> Sample(const std::string& file, std::size_t count) {
+std::vector<std::string> GradedSample(const std::string& file, std::size_t count) {
     const auto records = testing::ReadPuzzles(file);
     std::vector<std::string> puzzles;
     if (records.empty()) return puzzles;
@@ -38,7 +38,7 @@ BucketSummary RateBucket(const std::string& file, std::size_t count) {
     const std::regex codeFormat("D([1-9]|A)R[1-7]N[0-9]+S[0-9]+");
     BucketSummary summary;
     long long scores = 0;
-    for (const std::string& puzzle : Sample(file, count)) {
+    for (const std::string& puzzle : GradedSample(file, count)) {
         Board t;
         LoadGivens(t, puzzle);
         const Rating r = RateDifficultyOffscreen(t, RatingMode::ShowPanel, false);

@@ -43,13 +43,13 @@ int ExpectSameRating(const std::string& puzzle) {
 
 // A spread sample of one collection: `count` puzzles, and how many of them at
 // least have no unique solution.
-struct Sample {
+struct UniquenessSample {
     const char* file;
     std::size_t count;
     std::size_t withoutUniqueSolution;
 };
 
-class RatingUniqueness : public ::testing::TestWithParam<Sample> {};
+class RatingUniqueness : public ::testing::TestWithParam<UniquenessSample> {};
 
 // A test name from a list's path: the letters and digits of its file name.
 std::string ListName(std::string_view path) {
@@ -64,7 +64,7 @@ std::string ListName(std::string_view path) {
 // early and the check searches most), and questions with several solutions or
 // none, one collection per test so that each stays short.
 TEST_P(RatingUniqueness, FastCheckChangesNoRatingOutput) {
-    const Sample& s = GetParam();
+    const UniquenessSample& s = GetParam();
     const auto records = testing::ReadPuzzles(s.file);
     ASSERT_GE(records.size(), s.count) << s.file;
     const std::size_t step = records.size() / s.count;
@@ -80,19 +80,21 @@ TEST_P(RatingUniqueness, FastCheckChangesNoRatingOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Collections, RatingUniqueness,
-    ::testing::Values(Sample{"graded/sudoku_exchange_easy.txt", 100, 0},
-                      Sample{"graded/sudoku_exchange_medium.txt", 100, 0},
-                      Sample{"graded/sudoku_exchange_hard.txt", 300, 0},
-                      Sample{"graded/sudoku_exchange_diabolical.txt", 300, 0},
-                      Sample{"graded/kaggle3m_curated_5000.txt", 300, 0},
-                      Sample{"solutions/sudoku_exchange_with_solutions.txt", 200, 0},
-                      Sample{"hard/magictour_top1465.txt", 20, 0},
-                      Sample{"hard/forum_hardest_1106.txt", 5, 0},
-                      Sample{"hard/royle_17clue_49158.txt", 20, 0},
-                      Sample{"invalid/serg_benchmark_10000.txt", 150, 150},
-                      Sample{"invalid/tdoku_test_puzzles.txt", 8, 1},
-                      Sample{"invalid/sudopedia_invalid_test_cases.txt", 15, 1}),
-    [](const ::testing::TestParamInfo<Sample>& info) { return ListName(info.param.file); });
+    ::testing::Values(UniquenessSample{"graded/sudoku_exchange_easy.txt", 100, 0},
+                      UniquenessSample{"graded/sudoku_exchange_medium.txt", 100, 0},
+                      UniquenessSample{"graded/sudoku_exchange_hard.txt", 300, 0},
+                      UniquenessSample{"graded/sudoku_exchange_diabolical.txt", 300, 0},
+                      UniquenessSample{"graded/kaggle3m_curated_5000.txt", 300, 0},
+                      UniquenessSample{"solutions/sudoku_exchange_with_solutions.txt", 200, 0},
+                      UniquenessSample{"hard/magictour_top1465.txt", 20, 0},
+                      UniquenessSample{"hard/forum_hardest_1106.txt", 5, 0},
+                      UniquenessSample{"hard/royle_17clue_49158.txt", 20, 0},
+                      UniquenessSample{"invalid/serg_benchmark_10000.txt", 150, 150},
+                      UniquenessSample{"invalid/tdoku_test_puzzles.txt", 8, 1},
+                      UniquenessSample{"invalid/sudopedia_invalid_test_cases.txt", 15, 1}),
+    [](const ::testing::TestParamInfo<UniquenessSample>& info) {
+        return ListName(info.param.file);
+    });
 
 }  // namespace
 }  // namespace kz

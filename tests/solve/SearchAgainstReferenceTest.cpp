@@ -11,12 +11,13 @@
 namespace kz {
 namespace {
 
+using testing::AnyPuzzle;
 using testing::PuzzleRecord;
 
 // Puzzles of a collection to run both searches on: every `stride`-th line that
 // `keep` accepts. The slow reference only runs where the fast search needed at
 // most `maxPlacements`, which keeps the sanitizer run short.
-struct Sample {
+struct ReferenceSample {
     const char* file;
     std::size_t stride;
     std::function<bool(const PuzzleRecord&)> keep;
@@ -42,13 +43,9 @@ int CompareWithReference(const std::string& puzzle, SearchLimit limit, int maxPl
     return got.result;
 }
 
-bool Any(const PuzzleRecord&) {
-    return true;
-}
-
 TEST(SearchAgainstReference, SamePlacementsCodesAndBoards) {
-    const Sample samples[] = {
-        {"invalid/serg_benchmark_10000.txt", 10, Any, 3000},
+    const ReferenceSample samples[] = {
+        {"invalid/serg_benchmark_10000.txt", 10, AnyPuzzle, 3000},
         {"graded/kaggle3m_curated_5000.txt", 1,
          [](const PuzzleRecord& r) { return r.columns.at(2) == "Easy"; }, 3000},
         {"solutions/sudoku_exchange_with_solutions.txt", 3,
@@ -58,10 +55,10 @@ TEST(SearchAgainstReference, SamePlacementsCodesAndBoards) {
          3000},
         {"invalid/tdoku_test_puzzles.txt", 1,
          [](const PuzzleRecord& r) { return std::stoi(r.columns.at(0)) > 1; }, 10000},
-        {"invalid/sudopedia_invalid_test_cases.txt", 1, Any, 3000},
+        {"invalid/sudopedia_invalid_test_cases.txt", 1, AnyPuzzle, 3000},
     };
     std::map<int, int> compared;  // by result code
-    for (const Sample& s : samples) {
+    for (const ReferenceSample& s : samples) {
         const auto records = testing::ReadPuzzles(s.file);
         std::size_t kept = 0;
         for (const PuzzleRecord& r : records) {

@@ -6,17 +6,21 @@
 
 #include "model/BoardText.h"
 #include "solve/ExhaustiveSearch.h"
+#include "support/BoardTexts.h"
 #include "support/PuzzleFiles.h"
 
 namespace kz {
 namespace {
 
+using testing::GridText;
+
+using testing::AnyPuzzle;
 using testing::PuzzleRecord;
 
 // Every `stride`-th record of a collection among those `keep` accepts, so that
 // a sample spreads over the whole file.
-std::vector<PuzzleRecord> Sample(const std::string& file, std::size_t stride,
-                                 const std::function<bool(const PuzzleRecord&)>& keep) {
+std::vector<PuzzleRecord> EveryNth(const std::string& file, std::size_t stride,
+                                   const std::function<bool(const PuzzleRecord&)>& keep) {
     std::vector<PuzzleRecord> kept;
     for (auto& r : testing::ReadPuzzles(file)) {
         if (keep(r)) kept.push_back(std::move(r));
@@ -24,16 +28,6 @@ std::vector<PuzzleRecord> Sample(const std::string& file, std::size_t stride,
     std::vector<PuzzleRecord> sample;
     for (std::size_t i = 0; i < kept.size(); i += stride) sample.push_back(kept[i]);
     return sample;
-}
-
-bool Any(const PuzzleRecord&) {
-    return true;
-}
-
-std::string GridText(const Grid<std::int32_t>& g) {
-    Board t;
-    t.CellValue = g;
-    return BoardString(t);
 }
 
 SearchOutcome Search(const std::string& puzzle, Board& t) {
@@ -47,8 +41,8 @@ TEST(SearchCollections, PublishedSolutionsAreFoundUnique) {
         return level == "Beginner" || level == "Easy" || level == "Medium";
     };
     const std::vector<PuzzleRecord> samples[] = {
-        Sample("solutions/sudoku_exchange_with_solutions.txt", 10, Any),
-        Sample("graded/kaggle3m_curated_5000.txt", 4, easyToMedium),
+        EveryNth("solutions/sudoku_exchange_with_solutions.txt", 10, AnyPuzzle),
+        EveryNth("graded/kaggle3m_curated_5000.txt", 4, easyToMedium),
     };
     for (const auto& sample : samples) {
         ASSERT_GE(sample.size(), 100u);
@@ -64,8 +58,8 @@ TEST(SearchCollections, PublishedSolutionsAreFoundUnique) {
 TEST(SearchCollections, PuzzlesWithSeveralSolutionsGiveEight) {
     auto several = [](const PuzzleRecord& r) { return std::stoi(r.columns.at(0)) > 1; };
     const std::vector<PuzzleRecord> samples[] = {
-        Sample("invalid/serg_benchmark_10000.txt", 5, Any),
-        Sample("invalid/tdoku_test_puzzles.txt", 1, several),
+        EveryNth("invalid/serg_benchmark_10000.txt", 5, AnyPuzzle),
+        EveryNth("invalid/tdoku_test_puzzles.txt", 1, several),
     };
     for (const auto& sample : samples) {
         ASSERT_GE(sample.size(), 15u);
@@ -80,7 +74,7 @@ TEST(SearchCollections, PuzzlesWithoutSolutionGiveFour) {
     auto none = [](const PuzzleRecord& r) { return r.columns.at(0) == "0"; };
     // Proving that nothing fits walks the whole search tree, so every third of
     // the ten such puzzles stands for them all.
-    const std::vector<PuzzleRecord> sample = Sample("invalid/tdoku_test_puzzles.txt", 3, none);
+    const std::vector<PuzzleRecord> sample = EveryNth("invalid/tdoku_test_puzzles.txt", 3, none);
     ASSERT_EQ(sample.size(), 4u);
     for (const PuzzleRecord& r : sample) {
         Board t;

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "support/BoardTexts.h"
 #include "support/PuzzleFiles.h"
 #include "support/Puzzles.h"
 
 namespace kz {
 namespace {
+
+using testing::DigitsText;
 
 CellDigits Cells(const std::string& text) {
     CellDigits cells{};
@@ -19,12 +22,6 @@ CellDigits Cells(const std::string& text) {
         cells[i] = static_cast<std::uint8_t>(c >= '1' && c <= '9' ? c - '0' : 0);
     }
     return cells;
-}
-
-std::string Text(const CellDigits& cells) {
-    std::string text;
-    for (std::uint8_t d : cells) text.push_back(static_cast<char>('0' + d));
-    return text;
 }
 
 // A solution is a full grid without a clash that keeps every given.
@@ -118,7 +115,7 @@ TEST(SolutionCounter, MatchesPublishedCountsExactly) {
             const SolutionCount got = CountSolutionsOn(path, Cells(r.puzzle), 1000);
             EXPECT_EQ(got.count, expected) << PathName(path) << " " << r.puzzle;
             if (expected == 1) {
-                EXPECT_EQ(Text(got.solutions[0]), r.columns.at(1)) << r.puzzle;
+                EXPECT_EQ(DigitsText(got.solutions[0]), r.columns.at(1)) << r.puzzle;
             }
             ++checked;
         }
@@ -143,8 +140,8 @@ TEST(SolutionCounter, GivesTheFirstTwoSolutionsInTheSearchOrder) {
         for (const auto& c : cases) {
             const SolutionCount got = CountSolutionsOn(path, Cells(c.puzzle));
             ASSERT_EQ(got.count, 2) << PathName(path) << " " << c.puzzle;
-            EXPECT_EQ(Text(got.solutions[0]), c.first) << PathName(path) << " " << c.puzzle;
-            EXPECT_EQ(Text(got.solutions[1]), c.second) << PathName(path) << " " << c.puzzle;
+            EXPECT_EQ(DigitsText(got.solutions[0]), c.first) << PathName(path) << " " << c.puzzle;
+            EXPECT_EQ(DigitsText(got.solutions[1]), c.second) << PathName(path) << " " << c.puzzle;
         }
     }
 }

@@ -13,6 +13,11 @@ struct PuzzleRecord {
     std::vector<std::string> columns;
 };
 
+// Every record: the filter of a test that takes a whole list.
+inline bool AnyPuzzle(const PuzzleRecord&) {
+    return true;
+}
+
 // The first `limit` records of `relativePath` under the puzzle folder (all when
 // 0). A missing or empty list throws, naming its path, so that no loop over a
 // list passes having tested nothing.

@@ -22,6 +22,10 @@ inline const std::string UniqueSolution =
 inline const std::string TwoSolutionPuzzle =
     ".39...12....9.7...8..4.1..6.42...79...........91...54.5..1.9..3...8.5....14...87.";
 
+// Row 1 holds 1-6, and the 7s of rows 4 and 7 leave the 7 of row 1 one place.
+inline const std::string RowOfSix = "123456..." + std::string(18, '.') + ".......7." +
+                                    std::string(18, '.') + "........7" + std::string(18, '.');
+
 // A hard puzzle of 17 givens with one solution.
 inline const std::string HardPuzzle =
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
