@@ -30,10 +30,13 @@ chromium --headless --no-sandbox --disable-gpu --user-data-dir="$scratch/profile
 pages="$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')"
 
 # A page's first line of text: a heading that starts a part kept on one page.
+# pdftotext ends every page with a form feed; the text is read once, page by page.
 starts='^(カズマド 解説|凡例|[0-9]+: |手順 [0-9]+|ここで手が止まりました|完成|難易度 ：|手順数 ：)'
+pdftotext -layout "$pdf" "$scratch/walkthrough.txt"
+mapfile -d $'\f' -t texts <"$scratch/walkthrough.txt"
 failed=0
 for ((page = 1; page <= pages; ++page)); do
-    first="$(pdftotext -layout -f "$page" -l "$page" "$pdf" - | sed 's/^ *//' | grep -m1 -v '^$' || true)"
+    first="$(sed 's/^ *//' <<<"${texts[page - 1]}" | grep -m1 -v '^$' || true)"
     if ! grep -Eq "$starts" <<<"$first"; then
         echo "page $page begins inside a step: $first"
         failed=1
