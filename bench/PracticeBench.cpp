@@ -21,9 +21,13 @@ RandomSource SeededRandom(std::uint64_t seed) {
     return random;
 }
 
+// The seeds of a run: its argument (1..5) picks a range of its own, so that
+// the rates of five runs give a median over seeds.
+constexpr std::uint64_t SeedsPerRun = 1000;
+
 // One question per iteration, each from its own seed.
 void TechniqueQuestion(benchmark::State& state, PracticeTechnique technique) {
-    std::uint64_t seed = 0;
+    std::uint64_t seed = SeedsPerRun * static_cast<std::uint64_t>(state.range(0));
     long tries = 0;
     for (auto _ : state) {
         Board board;
@@ -41,6 +45,7 @@ void TechniqueQuestion(benchmark::State& state, PracticeTechnique technique) {
 
 #define KZ_TECHNIQUE_BENCH(name)                                        \
     BENCHMARK_CAPTURE(TechniqueQuestion, name, PracticeTechnique::name) \
+        ->DenseRange(1, 5)                                              \
         ->Unit(benchmark::kMillisecond)
 
 KZ_TECHNIQUE_BENCH(Pointing);
@@ -64,7 +69,7 @@ constexpr std::array<const char*, 11> CounterNames{
 // one per iteration, each walked through; a question counts for every
 // technique it would pass for.
 void BaselineFilter(benchmark::State& state, GenerationMode mode, GenerationOptions options) {
-    std::uint64_t seed = 0;
+    std::uint64_t seed = SeedsPerRun * static_cast<std::uint64_t>(state.range(0));
     std::array<double, AllPracticeTechniques.size()> passed{};
     for (auto _ : state) {
         Board t;
@@ -90,13 +95,15 @@ void BaselineFilter(benchmark::State& state, GenerationMode mode, GenerationOpti
 }
 
 BENCHMARK_CAPTURE(BaselineFilter, Basic, GenerationMode::Basic, GenerationOptions{})
-    ->Unit(benchmark::kMillisecond)
-        BENCHMARK_CAPTURE(BaselineFilter, TechniqueL, GenerationMode::TechniqueL,
-                          GenerationOptions{})
-    ->Unit(benchmark::kMillisecond)
-        BENCHMARK_CAPTURE(BaselineFilter, TechniqueHRank7, GenerationMode::TechniqueH,
-                          GenerationOptions{.hRank7 = true})
-    ->Unit(benchmark::kMillisecond)
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BaselineFilter, TechniqueL, GenerationMode::TechniqueL, GenerationOptions{})
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BaselineFilter, TechniqueHRank7, GenerationMode::TechniqueH,
+                  GenerationOptions{.hRank7 = true})
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kz
