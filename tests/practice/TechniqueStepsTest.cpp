@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ReasonCodes.h"
+#include "model/BoardText.h"
 #include "walkthrough/TechniqueSteps.h"
 
 namespace kz {
@@ -71,6 +72,28 @@ TEST(TechniqueSteps, StepsAreCountedFromOneAndTheRankBoundsTheQuestion) {
     walk.maxRank = 3;
     EXPECT_FALSE(WalkthroughPractises(walk, PracticeTechnique::Pointing));
     EXPECT_FALSE(WalkthroughPractises(walk, PracticeTechnique::Trial));
+}
+
+// A real walkthrough: a hidden triple at step 7 (rank 4), whose item is not
+// a naked triple's, trial placements at steps 8 and 14, pointing below.
+TEST(TechniqueSteps, ARealWalkthroughTellsTheHiddenTripleFromTheNakedOne) {
+    Board b;
+    LoadGivens(b,
+               ".7.1...5.....4..9....9..8.46..52.....8.....1.....61..98.7..3....3..1.....5...6.2.");
+    const Walkthrough walk = WalkThrough(b, false);
+    using enum PracticeTechnique;
+    const struct {
+        PracticeTechnique technique;
+        std::vector<int> steps;
+    } cases[] = {
+        {Pointing, {2, 3, 6, 10}}, {NakedTriple, {}}, {HiddenTriple, {7}}, {Trial, {8, 14}},
+        {HiddenQuad, {}},          {SwordFish, {}},   {DeepTrial, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TechniqueSteps(walk, c.technique), c.steps) << static_cast<int>(c.technique);
+    }
+    EXPECT_TRUE(WalkthroughPractises(walk, HiddenTriple));
+    EXPECT_FALSE(WalkthroughPractises(walk, NakedTriple));
 }
 
 }  // namespace
