@@ -113,7 +113,7 @@ void RunTechniques(Board& t, const TechniqueOptions& options) {
     if (!BasicRank(t, options)) return;
     const bool full = BoardFull(t.CellValue);
     if (BoxLineRank(t, options.answerMode)) return;
-    for (int rank = 3; rank <= 7; ++rank) {
+    for (int rank = 3; rank <= options.highestRank; ++rank) {
         if (TechniqueRank(t, full, rank, options.highSensitivity)) return;
     }
     if (full) return;

@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "cli/PuzzleInput.h"
 #include "cli/QuestionMaker.h"
 #include "cli/StopSignals.h"
+#include "cli/TechniqueNames.h"
 #include "model/InputLines.h"
 #include "model/PuzzleText.h"
 #include "solve/Patterns.h"
@@ -45,11 +47,35 @@ bool IsElimination(const CommandOptions& options) {
     return ModeName(options) == "elimination";
 }
 
+// The options that choose how the generator works, which a question for a
+// technique leaves to its own generator.
+constexpr std::array<std::string_view, 5> GeneratorChoices{"--mode", "--waza-l", "--rank7",
+                                                           "--givens", "--uniform"};
+
+std::string CheckTechnique(const CommandOptions& options) {
+    const auto name = options.Value("--technique");
+    if (!TechniqueNamed(*name)) {
+        return "--technique must be one of " + TechniqueNameList(", ") + ", not '" + *name + "'";
+    }
+    for (std::string_view choice : GeneratorChoices) {
+        if (options.Has(choice) || options.Value(choice)) {
+            return "--technique does not go with " + std::string(choice);
+        }
+    }
+    const auto pattern = options.Value("--pattern");
+    if (pattern && !PatternKinds.contains(*pattern)) {
+        return "--technique takes --pattern 90, 180, L2 or L4, the symmetry of the givens";
+    }
+    return "";
+}
+
 std::string CheckGenerate(const CommandOptions& options) {
-    if (!IsElimination(options) && !Modes.contains(ModeName(options))) {
+    if (options.Value("--technique")) {
+        if (std::string error = CheckTechnique(options); !error.empty()) return error;
+    } else if (!IsElimination(options) && !Modes.contains(ModeName(options))) {
         return "--mode must be basic, L, H or elimination";
     }
-    if (IsElimination(options) && options.Value("--pattern")) {
+    if (!options.Value("--technique") && IsElimination(options) && options.Value("--pattern")) {
         return "--pattern does not go with --mode elimination, which needs no pattern";
     }
     const auto count = options.Number("--count");
@@ -105,6 +131,11 @@ std::optional<QuestionRequest> RequestOf(const CommandOptions& options, std::ost
     SetStartupOptions(startup);
     QuestionRequest request;
     request.seed = options.Number("--seed");
+    if (const auto technique = options.Value("--technique")) {
+        request.technique = TechniqueNamed(*technique);
+        request.drawnKind = PatternKinds.at(options.Value("--pattern").value_or("180"));
+        return request;
+    }
     if (IsElimination(options)) {
         request.elimination = true;
         return request;
@@ -188,14 +219,22 @@ int RunGenerate(const CommandOptions& options, int jobs, Streams io) {
     return EndRun(progress, status);
 }
 
+// The usage's placeholder of --technique, kept for the usage's lifetime.
+std::string_view TechniqueChoices() {
+    static const std::string choices = TechniqueNameList("|");
+    return choices;
+}
+
 }  // namespace
 
 Command GenerateCommand() {
     Command c{"generate",
-              "new questions, one JSON object each: the puzzle, the fields of rate and the tries",
+              "new questions, one JSON object each: the puzzle, the fields of rate and the tries "
+              "(--technique: a question that needs it, with the steps that use it)",
               {"--rank7", "--uniform"},
               {},
               {{"--mode", "basic|L|H|elimination"},
+               {"--technique", TechniqueChoices()},
                {"--pattern", "90|180|L2|L4|FILE"},
                {"--count", "N"},
                {"--seed", "S"},

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "cli/Commands.h"
+#include "cli/TechniqueNames.h"
 #include "model/BoardText.h"
 #include "model/Random.h"
+#include "practice/TechniqueQuestion.h"
 #include "solve/EliminationGenerator.h"
 
 namespace kz::cli {
@@ -17,12 +19,16 @@ constexpr std::uint64_t QuestionSeedStep = 0x9E3779B97F4A7C15ull;
 // up; a drawn pattern is drawn again after one.
 constexpr int MostEmptyWindows = 20;
 
-// The question's line: the puzzle, the fields of `rate` and the tries.
-std::string QuestionLine(const Board& question, bool highSensitivity, long tries) {
+// The question's fields: the puzzle, the fields of `rate` and the tries.
+Json QuestionFields(const Board& question, bool highSensitivity, long tries) {
     Json out{{"puzzle", BoardString(question)}};
     AddRatingFields(question, highSensitivity, out);
     out["tries"] = tries;
-    return out.dump() + "\n";
+    return out;
+}
+
+std::string QuestionLine(const Board& question, bool highSensitivity, long tries) {
+    return QuestionFields(question, highSensitivity, tries).dump() + "\n";
 }
 
 // Puts the pattern on the board: a new random one of the drawn kind, or the
@@ -126,6 +132,35 @@ QuestionEnd GenerateOneByElimination(Tables& t, RandomSource& random, const Ques
     return QuestionEnd::Made;
 }
 
+// A question for the request's technique, its givens of the drawn kind's
+// symmetry, with the technique and the walkthrough's steps that use it.
+QuestionEnd GenerateForTechniqueOf(Tables& t, RandomSource& random, const QuestionRequest& request,
+                                   const QuestionHooks& hooks, QuestionJob& job) {
+    const bool highSensitivity = t.HighSensitivity == 1;
+    long told = 0;
+    TechniqueQuestionEvents events;
+    if (hooks.tried) {
+        events.counting = [&](long tries) {
+            hooks.tried(tries - told);
+            told = tries;
+        };
+    }
+    events.stopRequested = hooks.stopRequested;
+    events.finished = [&](Board& board, const TechniqueQuestionOutcome& outcome) {
+        Json out = QuestionFields(board, highSensitivity, outcome.tries);
+        out["technique"] = TechniqueName(*request.technique);
+        out["steps"] = outcome.steps;
+        job.text = out.dump() + "\n";
+        return false;
+    };
+    const TechniqueQuestionOptions options{.technique = *request.technique,
+                                           .symmetry = request.drawnKind,
+                                           .highSensitivity = highSensitivity};
+    const TechniqueQuestionOutcome outcome = GenerateForTechnique(t, random, options, events);
+    return outcome.result == TechniqueQuestionResult::Question ? QuestionEnd::Made
+                                                               : QuestionEnd::Stopped;
+}
+
 }  // namespace
 
 std::uint64_t QuestionSeed(std::uint64_t seed, std::uint64_t number) {
@@ -139,8 +174,13 @@ void MakeQuestion(const QuestionRequest& request, const QuestionHooks& hooks, Qu
     ResetAll(t);
     RandomSource random;
     if (request.seed) FixRandomSeed(random, QuestionSeed(*request.seed, job.number));
-    job.end = request.elimination ? GenerateOneByElimination(t, random, hooks, job)
-                                  : GenerateOnPatterns(t, random, request, hooks, job);
+    if (request.elimination) {
+        job.end = GenerateOneByElimination(t, random, hooks, job);
+    } else if (request.technique) {
+        job.end = GenerateForTechniqueOf(t, random, request, hooks, job);
+    } else {
+        job.end = GenerateOnPatterns(t, random, request, hooks, job);
+    }
 }
 
 }  // namespace kz::cli

@@ -8,16 +8,19 @@
 #include <optional>
 #include <string>
 
+#include "analysis/PracticeTechnique.h"
 #include "solve/Patterns.h"
 #include "solve/QuestionGenerator.h"
 
 namespace kz::cli {
 
-// What every question of the run is made from: generation by elimination, or
-// the generator's mode and options on a pattern, drawn anew of a kind with its
-// options or the cells of a file; and the run's seed, when it has one.
+// What every question of the run is made from: generation by elimination, a
+// question for a technique with givens of a symmetry, or the generator's mode
+// and options on a pattern, drawn anew of a kind with its options or the cells
+// of a file; and the run's seed, when it has one.
 struct QuestionRequest {
     bool elimination = false;
+    std::optional<PracticeTechnique> technique{};
     GenerationMode mode = GenerationMode::Basic;
     GenerationOptions generation{};
     std::optional<PatternKind> drawnKind{};

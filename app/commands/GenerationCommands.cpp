@@ -12,11 +12,13 @@
 #include "app/window/EstimatedTime.h"
 #include "app/window/StoppableRun.h"
 #include "app/window/WindowMessages.h"
+#include "practice/TechniqueQuestion.h"
 #include "solve/EliminationGenerator.h"
 #include "solve/QuestionGenerator.h"
 #include "solve/Rating.h"
 #include "solve/RatingScore.h"
 #include "texts/LevelNames.h"
+#include "texts/PracticeTechniqueNames.h"
 
 namespace kz {
 namespace {
@@ -26,6 +28,8 @@ constexpr int CounterTop = 384;
 constexpr int StatusLeft = 16;
 constexpr auto FlushInterval = std::chrono::milliseconds(100);
 const char* const BlankStatus = "              ";
+// The try counter of a question for a technique is written every so many tries.
+constexpr long TechniqueCounterStep = 64;
 
 // The status lines of the information panel while a generator works. The
 // counter changes every few tries; the screen is brought up to date at most
@@ -174,6 +178,18 @@ bool FinishEliminated(Workbench& w) {
     return more;
 }
 
+// The end of one question for a technique: the board, its rating and the
+// question whether to go on.
+bool FinishTechniqueQuestion(Workbench& w, PracticeTechnique technique) {
+    RedrawBoard(w);
+    ShowEstimatedTime(w.t, w.canvas);
+    const int level = RateShown(w);
+    const bool more =
+        level != 0 && AskAt(w.host, {-73, MessageRow}, TechniqueLevelMessage(level, technique));
+    EraseRatingPanel(w.canvas);
+    return more;
+}
+
 }  // namespace
 
 std::string GeneratedLevelMessage(int level, bool eliminationLevels) {
@@ -183,6 +199,12 @@ std::string GeneratedLevelMessage(int level, bool eliminationLevels) {
     const std::string indent(named == LevelHardest ? 7 : 6, ' ');
     return "生成された設問レベル \r" + indent + LevelName(named) +
            "レベル\r\r継続してさらに設問を生成しますか？";
+}
+
+std::string TechniqueLevelMessage(int level, PracticeTechnique technique) {
+    const std::string indent(level == LevelHardest ? 7 : 6, ' ');
+    return "生成された設問レベル \r" + indent + LevelName(level) + "レベル\r必要な技：" +
+           PracticeTechniqueName(technique) + "\r\r継続してさらに設問を生成しますか？";
 }
 
 void GenBaseClick(Workbench& w) {
@@ -195,6 +217,43 @@ void GenL1Click(Workbench& w) {
 
 void GenH1Click(Workbench& w) {
     RunQuestionGenerator(w, GenerationMode::TechniqueH);
+}
+
+void GenTechniqueClick(Workbench& w, PracticeTechnique technique) {
+    // A run that leaves no question to go on from gives back the board and
+    // the trace that the command emptied.
+    const Tables before = w.t;
+    bool wentOn = false;
+    StartCommand(w);
+    GenerationStatus status(w.canvas);
+    StoppableRun run(w.host);
+    status.Started();
+    TechniqueQuestionEvents events;
+    events.counting = [&status](long tries) {
+        if (tries % TechniqueCounterStep != 0) return;
+        status.Caption("  試行回数");
+        status.Counter("    " + std::to_string(tries));
+        status.Show(false);
+    };
+    events.finished = [&w, &wentOn, technique, first = true](
+                          Board&, const TechniqueQuestionOutcome&) mutable {
+        if (std::exchange(first, false)) StartGeneratedSession(w.t, GenerationResult::Question);
+        w.t.CurrentFileName.clear();
+        const bool more = FinishTechniqueQuestion(w, technique);
+        wentOn = wentOn || more;
+        return more;
+    };
+    events.stopRequested = run.Poll();
+    const TechniqueQuestionOptions options{.technique = technique,
+                                           .symmetry = PatternKind::Rotational180,
+                                           .highSensitivity = w.t.HighSensitivity == 1};
+    if (GenerateForTechnique(w.t, w.random, options, events).result ==
+        TechniqueQuestionResult::Stopped) {
+        if (!wentOn) w.t = before;
+        EndStoppedRun(w, status);
+    } else {
+        status.Clear();
+    }
 }
 
 void GenElimiClick(Workbench& w) {

@@ -66,7 +66,8 @@ MainMenu::MainMenu(MainWindow& window)
       colouringDialog_(window, window.BoardTables(), window.Bench().dialogs.colouring),
       unitAnalysisDialog_(window, window.BoardTables(), window.Bench().dialogs.unit),
       wireDialog_(window, window.BoardTables(), window.Bench().dialogs.wire),
-      optionsDialog_(window, window.Bench().dialogs.options) {
+      optionsDialog_(window, window.Bench().dialogs.options),
+      techniqueDialog_(window, window.Bench().dialogs.practiceTechnique) {
     QMenuBar& bar = *window.menuBar();
     bar.setObjectName(QStringLiteral("MainMenu1"));
 
@@ -138,20 +139,22 @@ MainMenu::MainMenu(MainWindow& window)
                 {"-"},
                 {"オプション(&O)", "Option1", [this] { Option1Click(); }},
             });
-    AddMenu("設問生成(&G)", {
-                                {"生成(基本)(&B)", "GenBase", Command(GenBaseClick)},
-                                {"生成(技Ｌ)(&L)", "GenL1", Command(GenL1Click)},
-                                {"生成(技Ｈ)(&H)", "GenH1", Command(GenH1Click)},
-                                {"-"},
-                                {"初期配置90(&S)", "QHaichi", Command(QHaichiClick)},
-                                {"初期配置180(&R)", "QHaichi18", Command(QHaichi18Click)},
-                                {"初期配置L4(&Q)", "L4Q1", Command(HaitiL4Click)},
-                                {"初期配置L2(&D)", "L2D1", Command(HaitiL2Click)},
-                                {"-"},
-                                {"生成 消去法(&E)", "GenElimi", Command(GenElimiClick)},
-                                {"-"},
-                                {"数値交換(&C)", "ChangeNum", Command(ChangeNumClick)},
-                            });
+    AddMenu("設問生成(&G)",
+            {
+                {"生成(基本)(&B)", "GenBase", Command(GenBaseClick)},
+                {"生成(技Ｌ)(&L)", "GenL1", Command(GenL1Click)},
+                {"生成(技Ｈ)(&H)", "GenH1", Command(GenH1Click)},
+                {"技指定生成(&T)…", "GenTechnique", [this] { GenTechniqueMenuClick(); }},
+                {"-"},
+                {"初期配置90(&S)", "QHaichi", Command(QHaichiClick)},
+                {"初期配置180(&R)", "QHaichi18", Command(QHaichi18Click)},
+                {"初期配置L4(&Q)", "L4Q1", Command(HaitiL4Click)},
+                {"初期配置L2(&D)", "L2D1", Command(HaitiL2Click)},
+                {"-"},
+                {"生成 消去法(&E)", "GenElimi", Command(GenElimiClick)},
+                {"-"},
+                {"数値交換(&C)", "ChangeNum", Command(ChangeNumClick)},
+            });
     AddMenu("ヘルプ(&H)", {
                               {"ヘルプ(&H)", "help", Command(helpClick)},
                               {"ヘルプ(技)(&T)", "HelpWaza", Command(HelpWazaClick)},
@@ -247,6 +250,12 @@ void MainMenu::Option1Click() {
         FillOptionCopies(w.t, w.dialogs.options);
         optionsDialog_.exec();
         ApplyOptionCopies(w, w.dialogs.options);
+    });
+}
+
+void MainMenu::GenTechniqueMenuClick() {
+    window_.RunCommand([this](Workbench& w) {
+        if (techniqueDialog_.Choose()) GenTechniqueClick(w, w.dialogs.practiceTechnique);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "app/window/Workbench.h"
 #include "dialogs/ColouringDialog.h"
 #include "dialogs/OptionsDialog.h"
+#include "dialogs/TechniqueDialog.h"
 #include "dialogs/UnitAnalysisDialog.h"
 #include "dialogs/WireDialog.h"
 
@@ -37,6 +38,7 @@ class MainMenu {
     dialogs::UnitAnalysisDialog& UnitAnalysisForm() { return unitAnalysisDialog_; }
     dialogs::WireDialog& WireForm() { return wireDialog_; }
     dialogs::OptionsDialog& OptionsForm() { return optionsDialog_; }
+    dialogs::TechniqueDialog& TechniqueForm() { return techniqueDialog_; }
 
   private:
     struct Item {
@@ -63,6 +65,7 @@ class MainMenu {
     void ColoringClick();
     void UnitAnalysisClick();
     void Option1Click();
+    void GenTechniqueMenuClick();
 
     MainWindow& window_;
     std::array<QIcon, 2> radioImages_;
@@ -70,6 +73,7 @@ class MainMenu {
     dialogs::UnitAnalysisDialog unitAnalysisDialog_;
     dialogs::WireDialog wireDialog_;
     dialogs::OptionsDialog optionsDialog_;
+    dialogs::TechniqueDialog techniqueDialog_;
     std::array<QAction*, 4> blockItems_{};
     std::array<QAction*, 3> answerItems_{};
 };

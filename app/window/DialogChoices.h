@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "analysis/PracticeTechnique.h"
+
 namespace kz {
 
 // The cell colouring dialog: the digit whose open cells are coloured and the
@@ -49,6 +51,8 @@ struct DialogChoices {
     UnitChoice unit;
     WireDialogState wire;
     OptionCopies options{};
+    // The technique dialog's last choice.
+    PracticeTechnique practiceTechnique = PracticeTechnique::Pointing;
 };
 
 }  // namespace kz

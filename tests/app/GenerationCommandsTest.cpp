@@ -139,6 +139,10 @@ TEST_F(GenerationCommands, EscBeforeAnyQuestionLeavesTheBoardAsBefore) {
         {"elimination, at once", &GenElimiClick, 0},
         {"elimination, in its steps", &GenElimiClick, 300},
         {"elimination, in the thinning", &GenElimiClick, 2700},
+        {"technique, at once",
+         [](Workbench& w) { GenTechniqueClick(w, PracticeTechnique::HiddenQuad); }, 0},
+        {"technique, in its tries",
+         [](Workbench& w) { GenTechniqueClick(w, PracticeTechnique::HiddenQuad); }, 500},
     };
     for (const auto& [name, command, pollsBeforeEsc] : cases) {
         SCOPED_TRACE(name);
@@ -168,6 +172,7 @@ TEST_F(GenerationCommands, EscAfterAContinuedQuestionKeepsThatQuestion) {
     const std::pair<const char*, void (*)(Workbench&)> commands[] = {
         {"basic", &GenBaseClick},
         {"elimination", &GenElimiClick},
+        {"technique", [](Workbench& w) { GenTechniqueClick(w, PracticeTechnique::Pointing); }},
     };
     for (const auto& [name, command] : commands) {
         SCOPED_TRACE(name);
@@ -178,6 +183,10 @@ TEST_F(GenerationCommands, EscAfterAContinuedQuestionKeepsThatQuestion) {
         fresh.PressEscAfterPolls(0);
         command(bench);
         ASSERT_EQ(fresh.Messages().size(), 1u) << "no second question after Esc";
+        if (std::string(name) == "technique") {
+            EXPECT_NE(fresh.Messages()[0].text.find("必要な技：ボックス-ライン"),
+                      std::string::npos);
+        }
         const std::string board = BoardString(t);
         EXPECT_NE(board, HalfTurnPattern);
         EXPECT_EQ(CountSolutions(ReadCellDigits(t), 2).count, 1) << board;

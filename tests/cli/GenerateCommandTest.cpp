@@ -8,6 +8,7 @@
 #include "model/BoardText.h"
 #include "solve/ExhaustiveSearch.h"
 #include "support/TempFolder.h"
+#include "walkthrough/TechniqueSteps.h"
 
 namespace kz::cli {
 namespace {
@@ -103,6 +104,29 @@ TEST(GenerateCommand, APatternFromAFile) {
     for (const auto& q : r.objects) EXPECT_EQ(Shape(q["puzzle"]), Shape(pattern));
 }
 
+// The technique's steps are those of the question's own walkthrough.
+TEST(GenerateCommand, QuestionsForATechniqueNameItAndItsSteps) {
+    const GenerateRun r =
+        Generate({"--technique", "pointing", "--pattern", "90", "--count", "2", "--seed", "4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.objects.size(), 2u);
+    for (const auto& q : r.objects) {
+        EXPECT_EQ(q["technique"], "pointing");
+        EXPECT_LE(q["rank"].get<int>(), 2);
+        EXPECT_GT(q["tries"].get<long>(), 0);
+        Board walked;
+        LoadGivens(walked, q["puzzle"].get<std::string>());
+        EXPECT_EQ(q["steps"].get<std::vector<int>>(),
+                  TechniqueSteps(WalkThrough(walked, false), PracticeTechnique::Pointing));
+        const std::string shape = Shape(q["puzzle"]);
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                EXPECT_EQ(shape[9 * y + x], shape[9 * x + 8 - y]) << "a quarter turn";
+            }
+        }
+    }
+}
+
 TEST(GenerateCommand, RefusedArguments) {
     TempFolder folder;
     std::ofstream(folder.PathOf("short.txt")) << "1.1\n";
@@ -127,6 +151,12 @@ TEST(GenerateCommand, RefusedArguments) {
          "cannot read '" + folder.Path().string() + "': Is a directory\n"},
         {{"--pattern", folder.PathOf("short.txt")}, 2, "not a puzzle"},
         {{"--pattern", folder.PathOf("sixteen.txt")}, 1, "17 cells or more"},
+        {{"--technique", "x-wing"}, 2, "--technique must be one of pointing, naked-triple, "},
+        {{"--technique", "trial", "--mode", "L"}, 2, "--technique does not go with --mode"},
+        {{"--technique", "trial", "--uniform"}, 2, "--technique does not go with --uniform"},
+        {{"--technique", "trial", "--pattern", folder.PathOf("short.txt")},
+         2,
+         "--technique takes --pattern 90, 180, L2 or L4"},
     };
     for (const Case& c : cases) {
         const GenerateRun r = Generate(c.args);

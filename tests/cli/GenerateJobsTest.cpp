@@ -45,6 +45,7 @@ TEST(GenerateJobs, EveryNumberOfJobsPrintsWhatOneJobPrints) {
         {{"--pattern", folder.PathOf("pattern.txt"), "--seed", "1", "--count", "5"}, 5},
         {{"--mode", "L", "--waza-l", "2", "--pattern", "90", "--seed", "12", "--count", "2"}, 2},
         {{"--mode", "elimination", "--seed", "5", "--count", "4"}, 4},
+        {{"--technique", "trial", "--seed", "3", "--count", "5"}, 5},
         {{"--pattern", folder.PathOf("sixteen.txt"), "--count", "5"}, 0},
     };
     for (const auto& c : cases) {

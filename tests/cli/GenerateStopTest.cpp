@@ -67,11 +67,12 @@ bool LinesWhileRunning(const TempFolder& dir, const std::string& name, pid_t pid
 }
 
 // The output of an unstopped run of `count` questions.
-std::string Questions(std::size_t count, const std::string& seed) {
+std::string Questions(std::size_t count, std::vector<std::string> args) {
     std::istringstream in;
     std::ostringstream out, err;
-    cli::RunCli({"generate", "--count", std::to_string(count), "--seed", seed, "--jobs", "1"},
-                {in, out, err});
+    args.insert(args.begin(), "generate");
+    args.insert(args.end(), {"--count", std::to_string(count), "--jobs", "1"});
+    cli::RunCli(args, {in, out, err});
     return out.str();
 }
 
@@ -88,12 +89,19 @@ TEST(GenerateStopped, BySignalAfterWholeLines) {
         int status;
         const char* name;
         const char* jobs;
+        std::vector<std::string> args;
     };
-    for (const Case& c : {Case{SIGINT, 130, "SIGINT", "1"}, Case{SIGTERM, 143, "SIGTERM", "2"}}) {
-        SCOPED_TRACE(c.name);
+    const Case cases[] = {
+        {SIGINT, 130, "SIGINT", "1", {"--seed", "9"}},
+        {SIGTERM, 143, "SIGTERM", "2", {"--seed", "9"}},
+        {SIGTERM, 143, "SIGTERM", "2", {"--technique", "trial", "--seed", "9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + c.args.front());
         const TempFolder dir;
-        const pid_t pid =
-            Start(dir, {"generate", "--count", "1000", "--seed", "9", "--jobs", c.jobs});
+        std::vector<std::string> args{"generate", "--count", "1000", "--jobs", c.jobs};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const pid_t pid = Start(dir, args);
         ASSERT_NE(pid, 0);
         ASSERT_TRUE(LinesWhileRunning(dir, "out", pid, 1)) << "the first question waits for more";
         kill(pid, c.signal);
@@ -108,7 +116,7 @@ TEST(GenerateStopped, BySignalAfterWholeLines) {
             EXPECT_EQ(question["puzzle"].get<std::string>().size(), 81u);
         }
         EXPECT_LT(made, 1000u);
-        EXPECT_EQ(out, Questions(made, "9")) << "the first questions of the seed";
+        EXPECT_EQ(out, Questions(made, c.args)) << "the first questions of the seed";
         EXPECT_EQ(dir.Read("err"), "kazumado-cli: generate stopped by " + std::string(c.name) +
                                        " after " + std::to_string(made) +
                                        (made == 1 ? " question\n" : " questions\n"));

@@ -1,7 +1,9 @@
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +13,7 @@
 #include "StartedWindow.h"
 #include "app/window/BoardGeometry.h"
 #include "app/window/WireGeometry.h"
+#include "model/BoardText.h"
 #include "platform/qt/FontMap.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -282,6 +285,39 @@ TEST_F(BoardDialogsTest, UnitChartShowsTheChosenUnitsSquaresAndCounts) {
     EXPECT_TRUE(ShowsCount(chart, 346, 209 + 15 * 7, "2"));  // digit 8: positions 8 and 9
     EXPECT_TRUE(ShowsCount(chart, 346, 209, "0"));           // digit 1 is placed
     EXPECT_FALSE(ShowsCount(chart, 346, 209, "2"));
+}
+
+// The run of a chosen technique is long (a hidden quad, from a seed whose
+// first question takes thousands of tries): Esc, once the dialog has closed,
+// ends it with the board as it was.
+TEST_F(DialogsTest, TechniqueDialogStartsARunThatEscStopsLeavingTheBoard) {
+    const std::string givens =
+        "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1";
+    LoadGivens(t(), givens);
+    const Tables before = t();
+    FixRandomSeed(window.Bench().random, 11);
+    dialogs::TechniqueDialog& dialog = window.Menu().TechniqueForm();
+    bool escSent = false;
+    QTimer escOnceRunning;
+    escOnceRunning.callOnTimeout([&] {
+        if (escSent || dialog.isVisible()) return;
+        escSent = true;
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    escOnceRunning.start(10);
+    ChooseAnswering("GenTechnique", [](QWidget& shown) {
+        auto& list = Child<QListWidget>(shown, "TechniqueList");
+        const QList<QListWidgetItem*> quads =
+            list.findItems(QString::fromUtf8("裏４国同盟"), Qt::MatchExactly);
+        ASSERT_EQ(quads.size(), 1);
+        list.setCurrentItem(quads.front());
+        Child<QDialogButtonBox>(shown, "TechniqueButtons").button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(escSent);
+    EXPECT_EQ(BoardString(t()), givens);
+    EXPECT_TRUE(t().InitialSet == before.InitialSet);
+    EXPECT_EQ(window.Bench().dialogs.practiceTechnique, PracticeTechnique::HiddenQuad)
+        << "the choice stays for the next opening";
 }
 
 }  // namespace
