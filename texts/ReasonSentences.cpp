@@ -84,9 +84,8 @@ constexpr ContradictionPatterns Contradictions[] = {
      TrNoop(
          "{cell} に {digit} を置くと、{other} が {d1} にも {d2} にも確定してしまうので、{cell} に "
          "{digit} は入りません。"),
-     TrNoop("{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{other} が {d1} にも "
-            "{d2} "
-            "にも確定してしまうので、{cell} に {digit} は入りません。")},
+     TrNoop("{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{other} が {d1} "
+            "にも {d2} にも確定してしまうので、{cell} に {digit} は入りません。")},
     {ReasonColumnTwice,
      TrNoop("{cell} に {digit} を置くと、{unit} の {first} と {second} の両方に {d1} "
             "が確定してしまうので、{cell} に {digit} は入りません。"),
