@@ -47,6 +47,10 @@ struct Document {
     std::string closing;
 };
 
+// The language of a command's prose (explanations, level names); JSON keys
+// and messages on standard error stay as they are.
+inline constexpr ValueOption LanguageOption{"--lang", "en|ja"};
+
 struct Command {
     std::string_view name;
     std::string_view summary;

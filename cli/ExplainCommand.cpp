@@ -58,7 +58,7 @@ Command ExplainCommand() {
             "of its explanation",
             {"--high-sensitivity"},
             RunExplain,
-            {{"--cell", "X,Y", true}, {"--digit", "D", true}},
+            {{"--cell", "X,Y", true}, {"--digit", "D", true}, LanguageOption},
             CheckQuestion};
 }
 

@@ -239,7 +239,8 @@ Command GenerateCommand() {
                {"--count", "N"},
                {"--seed", "S"},
                {"--waza-l", "0..3"},
-               {"--givens", "20-27|28-35"}},
+               {"--givens", "20-27|28-35"},
+               LanguageOption},
               CheckGenerate};
     c.produce = RunGenerate;
     return c;

@@ -29,7 +29,8 @@ Command RateCommand() {
     return {"rate",
             "difficulty rating: level, estimated minutes, technique rank and rating code",
             {"--high-sensitivity"},
-            RunRate};
+            RunRate,
+            {LanguageOption}};
 }
 
 }  // namespace kz::cli

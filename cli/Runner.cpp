@@ -19,6 +19,7 @@
 #include "model/InputLines.h"
 #include "model/PuzzleText.h"
 #include "packaging/Version.h"
+#include "texts/Language.h"
 
 namespace kz::cli {
 namespace {
@@ -66,7 +67,11 @@ void PrintHelp(std::ostream& out) {
            "             (default: the number of cores); the output is the same, in order\n"
            "  --first-line N\n"
            "             every command: number the first input line N (default 1), so that\n"
-           "             a piece of a longer list reports the line numbers of the whole\n";
+           "             a piece of a longer list reports the line numbers of the whole\n"
+           "  --lang en|ja\n"
+           "             explain, rate, generate, walkthrough: the language of their prose\n"
+           "             (explanations, walkthrough, level names; default ja, Japanese);\n"
+           "             JSON keys and messages on standard error stay as they are\n";
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -147,6 +152,19 @@ std::optional<std::string> OptionValue(const std::vector<std::string>& args, std
     return args[++i];
 }
 
+// Chooses the language of the prose: --lang's, Japanese without it; false,
+// after saying why, for a code that names no language.
+bool ChooseLanguage(const CommandOptions& options, std::ostream& err) {
+    const std::string code = options.Value("--lang").value_or("ja");
+    const std::optional<Language> language = LanguageOfCode(code);
+    if (!language) {
+        err << "kazumado-cli: --lang is en or ja, not '" << code << "'\n";
+        return false;
+    }
+    SetLanguage(*language);
+    return true;
+}
+
 std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::ostream& err) {
     Invocation inv;
     inv.command = FindCommand(args[0]);
@@ -177,6 +195,7 @@ std::optional<Invocation> ParseArgs(const std::vector<std::string>& args, std::o
             return std::nullopt;
         }
     }
+    if (!ChooseLanguage(inv.options, err)) return std::nullopt;
     if (inv.command->check) {
         const std::string problem = inv.command->check(inv.options);
         if (!problem.empty()) {

@@ -40,7 +40,7 @@ Command WalkthroughCommand() {
             "(--format html: one printable document with a board per step)",
             {"--high-sensitivity"},
             RunWalkthrough,
-            {{"--format", "jsonl|html"}},
+            {{"--format", "jsonl|html"}, LanguageOption},
             CheckFormat,
             {},
             {},

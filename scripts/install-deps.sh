@@ -13,6 +13,7 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     xvfb xdotool imagemagick
     chromium python3-html5lib poppler-utils
+    gettext
     desktop-file-utils
     clang-format-14
 )

@@ -1,5 +1,5 @@
 // The texts of the block explanations' items, as the explanation panel shows
-// them and `kazumado-cli explain` reports them.
+// them and `kazumado-cli explain` reports them, in the current language.
 #pragma once
 
 #include <string>
@@ -11,6 +11,9 @@ namespace kz {
 
 // A cell as the panel names it: "列3, 行7".
 std::string CellText(int x, int y);
+
+// A unit as the texts name it: "列3", "行7", "ボックス 4".
+std::string UnitText(UnitKind unit, int number);
 
 // Texts of the technique explanation; subset and fish items are worded from
 // their findings.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "solve/RatingScore.h"
+#include "texts/Catalogue.h"
 
 namespace kz {
 namespace {
@@ -16,17 +17,17 @@ struct LevelGroup {
 };
 
 constexpr std::array<LevelGroup, 4> LevelGroups{{
-    {1, 3, "初級"},
-    {4, 6, "中級"},
-    {7, 9, "上級"},
-    {LevelHardest, LevelHardest, "超上級"},
+    {1, 3, TrNoop("初級")},
+    {4, 6, TrNoop("中級")},
+    {7, 9, TrNoop("上級")},
+    {LevelHardest, LevelHardest, TrNoop("超上級")},
 }};
 
 }  // namespace
 
 std::string LevelName(int level) {
     for (const LevelGroup& group : LevelGroups) {
-        if (level >= group.lowest && level <= group.highest) return group.name;
+        if (level >= group.lowest && level <= group.highest) return Tr(group.name);
     }
     return "";
 }

@@ -5,7 +5,8 @@
 
 namespace kz {
 
-// "初級" (levels 1-3), "中級" (4-6), "上級" (7-9), "超上級" (10); empty otherwise.
+// "初級" (levels 1-3), "中級" (4-6), "上級" (7-9), "超上級" (10) in the current
+// language; empty otherwise.
 std::string LevelName(int level);
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 
 #include "analysis/ReasonCodes.h"
 #include "model/DigitBits.h"
+#include "texts/Catalogue.h"
 #include "texts/ExplanationTexts.h"
 #include "texts/NumberList.h"
 #include "texts/TextTemplate.h"
@@ -11,39 +12,36 @@
 namespace kz {
 namespace {
 
-std::string UnitText(UnitKind unit, int number) {
-    switch (unit) {
-        case UnitKind::Column:
-            return FillTemplate("列{n}", {{"n", Str(number)}});
-        case UnitKind::Row:
-            return FillTemplate("行{n}", {{"n", Str(number)}});
-        case UnitKind::Box:
-            return FillTemplate("ボックス {n}", {{"n", Str(number)}});
-    }
-    return "";
+// Several lines, "列 1, 5, 9".
+std::string LinesText(bool columns, unsigned lines) {
+    return FillTemplate(columns ? Tr("列 {list}") : Tr("行 {list}"), {{"list", NumberList(lines)}});
 }
 
-std::string LinesText(bool columns, unsigned lines) {
-    return FillTemplate(columns ? "列 {list}" : "行 {list}", {{"list", NumberList(lines)}});
+// A fish's fin line, "列 7": written as several lines are, but one line.
+std::string FinLineText(bool columns, int line) {
+    return FillTemplate(columns ? TrIn("one line", "列 {list}") : TrIn("one line", "行 {list}"),
+                        {{"list", Str(line)}});
 }
 
 std::string CellList(const std::vector<NamedCell>& cells) {
     std::string text;
     for (const NamedCell& c : cells) {
-        text += (text.empty() ? "" : "、") +
-                FillTemplate("列{x} 行{y}", {{"x", Str(c.x)}, {"y", Str(c.y)}});
+        const std::string cell =
+            FillTemplate(Tr("列{x} 行{y}"), {{"x", Str(c.x)}, {"y", Str(c.y)}});
+        text = text.empty() ? cell
+                            : FillTemplate(Tr("{list}、{cell}"), {{"list", text}, {"cell", cell}});
     }
     return text;
 }
 
 std::string SubsetSentence(const AskedBlock& b, const SubsetFinding& s,
                            const std::vector<NamedCell>& cells) {
-    const char* pattern =
+    const std::string pattern =
         s.hidden
-            ? "{unit} で {digits} の{count}つの数字が入るのは {cells} の{count}マスだけなので、"
-              "この{count}マスにはほかの数字が入らず、{cell} の {digit} は消えます。"
-            : "{unit} の {cells} の{count}マスには {digits} の{count}つの数字しか入らないので、"
-              "{unit} のほかのマスには {digits} が入らず、{cell} の {digit} は消えます。";
+            ? Tr("{unit} で {digits} の{count}つの数字が入るのは {cells} の{count}マスだけなので、"
+                 "この{count}マスにはほかの数字が入らず、{cell} の {digit} は消えます。")
+            : Tr("{unit} の {cells} の{count}マスには {digits} の{count}つの数字しか入らないので、"
+                 "{unit} のほかのマスには {digits} が入らず、{cell} の {digit} は消えます。");
     return FillTemplate(pattern, {{"unit", UnitText(s.unit, s.unitNumber)},
                                   {"digits", NumberList(s.digits)},
                                   {"count", Str(s.size)},
@@ -53,17 +51,17 @@ std::string SubsetSentence(const AskedBlock& b, const SubsetFinding& s,
 }
 
 std::string FishSentence(const AskedBlock& b, const FishFinding& f) {
-    const char* pattern =
+    const std::string pattern =
         f.kind == FishKind::FinnedSwordFish
-            ? "{digit} は {base} では {cover} のマスにしか入らず、{fin} でもボックス {box} "
-              "のヒレを除けば {cover} にしか入らないので、ボックス {box} にあって {cover} "
-              "に並ぶ {cell} の {digit} は消えます。"
-            : "{digit} は {base} のどれでも {cover} のマスにしか入らないので、{cover} "
-              "のほかのマスには {digit} が入らず、{cell} の {digit} は消えます。";
+            ? Tr("{digit} は {base} では {cover} のマスにしか入らず、{fin} でもボックス {box} "
+                 "のヒレを除けば {cover} にしか入らないので、ボックス {box} にあって {cover} "
+                 "に並ぶ {cell} の {digit} は消えます。")
+            : Tr("{digit} は {base} のどれでも {cover} のマスにしか入らないので、{cover} "
+                 "のほかのマスには {digit} が入らず、{cell} の {digit} は消えます。");
     return FillTemplate(pattern, {{"digit", Str(b.digit)},
                                   {"base", LinesText(f.columns, f.lines)},
                                   {"cover", LinesText(!f.columns, f.cover)},
-                                  {"fin", LinesText(f.columns, DigitBit(f.finLine))},
+                                  {"fin", FinLineText(f.columns, f.finLine)},
                                   {"box", Str(BoxNumber(b.x, b.y))},
                                   {"cell", CellText(b.x, b.y)}});
 }
@@ -78,25 +76,27 @@ struct ContradictionPatterns {
 
 constexpr ContradictionPatterns Contradictions[] = {
     {ReasonAllBlocked,
-     "{cell} に {digit} を置くと、{other} に入る数字がなくなるので、{cell} に {digit} "
-     "は入りません。",
-     "{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{other} "
-     "に入る数字がなくなるので、{cell} に {digit} は入りません。"},
+     TrNoop("{cell} に {digit} を置くと、{other} に入る数字がなくなるので、{cell} に {digit} "
+            "は入りません。"),
+     TrNoop("{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{other} "
+            "に入る数字がなくなるので、{cell} に {digit} は入りません。")},
     {ReasonCellTwice,
-     "{cell} に {digit} を置くと、{other} が {d1} にも {d2} にも確定してしまうので、{cell} に "
-     "{digit} は入りません。",
-     "{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{other} が {d1} にも {d2} "
-     "にも確定してしまうので、{cell} に {digit} は入りません。"},
+     TrNoop(
+         "{cell} に {digit} を置くと、{other} が {d1} にも {d2} にも確定してしまうので、{cell} に "
+         "{digit} は入りません。"),
+     TrNoop("{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{other} が {d1} "
+            "にも {d2} にも確定してしまうので、{cell} に {digit} は入りません。")},
     {ReasonColumnTwice,
-     "{cell} に {digit} を置くと、{unit} の {first} と {second} の両方に {d1} "
-     "が確定してしまうので、{cell} に {digit} は入りません。",
-     "{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{unit} の {first} と "
-     "{second} に同じ {d1} が入ってしまうので、{cell} に {digit} は入りません。"},
+     TrNoop("{cell} に {digit} を置くと、{unit} の {first} と {second} の両方に {d1} "
+            "が確定してしまうので、{cell} に {digit} は入りません。"),
+     TrNoop("{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{unit} の {first} と "
+            "{second} に同じ {d1} が入ってしまうので、{cell} に {digit} は入りません。")},
     {ReasonColumnNoPlace,
-     "{cell} に {digit} を置くと、{unit} に {d1} を置ける場所がなくなるので、{cell} に {digit} "
-     "は入りません。",
-     "{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{unit} に {d1} "
-     "を置ける場所がなくなるので、{cell} に {digit} は入りません。"},
+     TrNoop(
+         "{cell} に {digit} を置くと、{unit} に {d1} を置ける場所がなくなるので、{cell} に {digit} "
+         "は入りません。"),
+     TrNoop("{cell} に {digit} を仮に置き、確定する数字を{passes}回入れると、{unit} に {d1} "
+            "を置ける場所がなくなるので、{cell} に {digit} は入りません。")},
 };
 
 // Codes 22..24 and 31..33 share their sentence, with the unit named.
@@ -139,7 +139,7 @@ std::string ContradictionSentence(const AskedBlock& b, const ExplanationItem& i)
     const ContradictionPatterns& p = PatternsOf(i.code);
     const bool played = b.rank == 6 || b.rank == 7;
     const NamedCell second = SecondCell(i);
-    return FillTemplate(played ? p.played : p.placed,
+    return FillTemplate(Tr(played ? p.played : p.placed),
                         {{"cell", CellText(b.x, b.y)},
                          {"digit", Str(b.digit)},
                          {"passes", Str(b.rank - 5)},
@@ -160,9 +160,9 @@ bool IsBoxLine(const AskedBlock& b, const ExplanationItem& i) {
 
 std::string BoxLineSentence(const AskedBlock& b, const ExplanationItem& i) {
     return FillTemplate(
-        "ボックス {box} で {digit} が入るマスはどれも {cell} と同じ列か行にあるので、{cell} に "
-        "{digit} を置くとボックス {box} に {digit} の場所がなくなり、{cell} に {digit} "
-        "は入りません。",
+        Tr("ボックス {box} で {digit} が入るマスはどれも {cell} と同じ列か行にあるので、{cell} に "
+           "{digit} を置くとボックス {box} に {digit} の場所がなくなり、{cell} に {digit} "
+           "は入りません。"),
         {{"box", Str(i.box)}, {"digit", Str(b.digit)}, {"cell", CellText(b.x, b.y)}});
 }
 

@@ -1,4 +1,4 @@
-// The Japanese texts of the solving walkthrough: each step's rank title, each
+// The texts of the solving walkthrough, in the current language: each step's rank title, each
 // move in words and the labels of a puzzle's heading.
 #pragma once
 

@@ -5,7 +5,9 @@
 
 #include "model/BoardText.h"
 #include "platform/BlockColours.h"
+#include "texts/Catalogue.h"
 #include "texts/LevelNames.h"
+#include "texts/TextTemplate.h"
 #include "texts/WalkthroughTexts.h"
 #include "walkthrough/BoardSvg.h"
 #include "walkthrough/PrintedParts.h"
@@ -53,7 +55,9 @@ std::string MovesList(const WalkStep& step) {
 std::string ItemText(const WordedItem& item) {
     std::string text = Escaped(item.lines.title);
     for (const std::string& line : {item.lines.line2, item.lines.line3}) {
-        if (!line.empty()) text += "　" + Escaped(line);
+        if (!line.empty()) {
+            text = FillTemplate(Tr("{item}　{line}"), {{"item", text}, {"line", Escaped(line)}});
+        }
     }
     return text;
 }
@@ -174,7 +178,9 @@ std::string LegendHtml() {
 
 std::string WalkthroughHtmlOpening() {
     return R"(<!DOCTYPE html>
-<html lang="ja">
+<html lang=")" +
+           std::string(LanguageCode(CurrentLanguage())) +
+           R"(">
 <head>
 <meta charset="utf-8">
 <title>)" + Escaped(WalkthroughTitle()) +

@@ -58,7 +58,8 @@ TEST(Runner, UsageErrors) {
           Case{{"explain", "--cell", "--digit", "5", "list.txt"},
                "option '--cell' needs a value\n"},
           Case{{"moves", "--jobs", "--first-line", "2"}, "option '--jobs' needs a value\n"},
-          Case{{}, "Usage"}}) {
+          Case{{"rate", "--lang", "fr"}, "--lang is en or ja, not 'fr'\n"},
+          Case{{"moves", "--lang", "en"}, "moves has no option '--lang'\n"}, Case{{}, "Usage"}}) {
         const Result r = RunCliOn(c.args, "");
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -70,8 +71,9 @@ TEST(Runner, HelpListsTheCommands) {
     std::ostringstream out, err;
     EXPECT_EQ(RunCli({"--help"}, {in, out, err}), 0);
     EXPECT_NE(out.str().find("moves"), std::string::npos);
-    EXPECT_NE(out.str().find("  explain [--high-sensitivity] --cell X,Y --digit D\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("  explain [--high-sensitivity] --cell X,Y --digit D [--lang en|ja]\n"),
+        std::string::npos)
         << "required options without brackets";
     EXPECT_NE(out.str().find(" [--cap K]"), std::string::npos);
 }

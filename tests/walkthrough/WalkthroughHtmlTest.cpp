@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "support/CliRun.h"
+#include "support/JapaneseText.h"
 #include "support/PuzzleFiles.h"
 #include "support/TempFolder.h"
 #include "walkthrough/WalkthroughHtml.h"
@@ -114,6 +115,32 @@ TEST(WalkthroughHtml, AnEmptyInputIsStillAWholeDocument) {
     TempFolder folder;
     folder.Write("empty.html", html.out);
     EXPECT_EQ(StrictParse(folder.PathOf("empty.html")), 0);
+}
+
+// The English document of a whole list: as valid as the Japanese one, with
+// the same parts, and no Japanese character anywhere (the puzzles' data are
+// digits and dots).
+TEST(WalkthroughHtml, InEnglishTheSameValidDocumentWithoutJapanese) {
+    std::string input;
+    for (const auto& r : testing::ReadPuzzles("hard/magictour_top95.txt")) input += r.puzzle + "\n";
+    const testing::CliText english =
+        testing::RunCliText({"walkthrough", "--format", "html", "--lang", "en"}, input);
+    const testing::CliText japanese =
+        testing::RunCliText({"walkthrough", "--format", "html"}, input);
+    ASSERT_EQ(english.status, 0) << english.err;
+    TempFolder folder;
+    folder.Write("english.html", english.out);
+    EXPECT_EQ(StrictParse(folder.PathOf("english.html")), 0);
+    const std::size_t japaneseAt = testing::FindJapanese(english.out);
+    EXPECT_EQ(japaneseAt, std::string::npos)
+        << english.out.substr(japaneseAt == std::string::npos ? 0 : japaneseAt - 200, 400);
+    EXPECT_NE(english.out.find("<html lang=\"en\">"), std::string::npos);
+    // A step or a trial may take more parts in English, whose lines are longer.
+    for (const char* part :
+         {"<section class=\"puzzle\">", "<div class=\"step\">", "<div class=\"trial\">",
+          "<div class=\"end\">", "<figure>", "<dd>", "<li>"}) {
+        EXPECT_EQ(Count(english.out, part), Count(japanese.out, part)) << part;
+    }
 }
 
 // The fourth puzzle of magictour top95, whose walk the trials' high
