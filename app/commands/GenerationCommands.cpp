@@ -126,12 +126,28 @@ void EndStoppedRun(Workbench& w, GenerationStatus& status) {
     status.Clear();
 }
 
+// A generator run on the board's pattern. A run that leaves no question to go
+// on from gives back the board and the trace that the command emptied.
+class PatternRun {
+  public:
+    explicit PatternRun(Workbench& w) : w_(w), before_(w.t) { StartCommand(w); }
+
+    void WentOn() { wentOn_ = true; }
+
+    // A stopped run, or one ended after a used-up budget.
+    void EndStopped(GenerationStatus& status) {
+        if (!wentOn_) w_.t = before_;
+        EndStoppedRun(w_, status);
+    }
+
+  private:
+    Workbench& w_;
+    const Tables before_;
+    bool wentOn_ = false;
+};
+
 void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
-    // A run that leaves no question to go on from gives back the board and
-    // the trace that the command emptied.
-    const Tables before = w.t;
-    bool wentOn = false;
-    StartCommand(w);
+    PatternRun pattern(w);
     GenerationStatus status(w.canvas);
     StoppableRun run(w.host);
     GeneratorEvents events;
@@ -141,20 +157,19 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
         status.Caption("  試行回数");
         status.Show(tries < 0);
     };
-    events.finished = [&w, &wentOn, first = true](Board&,
-                                                  const GenerationOutcome& outcome) mutable {
+    events.finished = [&w, &pattern, first = true](Board&,
+                                                   const GenerationOutcome& outcome) mutable {
         if (std::exchange(first, false)) StartGeneratedSession(w.t, outcome.result);
         w.t.CurrentFileName.clear();
         const bool more = FinishQuestion(w, outcome);
-        wentOn = wentOn || (more && outcome.result == GenerationResult::Question);
+        if (more && outcome.result == GenerationResult::Question) pattern.WentOn();
         return more;
     };
     events.stopRequested = run.Poll();
     const GenerationOutcome last =
         GenerateQuestion(w.t, w.random, mode, GenerationOptionsOf(w.t), events);
     if (last.result == GenerationResult::Stopped || last.result == GenerationResult::BudgetUsedUp) {
-        if (!wentOn) w.t = before;
-        EndStoppedRun(w, status);
+        pattern.EndStopped(status);
     } else if (last.result == GenerationResult::Question) {
         status.Clear();
     }
@@ -220,11 +235,7 @@ void GenH1Click(Workbench& w) {
 }
 
 void GenTechniqueClick(Workbench& w, PracticeTechnique technique) {
-    // A run that leaves no question to go on from gives back the board and
-    // the trace that the command emptied.
-    const Tables before = w.t;
-    bool wentOn = false;
-    StartCommand(w);
+    PatternRun pattern(w);
     GenerationStatus status(w.canvas);
     StoppableRun run(w.host);
     status.Started();
@@ -235,12 +246,12 @@ void GenTechniqueClick(Workbench& w, PracticeTechnique technique) {
         status.Counter("    " + std::to_string(tries));
         status.Show(false);
     };
-    events.finished = [&w, &wentOn, technique, first = true](
+    events.finished = [&w, &pattern, technique, first = true](
                           Board&, const TechniqueQuestionOutcome&) mutable {
         if (std::exchange(first, false)) StartGeneratedSession(w.t, GenerationResult::Question);
         w.t.CurrentFileName.clear();
         const bool more = FinishTechniqueQuestion(w, technique);
-        wentOn = wentOn || more;
+        if (more) pattern.WentOn();
         return more;
     };
     events.stopRequested = run.Poll();
@@ -249,8 +260,7 @@ void GenTechniqueClick(Workbench& w, PracticeTechnique technique) {
                                            .highSensitivity = w.t.HighSensitivity == 1};
     if (GenerateForTechnique(w.t, w.random, options, events).result ==
         TechniqueQuestionResult::Stopped) {
-        if (!wentOn) w.t = before;
-        EndStoppedRun(w, status);
+        pattern.EndStopped(status);
     } else {
         status.Clear();
     }
