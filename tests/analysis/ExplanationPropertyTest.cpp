@@ -19,13 +19,13 @@ namespace kz {
 namespace {
 
 // Every `stride`-th puzzle of a file, `count` in all.
-struct Sample {
+struct ExplainedSample {
     const char* file;
     std::size_t stride;
     std::size_t count;
 };
 
-const Sample Samples[] = {
+const ExplainedSample ExplainedSamples[] = {
     {"graded/sudoku_exchange_diabolical.txt", 67, 2},
     {"graded/kaggle3m_curated_5000.txt", 101, 3},
     {"hard/magictour_top1465.txt", 61, 5},
@@ -263,7 +263,7 @@ void ExplainEveryBlock(const Tables& driven, Checked& checked, const std::string
 TEST(BlockExplanations, EveryBlockGetsARealItem) {
     Checked checked;
     int index = 0;
-    for (const Sample& sample : Samples) {
+    for (const ExplainedSample& sample : ExplainedSamples) {
         const auto records = testing::ReadPuzzles(sample.file, sample.stride * sample.count);
         for (std::size_t i = 0; i < records.size(); i += sample.stride) {
             Tables t;

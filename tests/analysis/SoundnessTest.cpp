@@ -16,14 +16,14 @@ namespace {
 
 // Every `stride`-th puzzle of a file, `count` in all: the graded files are
 // sorted by difficulty.
-struct Sample {
+struct SoundSample {
     const char* file;
     std::size_t stride;
     std::size_t count;
     bool solutionColumn;  // the solution is column 2; otherwise it is computed
 };
 
-const Sample Samples[] = {
+const SoundSample SoundSamples[] = {
     {"solutions/sudoku_exchange_with_solutions.txt", 67, 20, true},
     {"graded/kaggle3m_curated_5000.txt", 80, 12, true},
     {"hard/magictour_top1465.txt", 13, 8, false},
@@ -75,7 +75,7 @@ std::set<int> WalkAndCheck(const std::string& puzzle, const std::string& solutio
 
 TEST(TechniqueSoundness, NoStepRulesOutTheSolution) {
     std::set<int> reached;
-    for (const Sample& sample : Samples) {
+    for (const SoundSample& sample : SoundSamples) {
         const auto records = testing::ReadPuzzles(sample.file, sample.stride * sample.count);
         ASSERT_EQ(records.size(), sample.stride * sample.count) << sample.file;
         int index = 0;
