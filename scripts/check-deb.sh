@@ -22,6 +22,8 @@ for field in "Package: kazumado" "Version: " "Architecture: " "Depends: " "libqt
 done
 for f in ./usr/bin/kazumado ./usr/bin/kazumado-cli ./usr/share/kazumado/Manual/TopM1.htm \
     ./usr/share/kazumado/WazaDoc/TopW1.htm ./usr/share/kazumado/Kaihou/KaihouTop.htm \
+    ./usr/share/kazumado/en/Manual/TopM1.htm ./usr/share/kazumado/en/WazaDoc/TopW1.htm \
+    ./usr/share/kazumado/en/Kaihou/KaihouTop.htm \
     ./usr/share/applications/kazumado.desktop ./usr/share/icons/hicolor/scalable/apps/kazumado.svg \
     ./usr/share/icons/hicolor/48x48/apps/kazumado.png ./usr/share/man/man1/kazumado-cli.1; do
     if ! grep -q " $f\$" <<<"$contents"; then

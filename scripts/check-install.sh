@@ -21,6 +21,9 @@ if [ "$with_qt" -eq 1 ]; then
         share/kazumado/Manual/walkthrough.png
         share/kazumado/WazaDoc/TopW1.htm
         share/kazumado/Kaihou/KaihouTop.htm
+        share/kazumado/en/Manual/TopM1.htm
+        share/kazumado/en/WazaDoc/TopW1.htm
+        share/kazumado/en/Kaihou/KaihouTop.htm
         share/kazumado/style.css
         share/applications/kazumado.desktop
         share/icons/hicolor/scalable/apps/kazumado.svg
