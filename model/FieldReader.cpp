@@ -39,18 +39,6 @@ std::optional<int> StrictInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::string NotAnIntegerMessage(std::string_view text) {
-    std::string message = "'";
-    message.append(text).append("' は整数ではありません");
-    return message;
-}
-
-std::string NotAnIntegerMessage(std::string_view fileName, int lineNumber, std::string_view text) {
-    std::string message(fileName);
-    message.append(" の ").append(std::to_string(lineNumber)).append(" 行目: ");
-    return message + NotAnIntegerMessage(text);
-}
-
 std::string_view Characters(std::string_view line, int first, int count) {
     const std::size_t begin = OffsetOfCharacter(line, first - 1);
     const std::size_t end = begin + OffsetOfCharacter(line.substr(begin), count);

@@ -14,12 +14,6 @@ namespace kz {
 // The strict integer conversion; nothing for text that is not a 32-bit integer.
 std::optional<int> StrictInteger(std::string_view text);
 
-// The message for a text that is not an integer.
-std::string NotAnIntegerMessage(std::string_view text);
-
-// The same, naming the file and the line (1-based) the text stands on.
-std::string NotAnIntegerMessage(std::string_view fileName, int lineNumber, std::string_view text);
-
 // `count` characters of a UTF-8 line from character `first` (1-based), fewer or
 // none where the line ends earlier.
 std::string_view Characters(std::string_view line, int first, int count);

@@ -12,10 +12,12 @@ cd "$(dirname "$0")/.."
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 scripts/catalogue-template.sh "$scratch/kazumado.pot"
+# Without gettext's warning about the "\r" that breaks the window's message lines.
+quiet() { "$@" 2> >(grep -v "should not contain the '\\\\r' escape sequence" >&2); }
 status=0
 for catalogue in texts/i18n/*.po; do
-    msgfmt --check -o /dev/null "$catalogue" || status=1
-    msgcmp "$catalogue" "$scratch/kazumado.pot" || status=1
-    msgcmp --use-untranslated "$scratch/kazumado.pot" "$catalogue" || status=1
+    quiet msgfmt --check -o /dev/null "$catalogue" || status=1
+    quiet msgcmp "$catalogue" "$scratch/kazumado.pot" || status=1
+    quiet msgcmp --use-untranslated "$scratch/kazumado.pot" "$catalogue" || status=1
 done
 exit "$status"

@@ -17,8 +17,10 @@
 #include "solve/QuestionGenerator.h"
 #include "solve/Rating.h"
 #include "solve/RatingScore.h"
+#include "texts/Catalogue.h"
 #include "texts/LevelNames.h"
 #include "texts/PracticeTechniqueNames.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -46,7 +48,7 @@ class GenerationStatus {
 
     void Caption(const std::string& text) { Write(CaptionTop, text); }
     void Started() {
-        Caption("  生成開始");
+        Caption(Tr("  生成開始"));
         Show(true);
     }
     void Counter(const std::string& text) { Write(CounterTop, text); }
@@ -99,13 +101,14 @@ bool FinishQuestion(Workbench& w, const GenerationOutcome& outcome) {
     ShowEstimatedTime(w.t, w.canvas);
     switch (outcome.result) {
         case GenerationResult::PatternError:
-            Tell(w, "初期入力パターンに\rエラーがあります");
+            Tell(w, Tr("初期入力パターンに\rエラーがあります"));
             return false;
         case GenerationResult::TooFewCells:
-            Tell(w, "初期設定数は\r17セル以上必要です");
+            Tell(w, Tr("初期設定数は\r17セル以上必要です"));
             return false;
         case GenerationResult::BudgetUsedUp:
-            return AskAt(w.host, {12, 175}, "設問を生成できませんでした\r\r生成を継続しますか？");
+            return AskAt(w.host, {12, 175},
+                         Tr("設問を生成できませんでした\r\r生成を継続しますか？"));
         case GenerationResult::Question:
             break;
         case GenerationResult::Stopped:  // a stopped run ends without this call
@@ -154,7 +157,7 @@ void RunQuestionGenerator(Workbench& w, GenerationMode mode) {
     events.started = [&status] { status.Started(); };
     events.counting = [&status](long tries) {
         if (tries >= 0) status.Counter("    " + std::to_string(tries));
-        status.Caption("  試行回数");
+        status.Caption(Tr("  試行回数"));
         status.Show(tries < 0);
     };
     events.finished = [&w, &pattern, first = true](Board&,
@@ -212,14 +215,18 @@ std::string GeneratedLevelMessage(int level, bool eliminationLevels) {
     const int named = eliminationLevels && level >= 9 ? LevelHardest : level;
     // The three-character name of the hardest level starts one space later.
     const std::string indent(named == LevelHardest ? 7 : 6, ' ');
-    return "生成された設問レベル \r" + indent + LevelName(named) +
-           "レベル\r\r継続してさらに設問を生成しますか？";
+    return FillTemplate(
+        Tr("生成された設問レベル \r{indent}{level}レベル\r\r継続してさらに設問を生成しますか？"),
+        {{"indent", indent}, {"level", LevelName(named)}});
 }
 
 std::string TechniqueLevelMessage(int level, PracticeTechnique technique) {
     const std::string indent(level == LevelHardest ? 7 : 6, ' ');
-    return "生成された設問レベル \r" + indent + LevelName(level) + "レベル\r必要な技：" +
-           PracticeTechniqueName(technique) + "\r\r継続してさらに設問を生成しますか？";
+    return FillTemplate(Tr("生成された設問レベル \r{indent}{level}レベル\r必要な技：{technique}"
+                           "\r\r継続してさらに設問を生成しますか？"),
+                        {{"indent", indent},
+                         {"level", LevelName(level)},
+                         {"technique", PracticeTechniqueName(technique)}});
 }
 
 void GenBaseClick(Workbench& w) {
@@ -242,7 +249,7 @@ void GenTechniqueClick(Workbench& w, PracticeTechnique technique) {
     TechniqueQuestionEvents events;
     events.counting = [&status](long tries) {
         if (tries % TechniqueCounterStep != 0) return;
-        status.Caption("  試行回数");
+        status.Caption(Tr("  試行回数"));
         status.Counter("    " + std::to_string(tries));
         status.Show(false);
     };
@@ -273,7 +280,7 @@ void GenElimiClick(Workbench& w) {
     EliminationEvents events;
     events.started = [&status] { status.Started(); };
     events.step = [&status](int k) {
-        status.Caption("  消去ステップ ");
+        status.Caption(Tr("  消去ステップ "));
         status.Counter(" " + std::to_string(k));
         status.Show(true);
     };

@@ -15,6 +15,8 @@
 #include "model/Givens.h"
 #include "model/Trace.h"
 #include "packaging/Version.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -48,7 +50,7 @@ bool IsFile(const std::string& path) {
 
 // A help page: the one under AppDir (a portable copy may carry its own), else
 // the installed one; the path under AppDir when neither exists.
-std::string HelpPagePath(Workbench& w, const char* page) {
+std::string HelpPagePath(Workbench& w, const std::string& page) {
     const std::string inAppDir = InAppDir(w.t, page);
     const std::string installed = w.host.InstalledDataFolder();
     if (IsFile(inAppDir) || installed.empty()) return inAppDir;
@@ -56,16 +58,29 @@ std::string HelpPagePath(Workbench& w, const char* page) {
     return IsFile(inInstallation) ? inInstallation : inAppDir;
 }
 
+// The help page in the chosen language: another language's pages stand in a
+// folder named by its code ("en/Manual/TopM1.htm"); where that page is
+// missing, the Japanese page opens.
+std::string LocalHelpPagePath(Workbench& w, const char* page) {
+    if (CurrentLanguage() != Language::Japanese) {
+        const std::string local =
+            HelpPagePath(w, std::string(LanguageCode(CurrentLanguage())) + "/" + page);
+        if (IsFile(local)) return local;
+    }
+    return HelpPagePath(w, page);
+}
+
 // Opens a help page with the desktop's browser. A missing page is named by its
 // help file; a page that is there but cannot be opened (no browser) is named by
 // its full path, so that the user can open it by hand.
-void OpenHelp(Workbench& w, const char* page, const char* missing) {
-    const std::string path = HelpPagePath(w, page);
+void OpenHelp(Workbench& w, const char* page, const std::string& missing) {
+    const std::string path = LocalHelpPagePath(w, page);
     w.t.CurrentPath = path;
     if (!IsFile(path)) {
         w.host.ShowPlainMessage(missing);
     } else if (!w.host.OpenWithDefaultProgram(path)) {
-        w.host.ShowPlainMessage("ヘルプを開けませんでした！\r\r" + path);
+        w.host.ShowPlainMessage(
+            FillTemplate(Tr("ヘルプを開けませんでした！\r\r{path}"), {{"path", path}}));
     }
 }
 
@@ -227,19 +242,21 @@ void RedoClick(Workbench& w) {
 }
 
 void helpClick(Workbench& w) {
-    OpenHelp(w, "Manual/TopM1.htm", "ヘルプファイルが見つかりません！\r\rKazumadoHelp40.htm");
+    OpenHelp(w, "Manual/TopM1.htm", Tr("ヘルプファイルが見つかりません！\r\rKazumadoHelp40.htm"));
 }
 
 void HelpWazaClick(Workbench& w) {
-    OpenHelp(w, "WazaDoc/TopW1.htm", "ヘルプファイルが見つかりません！\r\rKazumadoHelpW40.htm");
+    OpenHelp(w, "WazaDoc/TopW1.htm", Tr("ヘルプファイルが見つかりません！\r\rKazumadoHelpW40.htm"));
 }
 
 void KaihouClick(Workbench& w) {
-    OpenHelp(w, "Kaihou/KaihouTop.htm", "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm");
+    OpenHelp(w, "Kaihou/KaihouTop.htm",
+             Tr("解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm"));
 }
 
 std::string VersionText() {
-    return "カズマド   (Ver. " + std::string(ProgramVersion) + ")\r\rカズマド プロジェクト";
+    return FillTemplate(Tr("カズマド   (Ver. {version})\r\rカズマド プロジェクト"),
+                        {{"version", std::string(ProgramVersion)}});
 }
 
 void versionClick(Workbench& w) {

@@ -5,6 +5,8 @@
 #include "app/window/EngineOptions.h"
 #include "app/window/WindowMessages.h"
 #include "solve/Patterns.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -21,7 +23,8 @@ PatternShown AskForAnother(Workbench& w) {
 }  // namespace
 
 std::string PatternQuestionText(int cells) {
-    return std::to_string(cells) + "マスの配置です\r\n生成を続けますか？";
+    return FillTemplate(Tr("{cells}マスの配置です\r\n生成を続けますか？"),
+                        {{"cells", std::to_string(cells)}});
 }
 
 void QHaichiClick(Workbench& w) {

@@ -9,6 +9,8 @@
 #include "app/window/TextFit.h"
 #include "model/BoardText.h"
 #include "model/PuzzleText.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -17,18 +19,18 @@ namespace {
 constexpr int NameLinePlaces = 18;
 
 std::string CollectionRefusal(CollectionStatus status, const std::string& path) {
-    const std::string notUpdated = "\rデータは、更新されません";
     switch (status) {
         case CollectionStatus::Missing:
-            return "ファイルが見つかりません\r" + path;
+            return FillTemplate(Tr("ファイルが見つかりません\r{path}"), {{"path", path}});
         case CollectionStatus::Unreadable:
-            return "ファイルを読み込めません\r" + path;
+            return FillTemplate(Tr("ファイルを読み込めません\r{path}"), {{"path", path}});
         case CollectionStatus::TooLarge:
-            return "ファイルが大きすぎます" + notUpdated;
+            return Tr("ファイルが大きすぎます\rデータは、更新されません");
         case CollectionStatus::NotText:
-            return "テキストファイルではありません" + notUpdated;
+            return Tr("テキストファイルではありません\rデータは、更新されません");
         case CollectionStatus::NoPuzzles:
-            return "問題集に問題がありません\r" + path + notUpdated;
+            return FillTemplate(Tr("問題集に問題がありません\r{path}\rデータは、更新されません"),
+                                {{"path", path}});
         case CollectionStatus::Read:
             break;
     }
@@ -41,7 +43,8 @@ bool ShowCollectionPuzzle(Workbench& w, std::size_t index) {
     const PuzzleCollection& collection = w.t.Collection;
     const std::optional<std::string> cells = ReadCollectionPuzzle(collection, index);
     if (!cells) {
-        w.host.ShowPlainMessage("問題集を読み直せません\r" + collection.path);
+        w.host.ShowPlainMessage(
+            FillTemplate(Tr("問題集を読み直せません\r{path}"), {{"path", collection.path}}));
         return false;
     }
     w.t.CollectionPosition = index;
@@ -77,9 +80,10 @@ void PasteQuestionClick(Workbench& w) {
 void PasteQuestionText(Workbench& w, const std::string& text) {
     const std::optional<std::string> cells = ParsePastedPuzzle(text);
     if (!cells) {
-        w.host.ShowPlainMessage(std::string(NotAPuzzleMessage) +
-                                "\r\r1 行に 81 マス、または 9 行に 9 マスずつ並んだ問題を"
-                                "\r貼り付けてください");
+        w.host.ShowPlainMessage(
+            Tr("貼り付けたテキストは問題ではありません"
+               "\r\r1 行に 81 マス、または 9 行に 9 マスずつ並んだ問題を"
+               "\r貼り付けてください"));
         return;
     }
     TakeQuestion(w, *cells, "");
@@ -92,7 +96,7 @@ void CopyQuestionLine(Workbench& w) {
 void OpenCollectionClick(Workbench& w) {
     // The folder of the other file dialogs, with the collections' own filter.
     FileDialogSetup setup = DataFileDialog(w.t, "");
-    setup.filter = "問題集 (*.txt *.sdm *.sdk)|*.txt;*.sdm;*.sdk|全てのファイル (*)|*";
+    setup.filter = Tr("問題集 (*.txt *.sdm *.sdk)|*.txt;*.sdm;*.sdk|全てのファイル (*)|*");
     const std::optional<std::string> path = w.host.ChooseFileToOpen(setup);
     if (path) OpenCollection(w, *path);
 }
@@ -113,8 +117,8 @@ bool OpenIndexedCollection(Workbench& w, const std::string& path, CollectionInde
         return false;
     }
     if (index.badLines > 0) {
-        w.host.ShowPlainMessage("問題ではない行を " + std::to_string(index.badLines) +
-                                " 行読み飛ばしました");
+        w.host.ShowPlainMessage(FillTemplate(Tr("問題ではない行を {lines} 行読み飛ばしました"),
+                                             {{"lines", std::to_string(index.badLines)}}));
     }
     return true;
 }

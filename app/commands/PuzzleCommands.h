@@ -10,8 +10,6 @@
 
 namespace kz {
 
-inline constexpr const char* NotAPuzzleMessage = "貼り付けたテキストは問題ではありません";
-
 // Makes `cells` (81 characters, '1'-'9' a given) the question: the board is
 // cleared as "全て新規" does, the digits are set as givens as "設問の設定"
 // does, the trace is emptied and the window redrawn; the file-name line shows

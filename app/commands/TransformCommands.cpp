@@ -18,7 +18,7 @@ void ChangeNumClick(Workbench& w) {
     if (ExchangeDigits(w.t)) {
         RedrawBoard(w);
     } else {
-        w.host.ShowPlainMessage(ExchangeNeedsMarksMessage);
+        w.host.ShowPlainMessage(Tr(ExchangeNeedsMarksMessage));
     }
 }
 

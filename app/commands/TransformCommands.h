@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/window/Workbench.h"
+#include "texts/Catalogue.h"
 
 namespace kz {
 
@@ -15,9 +16,9 @@ void ChangeNumClick(Workbench& w);
 
 // What "数値交換" needs: one cell with a digit under each of the colour marks
 // Y and B, which only the cells outside the question take.
-inline constexpr const char* ExchangeNeedsMarksMessage =
+inline constexpr const char* ExchangeNeedsMarksMessage = TrNoop(
     "数値交換できません\r"
     "数字の入ったマス 2 つに黄 (Y) と水色 (B) の色印を 1 つずつ付けてください\r"
-    "(設問のマスには色印を付けられません)";
+    "(設問のマスには色印を付けられません)");
 
 }  // namespace kz

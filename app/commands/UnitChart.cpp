@@ -2,29 +2,56 @@
 
 #include <string>
 
+#include "texts/Catalogue.h"
+
 namespace kz {
 namespace {
 
 constexpr Rgb LightYellow{0xFF, 0xFF, 0x80};
 
+// Each character of a UTF-8 text at (x, top + k·step), one below the other.
+void DrawDownwards(Canvas& c, int x, int top, int step, const std::string& text) {
+    int y = top;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        while (i + length < text.size() &&
+               (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+            ++length;
+        c.TextOut(x, y, text.substr(i, length));
+        y += step;
+        i += length;
+    }
+}
+
+// The labels written downwards beside the chart: "digit" on the left, "cells
+// a digit can take" on the right. The Japanese glyphs keep their hand-set
+// places; another language's letters stand one below the other.
+void DrawColumnLabels(Canvas& c) {
+    if (CurrentLanguage() == Language::Japanese) {
+        struct Glyph {
+            int x, y;
+            const char* text;
+        };
+        for (const Glyph g :
+             {Glyph{21, 259, "数"}, Glyph{21, 277, "字"}, Glyph{358, 225, "入"},
+              Glyph{358, 240, "力"}, Glyph{358, 255, "可"}, Glyph{358, 270, "能"},
+              Glyph{360, 285, "マ"}, Glyph{360, 300, "ス"}, Glyph{358, 315, "数"}}) {
+            c.TextOut(g.x, g.y, g.text);
+        }
+        return;
+    }
+    DrawDownwards(c, 23, 250, 18, Tr("数字"));
+    DrawDownwards(c, 360, 225, 15, Tr("入力可能マス数"));
+}
+
 void DrawLabels(Canvas& c) {
     c.SetFont({"ＭＳ　ゴシック", 15, clBlack, true});
     c.SetBrush({clMenu, BrushStyle::Solid});
     for (int d = 1; d <= 9; ++d) c.TextOut(42, 209 + 15 * (d - 1), std::to_string(d));
-    c.TextOut(21, 259, "数");
-    c.TextOut(21, 277, "字");
     for (int i = 1; i <= 9; ++i) c.TextOut(65 + 32 * (i - 1), 188, std::to_string(i));
-    c.TextOut(166, 172, "マス位置");
-    c.TextOut(129, 365, "入力候補数字の個数");
-    struct Glyph {
-        int x, y;
-        const char* text;
-    };
-    for (const Glyph g : {Glyph{358, 225, "入"}, Glyph{358, 240, "力"}, Glyph{358, 255, "可"},
-                          Glyph{358, 270, "能"}, Glyph{360, 285, "マ"}, Glyph{360, 300, "ス"},
-                          Glyph{358, 315, "数"}}) {
-        c.TextOut(g.x, g.y, g.text);
-    }
+    c.TextOut(166, 172, Tr("マス位置"));
+    c.TextOut(129, 365, Tr("入力候補数字の個数"));
+    DrawColumnLabels(c);
     c.SetFontBold(false);
 }
 

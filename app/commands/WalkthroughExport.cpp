@@ -9,15 +9,12 @@
 #include "app/window/WindowMessages.h"
 #include "model/BoardText.h"
 #include "model/Givens.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 #include "walkthrough/WalkthroughHtml.h"
 
 namespace kz {
 namespace {
-
-constexpr const char* NoQuestionMessage =
-    "設問がありません！\r\r設問の設定で問題を決めてから書き出してください";
-constexpr const char* OpenQuestion = "解説を書き出しました\r\rブラウザで開きますか？";
-constexpr const char* NotOpenedMessage = "解説を開けませんでした！\r\r";
 
 // The givens as 81 characters, '.' for every other cell.
 std::string QuestionLine(const Tables& t) {
@@ -48,7 +45,7 @@ std::string OfferedName(const Tables& t) {
 }
 
 FileDialogSetup WalkthroughDialog(const Tables& t) {
-    return {"HTML ファイル (*.html)|*.html", DataFolder(t), "html", OfferedName(t)};
+    return {Tr("HTML ファイル (*.html)|*.html"), DataFolder(t), "html", OfferedName(t)};
 }
 
 }  // namespace
@@ -56,7 +53,8 @@ FileDialogSetup WalkthroughDialog(const Tables& t) {
 void ExportWalkthroughClick(Workbench& w) {
     const std::string puzzle = QuestionLine(w.t);
     if (puzzle.find_first_not_of('.') == std::string::npos) {
-        w.host.ShowPlainMessage(NoQuestionMessage);
+        w.host.ShowPlainMessage(
+            Tr("設問がありません！\r\r設問の設定で問題を決めてから書き出してください"));
         return;
     }
     const std::optional<std::string> path = w.host.ChooseFileToSave(WalkthroughDialog(w.t));
@@ -64,8 +62,10 @@ void ExportWalkthroughClick(Workbench& w) {
     const bool highSensitivity = ViewTechniqueOptions(w.t).highSensitivity;
     if (!WriteBytesOrReport(w, *path, WalkthroughHtmlDocument(puzzle, highSensitivity))) return;
     // The path names the file for a user without a browser, to open by hand.
-    if (AskQuestion(w.host, OpenQuestion) && !w.host.OpenWithDefaultProgram(*path))
-        w.host.ShowPlainMessage(NotOpenedMessage + *path);
+    if (AskQuestion(w.host, Tr("解説を書き出しました\r\rブラウザで開きますか？")) &&
+        !w.host.OpenWithDefaultProgram(*path))
+        w.host.ShowPlainMessage(
+            FillTemplate(Tr("解説を開けませんでした！\r\r{path}"), {{"path", *path}}));
 }
 
 }  // namespace kz

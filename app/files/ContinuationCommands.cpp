@@ -10,6 +10,7 @@
 #include "app/window/WindowOnScreen.h"
 #include "model/ContinuationFile.h"
 #include "model/FileStore.h"
+#include "texts/Catalogue.h"
 
 namespace kz {
 namespace {
@@ -31,7 +32,7 @@ std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
         t.CurrentPath = InAppDir(t, SettingsFileName);
         std::error_code error;
         if (std::filesystem::exists(t.CurrentPath, error)) return t.CurrentPath;
-        if (!folder.perUser) w.host.ShowPlainMessage("Init file オープンに失敗");
+        if (!folder.perUser) w.host.ShowPlainMessage(Tr("Init file オープンに失敗"));
         return std::nullopt;
     }
     std::optional<std::string> path =
@@ -39,7 +40,7 @@ std::optional<std::string> FileToLoad(Workbench& w, ContinuationTarget target) {
     const Point window = w.host.WindowPosition();
     if (!path) {
         w.host.ShowPositionedMessage(MessageKindOk, window.x + OpenFailedOffset.x,
-                                     window.y + OpenFailedOffset.y, OpenFailedMessage);
+                                     window.y + OpenFailedOffset.y, OpenFailedMessage());
         return std::nullopt;
     }
     t.CurrentPath = *path;
@@ -59,8 +60,9 @@ void ReadContinuation(Workbench& w, const std::string& path, ContinuationTarget 
     const ContinuationTakeOver taken = TakeOverContinuation(t, file.lines);
     if (taken.result.status == TakeOverStatus::NotTagged) {
         const Point window = w.host.WindowPosition();
-        w.host.ShowCaptionedMessage(window.x + NotOurFileOffset.x, window.y + NotOurFileOffset.y,
-                                    "適正なファイルでは ありません！\rデータは、更新されません");
+        w.host.ShowCaptionedMessage(
+            window.x + NotOurFileOffset.x, window.y + NotOurFileOffset.y,
+            Tr("適正なファイルでは ありません！\rデータは、更新されません"));
         return;
     }
     const Point window = w.host.WindowPosition();
@@ -88,7 +90,7 @@ bool SaveContinuation(Workbench& w, ContinuationTarget target) {
     const std::optional<std::string> path =
         w.host.ChooseFileToSave(DataFileDialog(t, ContinuationExtension));
     if (!path) {
-        w.host.ShowPlainMessage(OpenFailedMessage);
+        w.host.ShowPlainMessage(OpenFailedMessage());
         return false;
     }
     t.CurrentPath = *path;

@@ -5,15 +5,16 @@
 
 #include "model/ContinuationFile.h"
 #include "model/FileStore.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
 
-constexpr const char* DataNotUpdated = "\rデータは、更新されません";
-
 bool ReportedWrite(Workbench& w, const std::string& path, const WriteFailure& failure) {
     if (failure.empty()) return true;
-    w.host.ShowPlainMessage("ファイルを保存できません\r" + path + "\r" + failure);
+    w.host.ShowPlainMessage(FillTemplate(Tr("ファイルを保存できません\r{path}\r{failure}"),
+                                         {{"path", path}, {"failure", failure}}));
     return false;
 }
 
@@ -48,16 +49,18 @@ void RemoveInterruptedSavesInAppDir(const Tables& t) {
 bool ReportUnreadableFile(Workbench& w, const TextFile& file, const std::string& path) {
     switch (file.status) {
         case TextFileStatus::Missing:
-            w.host.ShowPlainMessage("ファイルが見つかりません\r" + path);
+            w.host.ShowPlainMessage(
+                FillTemplate(Tr("ファイルが見つかりません\r{path}"), {{"path", path}}));
             return true;
         case TextFileStatus::Unreadable:
-            w.host.ShowPlainMessage("ファイルを読み込めません\r" + path);
+            w.host.ShowPlainMessage(
+                FillTemplate(Tr("ファイルを読み込めません\r{path}"), {{"path", path}}));
             return true;
         case TextFileStatus::TooLarge:
-            w.host.ShowPlainMessage(std::string("ファイルが大きすぎます") + DataNotUpdated);
+            w.host.ShowPlainMessage(Tr("ファイルが大きすぎます\rデータは、更新されません"));
             return true;
         case TextFileStatus::NotText:
-            w.host.ShowPlainMessage(std::string("テキストファイルではありません") + DataNotUpdated);
+            w.host.ShowPlainMessage(Tr("テキストファイルではありません\rデータは、更新されません"));
             return true;
         case TextFileStatus::Read:
         case TextFileStatus::TooManyLines:
@@ -66,8 +69,24 @@ bool ReportUnreadableFile(Workbench& w, const TextFile& file, const std::string&
     return false;
 }
 
+std::string OpenFailedMessage() {
+    return Tr("ファイルオープンに失敗");
+}
+
 std::string TooManyLinesMessage(std::size_t maxLines) {
-    return "行数が " + std::to_string(maxLines) + " 行を超えています" + DataNotUpdated;
+    return FillTemplate(Tr("行数が {lines} 行を超えています\rデータは、更新されません"),
+                        {{"lines", std::to_string(maxLines)}});
+}
+
+std::string NotAnIntegerMessage(std::string_view text) {
+    return FillTemplate(Tr("'{text}' は整数ではありません"), {{"text", std::string(text)}});
+}
+
+std::string NotAnIntegerMessage(std::string_view fileName, int lineNumber, std::string_view text) {
+    return FillTemplate(Tr("{file} の {line} 行目: '{text}' は整数ではありません"),
+                        {{"file", std::string(fileName)},
+                         {"line", std::to_string(lineNumber)},
+                         {"text", std::string(text)}});
 }
 
 bool WriteFileOrReport(Workbench& w, const std::string& path,

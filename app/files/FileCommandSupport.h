@@ -12,7 +12,8 @@
 
 namespace kz {
 
-inline constexpr const char* OpenFailedMessage = "ファイルオープンに失敗";
+// The message of a file dialog closed without a file.
+std::string OpenFailedMessage();
 inline constexpr const char* WorkingFileExtension = "dat";
 inline constexpr const char* ContinuationExtension = "daw";
 
@@ -35,6 +36,11 @@ std::string InAppDir(const Tables& t, const std::string& name);
 bool ReportUnreadableFile(Workbench& w, const TextFile& file, const std::string& path);
 
 std::string TooManyLinesMessage(std::size_t maxLines);
+
+// What a file holds where a number belongs: the text alone, or with the file's
+// name and the line's number.
+std::string NotAnIntegerMessage(std::string_view text);
+std::string NotAnIntegerMessage(std::string_view fileName, int lineNumber, std::string_view text);
 
 // Writes the file; on failure tells the user, who keeps the old file, and returns false.
 bool WriteFileOrReport(Workbench& w, const std::string& path,

@@ -3,6 +3,7 @@
 #include "app/files/FileCommandSupport.h"
 #include "model/FileStore.h"
 #include "model/WorkingFile.h"
+#include "texts/Catalogue.h"
 
 namespace kz {
 namespace {
@@ -23,7 +24,7 @@ void SaveWorkingFile(Workbench& w) {
     const std::optional<std::string> path =
         w.host.ChooseFileToSave(DataFileDialog(t, WorkingFileExtension));
     if (!path) {
-        w.host.ShowPlainMessage(OpenFailedMessage);
+        w.host.ShowPlainMessage(OpenFailedMessage());
         return;
     }
     t.CurrentPath = *path;
@@ -34,7 +35,7 @@ void OpenWorkingFile(Workbench& w) {
     const std::optional<std::string> path =
         w.host.ChooseFileToOpen(DataFileDialog(w.t, WorkingFileExtension));
     if (!path) {
-        ShowOpenMessage(w, OpenFailedMessage);
+        ShowOpenMessage(w, OpenFailedMessage());
         return;
     }
     OpenWorkingFileAt(w, *path);
@@ -54,7 +55,7 @@ void OpenWorkingFileAt(Workbench& w, const std::string& path) {
     // A damaged file changes nothing, so the name shown stays that of the board kept.
     if (result.status != TakeOverStatus::NotAnInteger) t.CurrentFileName = FileNamePart(path);
     if (result.status == TakeOverStatus::NotTagged)
-        ShowOpenMessage(w, "Data Fileでは、ありません！\rDataは、更新されません");
+        ShowOpenMessage(w, Tr("Data Fileでは、ありません！\rDataは、更新されません"));
     if (result.status == TakeOverStatus::NotAnInteger)
         w.host.ShowPlainMessage(
             NotAnIntegerMessage(FileNamePart(path), result.badLineNumber, result.badText));

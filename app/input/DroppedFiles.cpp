@@ -15,6 +15,8 @@
 #include "model/PuzzleCollection.h"
 #include "model/ShiftJis.h"
 #include "model/WorkingFile.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -47,9 +49,10 @@ TaggedKind KindByTag(const std::string& path) {
 }
 
 void RefuseUnknownKind(Workbench& w, const std::string& path) {
-    w.host.ShowPlainMessage("開けるファイルではありません\r" + FileNamePart(path) +
-                            "\r継続ファイル、作業環境ファイル、問題集の"
-                            "\rどれでもありません\rデータは、更新されません");
+    w.host.ShowPlainMessage(FillTemplate(Tr("開けるファイルではありません\r{file}"
+                                            "\r継続ファイル、作業環境ファイル、問題集の"
+                                            "\rどれでもありません\rデータは、更新されません"),
+                                         {{"file", FileNamePart(path)}}));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "chains/Wires.h"
 #include "model/DigitBits.h"
 #include "model/Trace.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -96,8 +98,9 @@ void HandleCtrlKey(Workbench& w, int key) {
 }  // namespace
 
 void AskRankCorrection(Workbench& w, int n) {
-    const std::string text = "ブロック上位ランク修正数を\r                " + std::to_string(n) +
-                             "\r" + "         に変更します";
+    const std::string text =
+        FillTemplate(Tr("ブロック上位ランク修正数を\r                {n}\r         に変更します"),
+                     {{"n", std::to_string(n)}});
     if (AskQuestion(w.host, text)) w.t.RankCorrection = n;
 }
 

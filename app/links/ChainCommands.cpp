@@ -6,6 +6,8 @@
 #include "app/window/WindowMessages.h"
 #include "chains/BBPlot.h"
 #include "chains/ChainSearch.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -15,13 +17,13 @@ std::string KindText(ChainMode mode, LoopKind kind) {
     const std::string indent = mode == ChainMode::Xcycle ? "  " : "";
     switch (kind) {
         case LoopKind::Continuous:
-            return indent + "連続ループ";
+            return indent + Tr("連続ループ");
         case LoopKind::DiscontinuousStrong:
-            return indent + "不連続ループ(強)";
+            return indent + Tr("不連続ループ(強)");
         case LoopKind::DiscontinuousWeak:
-            return indent + "不連続ループ(弱)";
+            return indent + Tr("不連続ループ(弱)");
         case LoopKind::DiscontinuousStrongWeak:
-            return indent + "不連続ループ(強弱)";
+            return indent + Tr("不連続ループ(強弱)");
         default:
             return indent;
     }
@@ -63,13 +65,14 @@ void RunChainSearch(Workbench& w, ChainMode mode, ChainOptions options) {
 
 std::string LoopFoundText(ChainMode mode, LoopKind kind, int links) {
     const std::string name = mode == ChainMode::Xcycle ? "Xcycle" : "NiceLoop";
-    return name + "が検出されました\r" + KindText(mode, kind) + "\r" + "  リンク数：" +
-           std::to_string(links) + "\r" + "\r" + "検出を継続しますか？";
+    return FillTemplate(
+        Tr("{name}が検出されました\r{kind}\r  リンク数：{links}\r\r検出を継続しますか？"),
+        {{"name", name}, {"kind", KindText(mode, kind)}, {"links", std::to_string(links)}});
 }
 
 std::string SearchEndText(ChainMode mode) {
-    return mode == ChainMode::Xcycle ? "    Xcycleは\r検出されませんでした\r"
-                                     : "    NiceLoopは\r検出されませんでした\r";
+    return mode == ChainMode::Xcycle ? Tr("    Xcycleは\r検出されませんでした\r")
+                                     : Tr("    NiceLoopは\r検出されませんでした\r");
 }
 
 void Xcycle0Click(Workbench& w) {

@@ -1,7 +1,9 @@
 #include "app/results/RatingDisplay.h"
 
 #include "solve/RatingScore.h"
+#include "texts/Catalogue.h"
 #include "texts/LevelNames.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -14,12 +16,17 @@ constexpr int AverageRow = 400;
 constexpr int GivensRow = 416;
 
 void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
-    canvas.TextOut(PanelLineLeft, TimeRow, "見積時間 ： " + std::to_string(lines.minutes) + "分");
+    canvas.TextOut(
+        PanelLineLeft, TimeRow,
+        FillTemplate(Tr("見積時間 ： {minutes}分"), {{"minutes", std::to_string(lines.minutes)}}));
     canvas.TextOut(PanelLineLeft, RankRow,
-                   "技ランク   ： " + std::to_string(lines.rank) + " (" +
-                       std::to_string(lines.techSweeps) + ")");
+                   FillTemplate(Tr("技ランク   ： {rank} ({sweeps})"),
+                                {{"rank", std::to_string(lines.rank)},
+                                 {"sweeps", std::to_string(lines.techSweeps)}}));
     if (lines.showAverage) {
-        canvas.TextOut(PanelLineLeft, AverageRow, "確定数    ： " + lines.averageText + "/面");
+        canvas.TextOut(
+            PanelLineLeft, AverageRow,
+            FillTemplate(Tr("確定数    ： {average}/面"), {{"average", lines.averageText}}));
     }
 }
 
@@ -28,9 +35,13 @@ void DrawResultLines(Canvas& canvas, const RatingPanelLines& lines) {
 void DrawRatingPanel(Canvas& canvas, const RatingPanelLines& lines) {
     FillRatingPanel(canvas, clGray);
     canvas.SetFont({"MS ゴシック", 14, clWhite, false, PanelLineCellWidth});
-    canvas.TextOut(PanelLineLeft, GivensRow, "設問数    ： " + std::to_string(lines.givens));
+    canvas.TextOut(
+        PanelLineLeft, GivensRow,
+        FillTemplate(Tr("設問数    ： {givens}"), {{"givens", std::to_string(lines.givens)}}));
     if (lines.showLevel) {
-        canvas.TextOut(PanelLineLeft, LevelRow, "難易度    ：  " + std::to_string(lines.level));
+        canvas.TextOut(
+            PanelLineLeft, LevelRow,
+            FillTemplate(Tr("難易度    ：  {level}"), {{"level", std::to_string(lines.level)}}));
     }
     if (lines.showResult) DrawResultLines(canvas, lines);
 }
@@ -46,10 +57,11 @@ void EraseRatingPanel(Canvas& canvas) {
 }
 
 std::string RatingMessage(int level) {
-    if (level == LevelNotUnique) return "  唯一の解が  \r  存在しません";
+    if (level == LevelNotUnique) return Tr("  唯一の解が  \r  存在しません");
     // The three-character name of the hardest level starts one space earlier.
     const std::string indent(level == LevelHardest ? 3 : 4, ' ');
-    return "  設問レベル判定  \r\r" + indent + LevelName(level) + "レベル";
+    return FillTemplate(Tr("  設問レベル判定  \r\r{indent}{level}レベル"),
+                        {{"indent", indent}, {"level", LevelName(level)}});
 }
 
 }  // namespace kz

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "texts/Catalogue.h"
+
 namespace kz {
 
 void ShowSearchProgress(Canvas& canvas, int percent, int mode) {
@@ -11,7 +13,7 @@ void ShowSearchProgress(Canvas& canvas, int percent, int mode) {
         font.height = 12;
         font.colour = clBlue;
         canvas.SetFont(font);
-        canvas.TextOut(16, 368, "  解析状況");
+        canvas.TextOut(16, 368, Tr("  解析状況"));
         canvas.TextOut(16, 384, "    " + std::to_string(percent) + "%    ");
         canvas.SetFontColour(clWhite);
         canvas.Flush();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/window/WindowMessages.h"
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
 
 namespace kz {
 namespace {
@@ -12,8 +14,9 @@ constexpr int QuestionShift = 59;
 constexpr int SecondQuestionShift = 46;
 
 std::string RuleViolationText(Cell cell) {
-    return "初期設定数値に\rルール違反があります!\r重複マス：(" + std::to_string(cell.y) + "行, " +
-           std::to_string(cell.x) + "列)";
+    return FillTemplate(
+        Tr("初期設定数値に\rルール違反があります!\r重複マス：({row}行, {column}列)"),
+        {{"row", std::to_string(cell.y)}, {"column", std::to_string(cell.x)}});
 }
 
 bool AskYes(Host& host, int x, int y, const std::string& text) {
@@ -21,7 +24,8 @@ bool AskYes(Host& host, int x, int y, const std::string& text) {
 }
 
 void ReportUnique(Tables& t, SearchWindow& w, const SearchRun& run, Point at) {
-    if (AskYes(w.host, at.x - QuestionShift, at.y, "唯一の解が存在します\r解を表示しますか？")) {
+    if (AskYes(w.host, at.x - QuestionShift, at.y,
+               Tr("唯一の解が存在します\r解を表示しますか？"))) {
         t.CellValue = run.firstSolution;
     } else {
         RestoreSnapshots(t, run);
@@ -32,13 +36,13 @@ void ReportUnique(Tables& t, SearchWindow& w, const SearchRun& run, Point at) {
 // The board holds the second grid found; the first one is offered next.
 void ReportSeveral(Tables& t, SearchWindow& w, const SearchRun& run, Point at) {
     if (!AskYes(w.host, at.x - QuestionShift, at.y,
-                "２個以上の解が存在します\r解を表示しますか？")) {
+                Tr("２個以上の解が存在します\r解を表示しますか？"))) {
         RestoreSnapshots(t, run);
         w.redrawBoard();
         return;
     }
     w.redrawBoard();
-    if (AskYes(w.host, at.x - SecondQuestionShift, at.y, "別の解を表示しますか？")) {
+    if (AskYes(w.host, at.x - SecondQuestionShift, at.y, Tr("別の解を表示しますか？"))) {
         t.CellValue = run.firstSolution;
         w.redrawBoard();
     }
@@ -58,16 +62,16 @@ void ReportSearch(Tables& t, SearchWindow& window, const SearchRun& run) {
             ReportUnique(t, window, run, at);
             break;
         case SearchTooFewGivens:
-            Notify(window.host, at, "初期設定数が足りません!");
+            Notify(window.host, at, Tr("初期設定数が足りません!"));
             break;
         case SearchRuleViolation:
             Notify(window.host, at, RuleViolationText(run.repeated));
             break;
         case SearchTooFewAndViolation:
-            Notify(window.host, at, "初期設定数が足りず、\rルール違反があります!");
+            Notify(window.host, at, Tr("初期設定数が足りず、\rルール違反があります!"));
             break;
         case SearchNoSolution:
-            Notify(window.host, at, "解が存在しません!");
+            Notify(window.host, at, Tr("解が存在しません!"));
             break;
         case SearchSeveral:
             ReportSeveral(t, window, run, at);

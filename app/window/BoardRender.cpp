@@ -12,6 +12,7 @@
 #include "chains/Wires.h"
 #include "packaging/Version.h"
 #include "platform/BlockColours.h"
+#include "texts/Catalogue.h"
 
 namespace kz {
 namespace {
@@ -115,7 +116,7 @@ void DrawTitle(Workbench& w) {
         w.canvas.Ellipse(84 - r, 40 - r / 2, 84 + r, 52 + r / 2);
     }
     w.canvas.SetFont({"ＭＳ ゴシック", 18, clBlue, true});
-    w.canvas.TextOut(28, 32, "カズマド");
+    w.canvas.TextOut(28, 32, Tr("カズマド"));
     w.canvas.TextOut(49, 54, "Ver " + std::string(ShortVersion));
     w.canvas.SetFontBold(false);
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "texts/Catalogue.h"
+#include "texts/TextTemplate.h"
+
 namespace kz {
 
 void ShowEstimatedTime(const Tables& t, Canvas& canvas) {
@@ -10,7 +13,9 @@ void ShowEstimatedTime(const Tables& t, Canvas& canvas) {
     canvas.SetPen({clBlack, 1});
     canvas.TextOut(16, 112, std::string(24, ' '));
     if (t.EstimatedMinutes == NoEstimate) return;
-    canvas.TextOut(16, 112, "見積解法時間：" + std::to_string(t.EstimatedMinutes) + " 分");
+    canvas.TextOut(16, 112,
+                   FillTemplate(Tr("見積解法時間：{minutes} 分"),
+                                {{"minutes", std::to_string(t.EstimatedMinutes)}}));
 }
 
 }  // namespace kz

@@ -107,7 +107,7 @@ TEST_F(DroppedFiles, TheFirstFileIsOpenedAndTextWithoutFilesIsPasted) {
     TakeDrop(w, {.text = "hello"});
     EXPECT_EQ(BoardString(t), testing::ClassicPuzzle);
     ASSERT_EQ(host.Messages().size(), 1u);
-    EXPECT_EQ(host.Messages().back().text.rfind(NotAPuzzleMessage, 0), 0u);
+    EXPECT_EQ(host.Messages().back().text.rfind("貼り付けたテキストは問題ではありません", 0), 0u);
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ TEST_F(PuzzleCommands, RefusedPasteChangesNothing) {
         PasteQuestionClick(w);
         EXPECT_EQ(State(), before) << text;
         ASSERT_FALSE(host.Messages().empty());
-        EXPECT_EQ(host.Messages().back().text.rfind(NotAPuzzleMessage, 0), 0u) << text;
+        EXPECT_EQ(host.Messages().back().text.rfind("貼り付けたテキストは問題ではありません", 0),
+                  0u)
+            << text;
     }
     EXPECT_EQ(host.Messages().size(), 6u);
     TraceBack(t);

@@ -149,7 +149,6 @@ TEST(StrictInteger, TakesSignedDecimalsWithLeadingSpacesOnly) {
         {"５", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(StrictInteger(c.text), c.value) << "'" << c.text << "'";
-    EXPECT_EQ(NotAnIntegerMessage("x"), "'x' は整数ではありません");
 }
 
 TEST(Characters, CountsCharactersNotBytes) {
