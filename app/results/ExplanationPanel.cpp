@@ -38,7 +38,13 @@ struct PanelRows {
     int Top() const { return RatingPanel.top - RowHeight * static_cast<int>(Extra()); }
 };
 
+// The Japanese panel keeps the fixed rows it has always had, a long fish line
+// running to the panel's edge; the lines of other languages wrap.
 void AddWrapped(std::vector<std::string>& rows, const std::string& text) {
+    if (CurrentLanguage() == Language::Japanese) {
+        rows.push_back(text);
+        return;
+    }
     for (std::string& line : WrapToCells(text, PanelLineCells)) rows.push_back(std::move(line));
 }
 

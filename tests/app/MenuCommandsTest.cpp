@@ -3,6 +3,7 @@
 #include "app/commands/MenuCommands.h"
 #include "app/window/BoardRender.h"
 #include "model/Trace.h"
+#include "support/InLanguage.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
@@ -151,6 +152,26 @@ TEST_F(MenuCommands, HelpPagesComeFromAppDirFirstThenTheInstallation) {
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].text, "解法の手引きが見つかりません！\r\rKazumadoKaihou41.htm");
     EXPECT_EQ(t.CurrentPath, appDir.PathOf("Kaihou/KaihouTop.htm"));
+}
+
+// In English the Help menu opens the English page where there is one and the
+// Japanese page where there is none, and says so in English.
+TEST_F(MenuCommands, EnglishHelpPagesStandInTheirOwnFolder) {
+    const testing::InLanguage english(Language::English);
+    TempFolder appDir;
+    for (const char* folder : {"en/Manual", "WazaDoc"})
+        fs::create_directories(appDir.Path() / folder);
+    appDir.Write("en/Manual/TopM1.htm", "<html></html>");
+    appDir.Write("WazaDoc/TopW1.htm", "<html></html>");
+    t.AppDir = appDir.Path().string();
+    helpClick(w);
+    HelpWazaClick(w);
+    KaihouClick(w);
+    EXPECT_EQ(host.OpenedDocuments(),
+              (std::vector<std::string>{appDir.PathOf("en/Manual/TopM1.htm"),
+                                        appDir.PathOf("WazaDoc/TopW1.htm")}));
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text, "The solving guide was not found!\r\rKazumadoKaihou41.htm");
 }
 
 TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedIsNamedByItsFullPath) {

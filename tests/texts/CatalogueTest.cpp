@@ -5,6 +5,7 @@
 #include <set>
 
 #include "analysis/ReasonCodes.h"
+#include "support/InLanguage.h"
 #include "support/JapaneseText.h"
 #include "texts/Catalogue.h"
 #include "texts/ExplanationTexts.h"
@@ -15,14 +16,7 @@
 namespace kz {
 namespace {
 
-// The language for one test, Japanese again after it.
-class InLanguage {
-  public:
-    explicit InLanguage(Language language) { SetLanguage(language); }
-    ~InLanguage() { SetLanguage(Language::Japanese); }
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-};
+using testing::InLanguage;
 
 std::set<std::string> Placeholders(std::string_view text) {
     static const std::regex placeholder(R"(\{[a-z0-9]+\})");

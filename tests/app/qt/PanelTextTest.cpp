@@ -13,6 +13,7 @@
 #include "app/window/BoardGeometry.h"
 #include "platform/ScriptedHost.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/InLanguage.h"
 #include "support/NumberMasks.h"
 
 namespace kz::qt {
@@ -70,15 +71,18 @@ TEST(PanelText, RatingLinesStayInThePanelAndGoWithIt) {
                             .techSweeps = 64,
                             .showAverage = true,
                             .averageText = "10."};
-    for (const RatingPanelLines& lines : {shown, widest}) {
-        QtCanvas canvas(QSize(180, 460));
-        DrawRatingPanel(canvas, lines);
-        EXPECT_EQ(StrayPixels(canvas.Image(), RatingPanel), "")
-            << "rank " << lines.rank << " (" << lines.techSweeps << ")";
-        EXPECT_GT(CountColour(canvas.Image(), RatingPanel, clWhite), 0) << "the lines are drawn";
-        EraseRatingPanel(canvas);
-        EXPECT_EQ(StrayPixels(canvas.Image(), NoBox), "")
-            << "rank " << lines.rank << " (" << lines.techSweeps << ")";
+    for (const Language language : {Language::Japanese, Language::English}) {
+        const testing::InLanguage chosen(language);
+        for (const RatingPanelLines& lines : {shown, widest}) {
+            QtCanvas canvas(QSize(180, 460));
+            DrawRatingPanel(canvas, lines);
+            EXPECT_EQ(StrayPixels(canvas.Image(), RatingPanel), "")
+                << LanguageCode(language) << ", rank " << lines.rank;
+            EXPECT_GT(CountColour(canvas.Image(), RatingPanel, clWhite), 0) << "lines drawn";
+            EraseRatingPanel(canvas);
+            EXPECT_EQ(StrayPixels(canvas.Image(), NoBox), "")
+                << LanguageCode(language) << ", rank " << lines.rank;
+        }
     }
 }
 
@@ -94,6 +98,35 @@ TEST(PanelText, ExplanationLinesStayInThePanel) {
     ShowTechniqueExplanation(w, 9, 9, 9, item);
     EXPECT_EQ(StrayPixels(canvas.Image(), RatingPanel), "");
     EXPECT_GT(CountColour(canvas.Image(), RatingPanel, clYellow), 0) << "the item is drawn";
+}
+
+// English lines are longer than the panel is wide: they wrap, and the panel
+// grows upwards into the empty left column, its foot and sides where they were.
+// Closing the explanation clears all of it.
+TEST(PanelText, EnglishExplanationLinesWrapInsideThePanel) {
+    const testing::InLanguage english(Language::English);
+    const SubsetFinding subset{4, true, UnitKind::Column, 9, testing::MaskOf("1234")};
+    const FishFinding jellyFish{FishKind::JellyFish, true, testing::MaskOf("1234"),
+                                testing::MaskOf("5678"), 0};
+    const FishFinding finned{FishKind::FinnedSwordFish, false, testing::MaskOf("245"),
+                             testing::MaskOf("236"), 7};
+    const ExplanationItem items[] = {
+        {.code = ReasonSubsetColumn, .technique = {ReasonSubsetColumn, subset}},
+        {.code = ReasonFishColumns, .technique = {ReasonFishColumns, jellyFish}},
+        {.code = ReasonFinnedFishRows, .technique = {ReasonFinnedFishRows, finned}},
+    };
+    const Rect grown{RatingPanel.left, 150, RatingPanel.right, RatingPanel.bottom};
+    for (const ExplanationItem& item : items) {
+        Tables t;
+        QtCanvas canvas(QSize(180, 460));
+        ScriptedHost host;
+        host.QueueAnswer(false);
+        Workbench w{t, canvas, host};
+        ShowTechniqueExplanation(w, 9, 9, 9, item);
+        EXPECT_EQ(StrayPixels(canvas.Image(), grown), "") << "code " << item.code;
+        const Rect aboveThePanel{RatingPanel.left, grown.top, RatingPanel.right, RatingPanel.top};
+        EXPECT_GT(CountColour(canvas.Image(), aboveThePanel, clGray), 0) << "code " << item.code;
+    }
 }
 
 TEST(PanelText, AnswerBannerTextStaysInsideItsFrame) {
