@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "model/BoardText.h"
@@ -25,6 +27,15 @@ RandomSource SeededRandom(std::uint64_t seed) {
 // the rates of five runs give a median over seeds.
 constexpr std::uint64_t SeedsPerRun = 1000;
 
+// The smoke check of the benchmarks (scripts/bench-smoke.sh sets
+// KZ_BENCH_SMOKE) only needs each run to go through the generator and its
+// walkthrough check, not to find the rarest questions: it stops a question after
+// a few thousand tries.
+std::function<bool()> SmokeStop() {
+    if (std::getenv("KZ_BENCH_SMOKE") == nullptr) return {};
+    return [tries = 0]() mutable { return ++tries > 2000; };
+}
+
 // One question per iteration, each from its own seed.
 void TechniqueQuestion(benchmark::State& state, PracticeTechnique technique) {
     std::uint64_t seed = SeedsPerRun * static_cast<std::uint64_t>(state.range(0));
@@ -34,6 +45,7 @@ void TechniqueQuestion(benchmark::State& state, PracticeTechnique technique) {
         RandomSource random = SeededRandom(++seed);
         TechniqueQuestionEvents events;
         events.finished = [](Board&, const TechniqueQuestionOutcome&) { return false; };
+        events.stopRequested = SmokeStop();
         tries += GenerateForTechnique(board, random, {.technique = technique}, events).tries;
         benchmark::DoNotOptimize(board.CellValue);
     }
