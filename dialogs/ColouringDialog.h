@@ -25,6 +25,7 @@ class ColouringDialog final : public QDialog {
     void reject() override;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

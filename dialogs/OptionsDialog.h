@@ -22,6 +22,7 @@ class OptionsDialog final : public QDialog {
     static constexpr std::size_t CheckBoxCount = 9;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

@@ -1,21 +1,23 @@
 // A captioned frame of radio buttons, one of which may be chosen. Items run
-// down the columns: with r rows, item i sits in column i / r, row i % r.
+// down the columns: with r rows, item i sits in column i / r, row i % r. The
+// caption and the items are source texts of the dialogs' catalogue, shown in
+// the current language.
 #pragma once
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QStringList>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kz::dialogs {
 
 class RadioGroup final : public QGroupBox {
   public:
-    RadioGroup(const QString& caption, const QStringList& items, int columns = 1);
+    RadioGroup(const char* caption, std::span<const char* const> items, int columns = 1);
 
     // The chosen item, -1 when none is.
     int ItemIndex() const;

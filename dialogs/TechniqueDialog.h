@@ -1,11 +1,12 @@
 // The dialog of "技指定生成" ("技の指定"): the practice techniques by the names
 // the explanations give them, one chosen; OK makes questions for it. The
-// choice stays between openings.
+// choice stays between openings; the layout sizes the dialog to its texts.
 #pragma once
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "analysis/PracticeTechnique.h"
@@ -20,10 +21,17 @@ class TechniqueDialog final : public QDialog {
     // chose a technique (kept in the choice), false when cancelled.
     bool Choose();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The list's items by the techniques' names in the current language.
+    void NameTechniques();
+
     PracticeTechnique& choice_;
     QListWidget list_;
     QDialogButtonBox buttons_;
+    QPushButton cancelButton_;
     QVBoxLayout layout_;
 };
 

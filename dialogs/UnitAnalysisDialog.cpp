@@ -10,6 +10,10 @@ namespace {
 
 constexpr QSize DialogSize{409, 481};
 
+constexpr const char* UnitKindItems[] = {QT_TRANSLATE_NOOP("Dialogs", "行"),
+                                         QT_TRANSLATE_NOOP("Dialogs", "列"),
+                                         QT_TRANSLATE_NOOP("Dialogs", "Box")};
+
 }  // namespace
 
 UnitAnalysisDialog::UnitAnalysisDialog(QWidget& mainWindow, const Tables& t, UnitChoice& unit)
@@ -18,26 +22,28 @@ UnitAnalysisDialog::UnitAnalysisDialog(QWidget& mainWindow, const Tables& t, Uni
       tables_(t),
       unit_(unit),
       canvas_(DialogSize),
-      unitKindGroup_(Text("ユニット"), {Text("行"), Text("列"), Text("Box")}),
-      unitPositionGroup_(Text("ユニットの位置"),
-                         {Text("１"), Text("４"), Text("７"), Text("２"), Text("５"), Text("８"),
-                          Text("３"), Text("６"), Text("９")},
-                         3),
-      backButton_(Text("戻る")) {
+      unitKindGroup_(QT_TRANSLATE_NOOP("Dialogs", "ユニット"), UnitKindItems),
+      unitPositionGroup_(QT_TRANSLATE_NOOP("Dialogs", "ユニットの位置"), DigitItems, 3) {
     setObjectName(QStringLiteral("TForm3"));
-    setWindowTitle(Text("ユニット内分析"));
+    SetSourceText(*this, QT_TRANSLATE_NOOP("Dialogs", "ユニット内分析"));
     setFont(DialogFont(12, true));
-    setFixedSize(DialogSize);
+    SetSourceText(backButton_, QT_TRANSLATE_NOOP("Dialogs", "戻る"));
 
-    MakeHeadingPanel(heading_, Text("ユニット内空きマス分析"));
+    MakeHeadingPanel(heading_, QT_TRANSLATE_NOOP("Dialogs", "ユニット内空きマス分析"));
     Place(*this, heading_, "Panel1", QRect(72, 16, 249, 25));
     Place(*this, unitKindGroup_, "RadioGroup1", QRect(72, 56, 81, 97));
     Place(*this, unitPositionGroup_, "RadioGroup2", QRect(168, 56, 153, 97));
     Place(*this, backButton_, "Close1", QRect(160, 400, 75, 25));
+    FitToTexts(*this, DialogSize);
 
     unitKindGroup_.OnClick([this] { DrawChart(); });
     unitPositionGroup_.OnClick([this] { DrawChart(); });
     connect(&backButton_, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void UnitAnalysisDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    FollowLanguageChange(*this, *event, DialogSize);
 }
 
 void UnitAnalysisDialog::showEvent(QShowEvent* event) {

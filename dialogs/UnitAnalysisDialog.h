@@ -22,6 +22,7 @@ class UnitAnalysisDialog final : public QDialog {
     const QImage& ChartImage() const { return canvas_.Image(); }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -7,11 +7,23 @@
 namespace kz::dialogs {
 namespace {
 
-QStringList Items(std::initializer_list<const char*> captions) {
-    QStringList items;
-    for (const char* caption : captions) items.push_back(Text(caption));
-    return items;
-}
+constexpr QSize WireJapaneseSize{354, 400};
+
+constexpr const char* WireColourItems[] = {
+    QT_TRANSLATE_NOOP("Dialogs", "赤色"), QT_TRANSLATE_NOOP("Dialogs", "ピンク"),
+    QT_TRANSLATE_NOOP("Dialogs", "茶色"), QT_TRANSLATE_NOOP("Dialogs", "青色"),
+    QT_TRANSLATE_NOOP("Dialogs", "緑色"), QT_TRANSLATE_NOOP("Dialogs", "黒色"),
+    QT_TRANSLATE_NOOP("Dialogs", "紫色"), QT_TRANSLATE_NOOP("Dialogs", "橙色"),
+    QT_TRANSLATE_NOOP("Dialogs", "青緑")};
+constexpr const char* LineStyleItems[] = {QT_TRANSLATE_NOOP("Dialogs", "実線"),
+                                          QT_TRANSLATE_NOOP("Dialogs", "破線"),
+                                          QT_TRANSLATE_NOOP("Dialogs", "鎖線")};
+constexpr const char* LineWidthItems[] = {QT_TRANSLATE_NOOP("Dialogs", "太"),
+                                          QT_TRANSLATE_NOOP("Dialogs", "中"),
+                                          QT_TRANSLATE_NOOP("Dialogs", "細")};
+constexpr const char* ShapeItems[] = {QT_TRANSLATE_NOOP("Dialogs", "直線"),
+                                      QT_TRANSLATE_NOOP("Dialogs", "右弧"),
+                                      QT_TRANSLATE_NOOP("Dialogs", "左弧")};
 
 }  // namespace
 
@@ -20,26 +32,22 @@ WireDialog::WireDialog(QWidget& mainWindow, Tables& t, WireDialogState& state)
       mainWindow_(mainWindow),
       tables_(t),
       state_(state),
-      digitGroup_(Text("ラベル数字"), Items({"１", "４", "７", "２", "５", "８", "３", "６", "９"}),
-                  3),
-      colourGroup_(
-          Text("色選択"),
-          Items({"赤色", "ピンク", "茶色", "青色", "緑色", "黒色", "紫色", "橙色", "青緑"}), 3),
-      lineStyleGroup_(Text("線種"), Items({"実線", "破線", "鎖線"})),
-      lineWidthGroup_(Text("線幅"), Items({"太", "中", "細"})),
-      shapeGroup_(Text("直線/弧"), Items({"直線", "右弧", "左弧"})),
-      addButton_(Text("追加")),
-      changeButton_(Text("修正")),
-      eraseButton_(Text("消去")),
-      backButton_(Text("戻る")),
-      erasePathButton_(Text("パス消去")),
-      eraseAllButton_(Text("全て消去")) {
+      digitGroup_(QT_TRANSLATE_NOOP("Dialogs", "ラベル数字"), DigitItems, 3),
+      colourGroup_(QT_TRANSLATE_NOOP("Dialogs", "色選択"), WireColourItems, 3),
+      lineStyleGroup_(QT_TRANSLATE_NOOP("Dialogs", "線種"), LineStyleItems),
+      lineWidthGroup_(QT_TRANSLATE_NOOP("Dialogs", "線幅"), LineWidthItems),
+      shapeGroup_(QT_TRANSLATE_NOOP("Dialogs", "直線/弧"), ShapeItems) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(Text("リンク配線設定"));
+    SetSourceText(*this, QT_TRANSLATE_NOOP("Dialogs", "リンク配線設定"));
     setFont(DialogFont(12, true));
-    setFixedSize(354, 400);
+    SetSourceText(addButton_, QT_TRANSLATE_NOOP("Dialogs", "追加"));
+    SetSourceText(changeButton_, QT_TRANSLATE_NOOP("Dialogs", "修正"));
+    SetSourceText(eraseButton_, QT_TRANSLATE_NOOP("Dialogs", "消去"));
+    SetSourceText(backButton_, QT_TRANSLATE_NOOP("Dialogs", "戻る"));
+    SetSourceText(erasePathButton_, QT_TRANSLATE_NOOP("Dialogs", "パス消去"));
+    SetSourceText(eraseAllButton_, QT_TRANSLATE_NOOP("Dialogs", "全て消去"));
 
-    MakeHeadingPanel(heading_, Text("リンク配線のプロパティ"));
+    MakeHeadingPanel(heading_, QT_TRANSLATE_NOOP("Dialogs", "リンク配線のプロパティ"));
     Place(*this, heading_, "Panel1", QRect(16, 8, 305, 25));
     Place(*this, digitGroup_, "RadioGroup1", QRect(16, 48, 129, 89));
     Place(*this, colourGroup_, "RadioGroup2", QRect(152, 48, 169, 89));
@@ -52,6 +60,7 @@ WireDialog::WireDialog(QWidget& mainWindow, Tables& t, WireDialogState& state)
     Place(*this, backButton_, "Modoru", QRect(16, 320, 81, 25));
     Place(*this, erasePathButton_, "PShoukyo", QRect(128, 320, 81, 25));
     Place(*this, eraseAllButton_, "AllShoukyo", QRect(240, 320, 81, 25));
+    FitToTexts(*this, WireJapaneseSize);
 
     digitGroup_.SetItemIndex(0);
     colourGroup_.SetItemIndex(0);
@@ -73,6 +82,11 @@ WireDialog::WireDialog(QWidget& mainWindow, Tables& t, WireDialogState& state)
     connect(&eraseAllButton_, &QPushButton::clicked, this,
             [this] { CloseAfter([this] { ClearAllWires(tables_); }); });
     connect(&backButton_, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void WireDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    FollowLanguageChange(*this, *event, WireJapaneseSize);
 }
 
 void WireDialog::showEvent(QShowEvent* event) {

@@ -19,6 +19,7 @@ class WireDialog final : public QDialog {
     WireDialog(QWidget& mainWindow, Tables& t, WireDialogState& state);
 
   protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

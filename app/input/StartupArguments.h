@@ -1,7 +1,8 @@
 // What the program is asked to open at start-up, from its command line:
 // `kazumado FILE` opens a continuation file, a working-environment file or a
 // puzzle collection, told by its content as a file dropped on the window;
-// `kazumado --puzzle CELLS` starts with that question. Without arguments the
+// `kazumado --puzzle CELLS` starts with that question; `--lang en|ja`, before
+// or after them, chooses the language of that run. Without arguments the
 // start-up is unchanged.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/window/Workbench.h"
+#include "texts/Language.h"
 
 namespace kz {
 
@@ -19,13 +21,19 @@ struct StartupRequest {
     // The file's path, the question's 81 cells ('.' for empty), or for an
     // invalid command line what is wrong with it.
     std::string value;
-    // For an invalid command line, the argument at fault and why, as the window says it.
+    // For an invalid command line, the argument at fault and why, as the
+    // window says it, in the language of the run (LanguageArgument).
     std::string shownReason = "";
 
     friend bool operator==(const StartupRequest&, const StartupRequest&) = default;
 };
 
-// The request of the arguments after the program's name.
+// The language a valid `--lang CODE` among the arguments names (the last
+// one), to be chosen before the request is parsed; nothing without one.
+std::optional<Language> LanguageArgument(const std::vector<std::string>& args);
+
+// The request of the arguments after the program's name, `--lang CODE` left
+// out; a --lang without en or ja after it makes the command line invalid.
 StartupRequest ParseStartupArguments(const std::vector<std::string>& args);
 
 // How to start the program, for the message about an invalid command line.

@@ -1,5 +1,6 @@
 #include "app/qt/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -71,12 +72,13 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 std::optional<std::string> ChooseFileToOpen(QWidget* parent, const FileDialogSetup& setup) {
-    return RunFileDialog(parent, setup, QFileDialog::AcceptOpen, QStringLiteral("開く"));
+    return RunFileDialog(parent, setup, QFileDialog::AcceptOpen,
+                         QCoreApplication::translate("FileDialogs", "開く"));
 }
 
 std::optional<std::string> ChooseFileToSave(QWidget* parent, const FileDialogSetup& setup) {
     return RunFileDialog(parent, setup, QFileDialog::AcceptSave,
-                         QStringLiteral("名前を付けて保存"));
+                         QCoreApplication::translate("FileDialogs", "名前を付けて保存"));
 }
 
 }  // namespace kz::qt

@@ -1,5 +1,6 @@
 #include "app/qt/MainMenu.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,97 +72,133 @@ MainMenu::MainMenu(MainWindow& window)
     QMenuBar& bar = *window.menuBar();
     bar.setObjectName(QStringLiteral("MainMenu1"));
 
-    AddMenu("ファイル(&F)",
-            {
-                {"全て新規(&N)", "AllReset", Command(AllResetClick)},
-                {"解答クリア(&C)", "Reset1", Command(Reset1Click)},
-                {"-"},
-                {"設問の設定(&F)", "AnsSet", Command(AnsSetClick)},
-                {"設問の解除(&R)", "AnsReset", Command(AnsResetClick)},
-                {"問題の貼り付け(&V)", "PasteQuestion", Command(PasteQuestionClick)},
-                {"盤面のコピー(&K)", "CopyBoard", KeyCommand("CopyBoard")},
-                {"問題の1行コピー(&L)", "CopyQuestionLine", KeyCommand("CopyQuestionLine")},
-                {"-"},
-                {"開く(&O)", "Open1", Command(Open1Click)},
-                {"問題集を開く(&B)…", "OpenCollection", Command(OpenCollectionClick)},
-                {"問題集の次の問題(&J)", "NextPuzzle", KeyCommand("NextPuzzle")},
-                {"問題集の前の問題(&U)", "PreviousPuzzle", KeyCommand("PreviousPuzzle")},
-                {"名前を付けて保存(&A)", "SaveAs1", Command(SaveAs1Click)},
-                {"-"},
-                {"継続ファイルを開く(&I)", "OpenContinuation", KeyCommand("OpenContinuation")},
-                {"継続ファイルの保存(&W)", "SaveContinuation", KeyCommand("SaveContinuation")},
-                {"解説の書き出し(&E)…", "ExportWalkthrough", Command(ExportWalkthroughClick)},
-                {"-"},
-                {"印刷(&P)", "PrintG", Command(PrintGClick)},
-                {"-"},
-                {"継続終了(&S)", "TempEnd", Command(TempEndClick)},
-                {"終了(&X)", "Exit1", Command(Exit1Click)},
-            });
-    AddMenu("表示(&V)", {
-                            {"ブロック", "N9"},
-                            {"    非表示(&Z)", "NoBlock", Command(NoBlockClick)},
-                            {"    表示(基本)(&B)", "BlockBase", Command(BlockBaseClick)},
-                            {"    表示(技)(&T)", "WazaBlock", Command(WazaBlockClick)},
-                            {"    マニュアル(&M)", "Manual", Command(ManualClick)},
-                            {"-"},
-                            {"次の確定手", "N13"},
-                            {"    非表示(&0)", "NoAnswer", Command(NoAnswerClick)},
-                            {"    １手表示(&1)", "OneAnswer", Command(OneAnswerClick)},
-                            {"    全て表示(&A)", "AllAnswer", Command(AllAnswerClick)},
-                            {"-"},
-                            {"条件着色(&C)", "Coloring", [this] { ColoringClick(); }},
-                            {"-"},
-                            {"ユニット内分析(&U)", "UnitAnalysis", [this] { UnitAnalysisClick(); }},
-                            {"罫線の色切替(&G)", "GridColour", KeyCommand("GridColour")},
-                            {"-"},
-                            {"B/B Plot(&P)", "BBPlot1", Command(BBplotClick)},
-                            {"-"},
-                            {"X-cycle検出(&X)", "Xcycle0", Command(Xcycle0Click)},
-                            {"-"},
-                            {"Nice Loop検出(&N)", "NiceLoopM", Command(NiceLoopMClick)},
-                            {"全リンク消去(&W)", "ClearLinks", KeyCommand("ClearLinks")},
-                        });
-    AddMenu("オプション(&O)",
-            {
-                {"解のチェック(&A)", "AnsCheck", Command(AnsCheckClick)},
-                {"-"},
-                {"難易度チェック(&D)", "Difficulty", Command(CheckDiff)},
-                {"-"},
-                {"解存在チェック(&Q)", "FindAnswer0", Command(FindAnswer0Click)},
-                {"-"},
-                {"バックトレース(&T)", "Trace", Command(TraceClick)},
-                {"リドゥ(&R)", "Redo", Command(RedoClick)},
-                {"確定手の一括配置(&K)", "PlaceSingles", KeyCommand("PlaceSingles")},
-                {"マニュアルの全数字を開く(&M)", "OpenAllBlocks", KeyCommand("OpenAllBlocks")},
-                {"ブロック上位ランク修正数(&B)", "RankCorrection", {}, RankCorrectionItems()},
-                {"-"},
-                {"シャッフル(&S)", "shaflle", Command(shaflleClick)},
-                {"-"},
-                {"オプション(&O)", "Option1", [this] { Option1Click(); }},
-            });
-    AddMenu("設問生成(&G)",
-            {
-                {"生成(基本)(&B)", "GenBase", Command(GenBaseClick)},
-                {"生成(技Ｌ)(&L)", "GenL1", Command(GenL1Click)},
-                {"生成(技Ｈ)(&H)", "GenH1", Command(GenH1Click)},
-                {"技指定生成(&T)…", "GenTechnique", [this] { GenTechniqueMenuClick(); }},
-                {"-"},
-                {"初期配置90(&S)", "QHaichi", Command(QHaichiClick)},
-                {"初期配置180(&R)", "QHaichi18", Command(QHaichi18Click)},
-                {"初期配置L4(&Q)", "L4Q1", Command(HaitiL4Click)},
-                {"初期配置L2(&D)", "L2D1", Command(HaitiL2Click)},
-                {"-"},
-                {"生成 消去法(&E)", "GenElimi", Command(GenElimiClick)},
-                {"-"},
-                {"数値交換(&C)", "ChangeNum", Command(ChangeNumClick)},
-            });
-    AddMenu("ヘルプ(&H)", {
-                              {"ヘルプ(&H)", "help", Command(helpClick)},
-                              {"ヘルプ(技)(&T)", "HelpWaza", Command(HelpWazaClick)},
-                              {"解法の手引き(&K)", "Kaihou", Command(KaihouClick)},
-                              {"-"},
-                              {"バージョン(&V)", "version", Command(versionClick)},
-                          });
+    AddMenu(
+        QT_TRANSLATE_NOOP("MenuBar", "ファイル(&F)"),
+        {
+            {QT_TRANSLATE_NOOP("MainMenu", "全て新規(&N)"), "AllReset", Command(AllResetClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "解答クリア(&C)"), "Reset1", Command(Reset1Click)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "設問の設定(&F)"), "AnsSet", Command(AnsSetClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "設問の解除(&R)"), "AnsReset", Command(AnsResetClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "問題の貼り付け(&V)"), "PasteQuestion",
+             Command(PasteQuestionClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "盤面のコピー(&K)"), "CopyBoard",
+             KeyCommand("CopyBoard")},
+            {QT_TRANSLATE_NOOP("MainMenu", "問題の1行コピー(&L)"), "CopyQuestionLine",
+             KeyCommand("CopyQuestionLine")},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "開く(&O)"), "Open1", Command(Open1Click)},
+            {QT_TRANSLATE_NOOP("MainMenu", "問題集を開く(&B)…"), "OpenCollection",
+             Command(OpenCollectionClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "問題集の次の問題(&J)"), "NextPuzzle",
+             KeyCommand("NextPuzzle")},
+            {QT_TRANSLATE_NOOP("MainMenu", "問題集の前の問題(&U)"), "PreviousPuzzle",
+             KeyCommand("PreviousPuzzle")},
+            {QT_TRANSLATE_NOOP("MainMenu", "名前を付けて保存(&A)"), "SaveAs1",
+             Command(SaveAs1Click)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "継続ファイルを開く(&I)"), "OpenContinuation",
+             KeyCommand("OpenContinuation")},
+            {QT_TRANSLATE_NOOP("MainMenu", "継続ファイルの保存(&W)"), "SaveContinuation",
+             KeyCommand("SaveContinuation")},
+            {QT_TRANSLATE_NOOP("MainMenu", "解説の書き出し(&E)…"), "ExportWalkthrough",
+             Command(ExportWalkthroughClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "印刷(&P)"), "PrintG", Command(PrintGClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "継続終了(&S)"), "TempEnd", Command(TempEndClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "終了(&X)"), "Exit1", Command(Exit1Click)},
+        });
+    AddMenu(
+        QT_TRANSLATE_NOOP("MenuBar", "表示(&V)"),
+        {
+            {QT_TRANSLATE_NOOP("MainMenu", "ブロック"), "N9"},
+            {QT_TRANSLATE_NOOP("MainMenu", "    非表示(&Z)"), "NoBlock", Command(NoBlockClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "    表示(基本)(&B)"), "BlockBase",
+             Command(BlockBaseClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "    表示(技)(&T)"), "WazaBlock",
+             Command(WazaBlockClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "    マニュアル(&M)"), "Manual", Command(ManualClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "次の確定手"), "N13"},
+            {QT_TRANSLATE_NOOP("MainMenu", "    非表示(&0)"), "NoAnswer", Command(NoAnswerClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "    １手表示(&1)"), "OneAnswer",
+             Command(OneAnswerClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "    全て表示(&A)"), "AllAnswer",
+             Command(AllAnswerClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "条件着色(&C)"), "Coloring",
+             [this] { ColoringClick(); }},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "ユニット内分析(&U)"), "UnitAnalysis",
+             [this] { UnitAnalysisClick(); }},
+            {QT_TRANSLATE_NOOP("MainMenu", "罫線の色切替(&G)"), "GridColour",
+             KeyCommand("GridColour")},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "B/B Plot(&P)"), "BBPlot1", Command(BBplotClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "X-cycle検出(&X)"), "Xcycle0", Command(Xcycle0Click)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "Nice Loop検出(&N)"), "NiceLoopM",
+             Command(NiceLoopMClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "全リンク消去(&W)"), "ClearLinks",
+             KeyCommand("ClearLinks")},
+        });
+    QMenu& options = AddMenu(
+        QT_TRANSLATE_NOOP("MenuBar", "オプション(&O)"),
+        {
+            {QT_TRANSLATE_NOOP("MainMenu", "解のチェック(&A)"), "AnsCheck", Command(AnsCheckClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "難易度チェック(&D)"), "Difficulty", Command(CheckDiff)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "解存在チェック(&Q)"), "FindAnswer0",
+             Command(FindAnswer0Click)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "バックトレース(&T)"), "Trace", Command(TraceClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "リドゥ(&R)"), "Redo", Command(RedoClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "確定手の一括配置(&K)"), "PlaceSingles",
+             KeyCommand("PlaceSingles")},
+            {QT_TRANSLATE_NOOP("MainMenu", "マニュアルの全数字を開く(&M)"), "OpenAllBlocks",
+             KeyCommand("OpenAllBlocks")},
+            {QT_TRANSLATE_NOOP("MainMenu", "ブロック上位ランク修正数(&B)"),
+             "RankCorrection",
+             {},
+             RankCorrectionItems()},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "シャッフル(&S)"), "shaflle", Command(shaflleClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "オプション(&O)"), "Option1",
+             [this] { Option1Click(); }},
+        });
+    AddLanguageMenu(options);
+    AddMenu(
+        QT_TRANSLATE_NOOP("MenuBar", "設問生成(&G)"),
+        {
+            {QT_TRANSLATE_NOOP("MainMenu", "生成(基本)(&B)"), "GenBase", Command(GenBaseClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "生成(技Ｌ)(&L)"), "GenL1", Command(GenL1Click)},
+            {QT_TRANSLATE_NOOP("MainMenu", "生成(技Ｈ)(&H)"), "GenH1", Command(GenH1Click)},
+            {QT_TRANSLATE_NOOP("MainMenu", "技指定生成(&T)…"), "GenTechnique",
+             [this] { GenTechniqueMenuClick(); }},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "初期配置90(&S)"), "QHaichi", Command(QHaichiClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "初期配置180(&R)"), "QHaichi18",
+             Command(QHaichi18Click)},
+            {QT_TRANSLATE_NOOP("MainMenu", "初期配置L4(&Q)"), "L4Q1", Command(HaitiL4Click)},
+            {QT_TRANSLATE_NOOP("MainMenu", "初期配置L2(&D)"), "L2D1", Command(HaitiL2Click)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "生成 消去法(&E)"), "GenElimi", Command(GenElimiClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "数値交換(&C)"), "ChangeNum", Command(ChangeNumClick)},
+        });
+    AddMenu(
+        QT_TRANSLATE_NOOP("MenuBar", "ヘルプ(&H)"),
+        {
+            {QT_TRANSLATE_NOOP("MainMenu", "ヘルプ(&H)"), "help", Command(helpClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "ヘルプ(技)(&T)"), "HelpWaza", Command(HelpWazaClick)},
+            {QT_TRANSLATE_NOOP("MainMenu", "解法の手引き(&K)"), "Kaihou", Command(KaihouClick)},
+            {"-"},
+            {QT_TRANSLATE_NOOP("MainMenu", "バージョン(&V)"), "version", Command(versionClick)},
+        });
 
     ShowMenuKeys(bar);
     for (QMenu* menu : bar.findChildren<QMenu*>()) UseOneLatinFace(*menu);
@@ -171,8 +208,53 @@ MainMenu::MainMenu(MainWindow& window)
     ShowModeMarks(window.BoardTables());
 }
 
-void MainMenu::AddMenu(const char* caption, std::initializer_list<Item> items) {
-    AddItems(*window_.menuBar()->addMenu(QString::fromUtf8(caption)), items);
+QMenu& MainMenu::AddMenu(const char* caption, std::initializer_list<Item> items) {
+    QMenu& menu = *window_.menuBar()->addMenu(QString());
+    SetCaption(*menu.menuAction(), "MenuBar", caption);
+    AddItems(menu, items);
+    return menu;
+}
+
+void MainMenu::AddLanguageMenu(QMenu& options) {
+    options.addSeparator();
+    QMenu& languages = *options.addMenu(QString());
+    languages.menuAction()->setObjectName(QStringLiteral("Language"));
+    SetCaption(*languages.menuAction(), "MainMenu",
+               QT_TRANSLATE_NOOP("MainMenu", "言語 / Language"));
+    // Each language by its own name, the same in every language.
+    const std::tuple<Language, const char*, const char*> choices[] = {
+        {Language::Japanese, "日本語", "LanguageJapanese"},
+        {Language::English, "English", "LanguageEnglish"}};
+    for (std::size_t i = 0; i < languageItems_.size(); ++i) {
+        const auto& [language, name, component] = choices[i];
+        QAction& item = *languages.addAction(QString::fromUtf8(name));
+        item.setObjectName(QString::fromLatin1(component));
+        item.setCheckable(true);
+        languageGroup_.addAction(&item);
+        QObject::connect(&item, &QAction::triggered,
+                         [this, language = language] { window_.ChooseLanguage(language); });
+        languageItems_[i] = {&item, language};
+    }
+    ShowLanguage();
+}
+
+void MainMenu::SetCaption(QAction& action, const char* context, const char* caption) {
+    action.setText(QCoreApplication::translate(context, caption));
+    captions_.push_back({&action, context, caption});
+}
+
+void MainMenu::Retranslate() {
+    for (const Caption& caption : captions_) {
+        caption.action->setText(QCoreApplication::translate(caption.context, caption.source));
+    }
+    ShowMenuKeys(*window_.menuBar());
+    ShowLanguage();
+}
+
+void MainMenu::ShowLanguage() {
+    for (const auto& [item, language] : languageItems_) {
+        item->setChecked(language == CurrentLanguage());
+    }
 }
 
 void MainMenu::AddItems(QMenu& menu, const std::vector<Item>& items) {
@@ -182,12 +264,14 @@ void MainMenu::AddItems(QMenu& menu, const std::vector<Item>& items) {
             continue;
         }
         if (!item.submenu.empty()) {
-            QMenu& submenu = *menu.addMenu(QString::fromUtf8(item.caption));
+            QMenu& submenu = *menu.addMenu(QString());
+            SetCaption(*submenu.menuAction(), "MainMenu", item.caption);
             submenu.menuAction()->setObjectName(QString::fromLatin1(item.component));
             AddItems(submenu, item.submenu);
             continue;
         }
-        QAction& action = *menu.addAction(QString::fromUtf8(item.caption));
+        QAction& action = *menu.addAction(QString());
+        SetCaption(action, "MainMenu", item.caption);
         action.setObjectName(QString::fromLatin1(item.component));
         action.setEnabled(static_cast<bool>(item.handler));
         if (item.handler) QObject::connect(&action, &QAction::triggered, item.handler);

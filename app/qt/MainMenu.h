@@ -1,14 +1,18 @@
 // The main window's menu bar MainMenu1: every menu and item with its caption,
 // access key and component name, the radio marks of the View menu's block and
-// move groups, and the dialogs its commands open.
+// move groups, the language submenu, and the dialogs its commands open. The
+// captions are the Japanese source texts of the program's Qt catalogue, shown
+// in the current language.
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QIcon>
 #include <QMenu>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "app/window/Workbench.h"
@@ -17,6 +21,7 @@
 #include "dialogs/TechniqueDialog.h"
 #include "dialogs/UnitAnalysisDialog.h"
 #include "dialogs/WireDialog.h"
+#include "texts/Language.h"
 
 namespace kz::qt {
 
@@ -25,6 +30,10 @@ class MainWindow;
 class MainMenu {
   public:
     explicit MainMenu(MainWindow& window);
+
+    // Words every caption again in the current language and marks its item
+    // in the language submenu.
+    void Retranslate();
 
     // Shows image 1 on the items of BlockModeMark and AnswerModeMark, image 0
     // on the other items of the two groups.
@@ -50,8 +59,23 @@ class MainMenu {
         std::vector<Item> submenu = {};
     };
 
-    void AddMenu(const char* caption, std::initializer_list<Item> items);
+    QMenu& AddMenu(const char* caption, std::initializer_list<Item> items);
     void AddItems(QMenu& menu, const std::vector<Item>& items);
+    // The submenu "言語 / Language" at the end of the Options menu: one
+    // checkable item per language, the current one checked.
+    void AddLanguageMenu(QMenu& options);
+    // An action's caption: a source text of the program's Qt catalogue, in
+    // the context "MenuBar" for the menus' own captions, "MainMenu" for items.
+    struct Caption {
+        QAction* action;
+        const char* context;
+        const char* source;
+    };
+
+    // Shows the caption's translation on the action and keeps the caption
+    // for Retranslate.
+    void SetCaption(QAction& action, const char* context, const char* caption);
+    void ShowLanguage();
     // A handler that runs the procedure as a command of the main window.
     std::function<void()> Command(void (*procedure)(Workbench&));
     // A handler that runs the item's key (app/qt/MenuKeys.h) as if it had been
@@ -74,6 +98,9 @@ class MainMenu {
     dialogs::WireDialog wireDialog_;
     dialogs::OptionsDialog optionsDialog_;
     dialogs::TechniqueDialog techniqueDialog_;
+    std::vector<Caption> captions_;
+    QActionGroup languageGroup_{nullptr};
+    std::array<std::pair<QAction*, Language>, 2> languageItems_{};
     std::array<QAction*, 4> blockItems_{};
     std::array<QAction*, 3> answerItems_{};
 };

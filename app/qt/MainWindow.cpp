@@ -17,7 +17,9 @@
 #include "app/input/Mouse.h"
 #include "app/input/Startup.h"
 #include "app/qt/KeyMap.h"
+#include "app/qt/LanguageSetting.h"
 #include "app/qt/MessageDialog.h"
+#include "app/qt/ProgramLanguage.h"
 #include "app/window/PanelSize.h"
 
 namespace kz::qt {
@@ -88,6 +90,19 @@ void MainWindow::Run(Procedure procedure) {
 
 void MainWindow::RunCommand(const std::function<void(Workbench&)>& procedure) {
     if (started_) Run(procedure);
+}
+
+void MainWindow::ChooseLanguage(Language language) {
+    UseLanguage(language);
+    RememberLanguage(language);
+    RunCommand([](Workbench& w) { FormPaint(w); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    setWindowTitle(ApplicationTitle());
+    if (menu_) menu_->Retranslate();
 }
 
 bool MainWindow::event(QEvent* event) {

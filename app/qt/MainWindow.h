@@ -15,6 +15,7 @@
 #include "app/window/Workbench.h"
 #include "model/Tables.h"
 #include "platform/qt/QtCanvas.h"
+#include "texts/Language.h"
 
 namespace kz::qt {
 
@@ -34,9 +35,14 @@ class MainWindow final : public QMainWindow {
     void SetStartupRequest(StartupRequest request) { startupRequest_ = std::move(request); }
     // Runs a board window procedure for a menu command, once the window has started.
     void RunCommand(const std::function<void(Workbench&)>& procedure);
+    // The language submenu's choice: every text in `language` from now on
+    // (the menus and dialogs on the language change that follows), the board
+    // window drawn again in it, and the choice remembered for the next runs.
+    void ChooseLanguage(Language language);
 
   protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,10 +21,22 @@ QPushButton* AddButton(QDialog& dialog, QHBoxLayout& row, const QString& label) 
     return button;
 }
 
+// A message line wider than most of the screen wraps between words instead of
+// pushing the dialog past the screen's edges; shorter lines keep the dialog as
+// wide as its widest line.
+void WrapBeyondScreen(QLabel& label, const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const int room = screen->availableGeometry().width() * 9 / 10;
+    if (label.sizeHint().width() <= room) return;
+    label.setWordWrap(true);
+    label.setFixedWidth(room);
+}
+
 }  // namespace
 
 QString ApplicationTitle() {
-    return QStringLiteral("カズマド");
+    return QCoreApplication::translate("MainWindow", "カズマド");
 }
 
 QString MessageText(const std::string& text) {
@@ -46,13 +59,16 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& caption, const std:
     auto* label = new QLabel(MessageText(text), this);
     label->setTextFormat(Qt::PlainText);
     label->setContentsMargins(12, 8, 12, 8);
+    WrapBeyondScreen(*label, parent);
     layout->addWidget(label);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
     row->addStretch();
     if (buttons == MessageButtons::YesNo) {
-        QPushButton* yes = AddButton(*this, *row, QStringLiteral("はい(&Y)"));
-        QPushButton* no = AddButton(*this, *row, QStringLiteral("いいえ(&N)"));
+        QPushButton* yes =
+            AddButton(*this, *row, QCoreApplication::translate("MessageDialog", "はい(&Y)"));
+        QPushButton* no =
+            AddButton(*this, *row, QCoreApplication::translate("MessageDialog", "いいえ(&N)"));
         yes->setDefault(true);
         yes->setFocus();
         connect(yes, &QPushButton::clicked, this, &QDialog::accept);

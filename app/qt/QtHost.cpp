@@ -62,7 +62,10 @@ void QtHost::ShowPrinterSetup(const std::string& pdfFile) {
 }
 
 void QtHost::PrintClientArea() {
-    if (!printer_.Print(canvas_.Image())) ShowPlainMessage("印刷できませんでした");
+    if (!printer_.Print(canvas_.Image())) {
+        ShowPlainMessage(
+            QCoreApplication::translate("QtHost", "印刷できませんでした").toStdString());
+    }
 }
 
 void QtHost::SetClipboardText(const std::string& text) {

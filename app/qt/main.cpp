@@ -1,20 +1,20 @@
-// The desktop program: the main window on Qt Widgets, with Qt's own dialog
-// texts in Japanese. `kazumado FILE` and `kazumado --puzzle CELLS` open a file
-// or a question once the start-up has run. Help and the version are answered
-// on standard output before Qt starts, so that they need no display. An
-// invalid command line is written on standard error and the window opens,
-// showing what was wrong.
+// The desktop program: the main window on Qt Widgets, in Japanese unless the
+// user chose another language in its menu (remembered) or with `--lang` for
+// this run. `kazumado FILE` and `kazumado --puzzle CELLS` open a file or a
+// question once the start-up has run. Help and the version are answered on
+// standard output before Qt starts, so that they need no display. An invalid
+// command line is written on standard error and the window opens, showing
+// what was wrong.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/qt/LanguageSetting.h"
 #include "app/qt/MainWindow.h"
 #include "app/qt/MessageDialog.h"
+#include "app/qt/ProgramLanguage.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<std::string> answer =
@@ -24,14 +24,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kz::qt::ApplicationTitle());
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
     const QStringList arguments = QApplication::arguments();
     std::vector<std::string> args;
     for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+    kz::qt::UseLanguage(kz::LanguageArgument(args).value_or(kz::qt::RememberedLanguage()));
     const kz::StartupRequest request = kz::ParseStartupArguments(args);
     if (request.kind == kz::StartupRequest::Kind::Invalid) {
         std::cerr << "kazumado: " << request.value << "\n" << kz::StartupUsage();

@@ -293,7 +293,7 @@ TEST_F(MainMenuTest, MenuBarHoldsEveryItemInOrder) {
           "解存在チェック(&Q) FindAnswer0", "-", "バックトレース(&T) Trace", "リドゥ(&R) Redo",
           "確定手の一括配置(&K) PlaceSingles", "マニュアルの全数字を開く(&M) OpenAllBlocks",
           "ブロック上位ランク修正数(&B) RankCorrection", "-", "シャッフル(&S) shaflle", "-",
-          "オプション(&O) Option1"}},
+          "オプション(&O) Option1", "-", "言語 / Language Language"}},
         {"設問生成(&G)",
          {"生成(基本)(&B) GenBase", "生成(技Ｌ)(&L) GenL1", "生成(技Ｈ)(&H) GenH1",
           "技指定生成(&T)… GenTechnique", "-", "初期配置90(&S) QHaichi",
