@@ -9,7 +9,7 @@ packages=(
     ninja-build lld ccache
     libgtest-dev libbenchmark-dev
     nlohmann-json3-dev
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     xvfb xdotool imagemagick
     chromium python3-html5lib poppler-utils

@@ -2,7 +2,8 @@
 
 #include <QSettings>
 #include <QStandardPaths>
-#include <string>
+
+#include "app/input/StartupArguments.h"
 
 namespace kz::qt {
 namespace {
@@ -31,6 +32,10 @@ void RememberLanguage(Language language) {
     settings.setValue(QLatin1String(LanguageKey),
                       QString::fromLatin1(LanguageCode(language).data(),
                                           static_cast<qsizetype>(LanguageCode(language).size())));
+}
+
+Language LanguageOfRun(const std::vector<std::string>& args) {
+    return LanguageArgument(args).value_or(RememberedLanguage());
 }
 
 }  // namespace kz::qt

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "texts/Language.h"
 
@@ -17,5 +19,9 @@ QString LanguageSettingFile();
 // no language this program knows.
 Language RememberedLanguage();
 void RememberLanguage(Language language);
+
+// The language of a run started with `args` (after the program's name): the
+// one `--lang` names, else the remembered one; never the desktop's locale.
+Language LanguageOfRun(const std::vector<std::string>& args);
 
 }  // namespace kz::qt

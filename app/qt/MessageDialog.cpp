@@ -53,6 +53,7 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& caption, const std:
       buttons_(buttons) {
     // Window managers show the application name for an empty title; a lone
     // space keeps a caption-less message without caption.
+    setObjectName(QStringLiteral("MessageDialog"));
     setWindowTitle(caption.isEmpty() ? QStringLiteral(" ") : caption);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

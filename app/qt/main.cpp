@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     std::vector<std::string> args;
     for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
-    kz::qt::UseLanguage(kz::LanguageArgument(args).value_or(kz::qt::RememberedLanguage()));
+    kz::qt::UseLanguage(kz::qt::LanguageOfRun(args));
     const kz::StartupRequest request = kz::ParseStartupArguments(args);
     if (request.kind == kz::StartupRequest::Kind::Invalid) {
         std::cerr << "kazumado: " << request.value << "\n" << kz::StartupUsage();

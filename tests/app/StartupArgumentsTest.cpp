@@ -27,6 +27,11 @@ TEST(StartupArguments, CommandLines) {
           "530070000600195000098000060800060003400803001700020006060000280000419005000080079"},
          Kind::Puzzle,
          testing::ClassicPuzzle},
+        {{"--lang", "en", "work.daw"}, Kind::File, "work.daw"},
+        {{"--puzzle", testing::ClassicPuzzle, "--lang", "ja"},
+         Kind::Puzzle,
+         testing::ClassicPuzzle},
+        {{"--lang", "en"}, Kind::Nothing, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseStartupArguments(c.args), (StartupRequest{c.kind, c.value}))
@@ -36,10 +41,30 @@ TEST(StartupArguments, CommandLines) {
                                                 {"--puzzle", testing::ClassicPuzzle.substr(1)},
                                                 {"a.daw", "b.daw"},
                                                 {"--help"},
-                                                {"--puzzle", testing::ClassicPuzzle, "x"}};
+                                                {"--puzzle", testing::ClassicPuzzle, "x"},
+                                                {"--lang"},
+                                                {"work.daw", "--lang", "fr"},
+                                                {"--lang", "en", "a.daw", "b.daw"}};
     for (const auto& args : invalid) {
         EXPECT_EQ(ParseStartupArguments(args).kind, Kind::Invalid)
             << ::testing::PrintToString(args);
+    }
+}
+
+// The language is chosen before the window starts, from the last valid --lang.
+TEST(StartupArguments, LanguageOfTheRun) {
+    const std::pair<std::vector<std::string>, std::optional<Language>> cases[] = {
+        {{}, std::nullopt},
+        {{"work.daw"}, std::nullopt},
+        {{"--lang", "en"}, Language::English},
+        {{"work.daw", "--lang", "ja"}, Language::Japanese},
+        {{"--lang", "en", "--lang", "ja"}, Language::Japanese},
+        {{"--lang", "fr"}, std::nullopt},
+        {{"--lang"}, std::nullopt},
+        {{"en", "--lang"}, std::nullopt},
+    };
+    for (const auto& [args, language] : cases) {
+        EXPECT_EQ(LanguageArgument(args), language) << ::testing::PrintToString(args);
     }
 }
 
@@ -66,6 +91,7 @@ TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
     struct Case {
         std::vector<std::string> args{};
         std::string shown = "";
+        Language language = Language::Japanese;
     };
     const Case cases[] = {
         {.args = {"--puzzle", "12345abc"},
@@ -81,8 +107,24 @@ TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
         {.args = {"-x"},
          .shown = "起動時の引数を使えません\r-x\rこのオプションはありません"
                   "\r\r引数なしで起動しました"},
+        {.args = {"--lang", "fr"},
+         .shown = "起動時の引数を使えません\r--lang fr\r使える言語は en と ja です"
+                  "\r\r引数なしで起動しました"},
+        {.args = {"--lang"},
+         .shown = "起動時の引数を使えません\r--lang の後には en か ja を書いてください"
+                  "\r\r引数なしで起動しました"},
+        {.args = {"--lang", "en", "-x"},
+         .shown = "The command line cannot be used\r-x\rThere is no such option"
+                  "\r\rStarted without arguments",
+         .language = Language::English},
+        {.args = {"--puzzle", "12345abc", "--lang", "en"},
+         .shown = "The command line cannot be used\r--puzzle 12345abc\rThis is not a puzzle of "
+                  "81 cells\r\rStarted without arguments",
+         .language = Language::English},
     };
     for (const Case& c : cases) {
+        // The program chooses the run's language before it parses the rest.
+        SetLanguage(c.language);
         ScriptedHost told;
         Workbench bench{t, canvas, told};
         LoadGivens(t, testing::ClassicPuzzle);
@@ -92,6 +134,7 @@ TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
         EXPECT_EQ(told.Messages(),
                   (std::vector<ShownMessage>{{.form = MessageForm::Plain, .text = c.shown}}));
     }
+    SetLanguage(Language::Japanese);
 }
 
 class StartupFiles : public AppTest {
