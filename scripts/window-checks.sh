@@ -106,7 +106,9 @@ for table in cells givens marks; do
     printf '\r\r'
 done >>"$folder/data/b.dat"
 printf 'end DATA\r\r\n' >>"$folder/data/b.dat"
-(cd "$folder" && exec env QT_QPA_PLATFORM=xcb "$program") >"$scratch/kazumado.log" 2>&1 &
+# A configuration folder of its own: the user's language choice does not reach the checks.
+(cd "$folder" && exec env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config" "$program") \
+    >"$scratch/kazumado.log" 2>&1 &
 pids+=($!)
 main_window=""
 find_main_window() {
