@@ -154,6 +154,27 @@ TEST_F(QtHostTest, MessagesStayWhollyOnTheScreenMovedTheLeastDistance) {
     }
 }
 
+// A line as wide as the screen wraps between words, so that the message stays
+// on the screen whole; a short line keeps the message as wide as it is.
+TEST_F(QtHostTest, AMessageLineWiderThanTheScreenWraps) {
+    const int screenWidth = window.screen()->availableGeometry().width();
+    std::string longLine;
+    while (longLine.size() < 800) longLine += "The puzzle on the clipboard is not one. ";
+    for (const std::string& text : {std::string("Too few givens!"), longLine + "\rShort line"}) {
+        int width = 0;
+        bool wraps = false;
+        Answering(
+            [&](QWidget& message) {
+                width = message.width();
+                wraps = message.findChild<QLabel*>()->wordWrap();
+                message.close();
+            },
+            [&] { host().ShowPlainMessage(text); });
+        EXPECT_LE(width, screenWidth) << text.size();
+        EXPECT_EQ(wraps, text.size() > 100) << text.size();
+    }
+}
+
 TEST(FileDialogFilters, PairsBecomeQtNameFilters) {
     EXPECT_EQ(NameFilters("数独データ|*.dat|全て|*.*"),
               (QStringList{"数独データ (*.dat)", "全て (*.*)"}));

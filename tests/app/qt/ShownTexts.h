@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,12 +72,20 @@ inline std::vector<ShownText> MenuTexts(const QMenuBar& bar) {
 
 // The room a control's text needs: a push button's text with a little space
 // either side, a check box's or radio button's indicator and text, a group's
-// title between its frame's corners, a label's text inside its frame.
+// title between its frame's corners, a label's widest line inside its frame
+// and margins (a label that wraps its lines needs no more).
 inline int NeededForText(const QWidget& control) {
     const QFontMetrics metrics(control.font());
     if (const auto* label = qobject_cast<const QLabel*>(&control)) {
-        if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) return 0;
-        return metrics.horizontalAdvance(label->text()) + 2 * label->frameWidth();
+        if (label->wordWrap()) return 0;
+        int widest = 0;
+        // Spaces that end a line take no room: the line breaks there.
+        for (QString line : label->text().split(QLatin1Char('\n'))) {
+            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const QMargins margins = label->contentsMargins();
+        return widest + margins.left() + margins.right();
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(&control)) {
         return metrics.horizontalAdvance(group->title()) + 16;
