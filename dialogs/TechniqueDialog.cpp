@@ -8,7 +8,9 @@
 namespace kz::dialogs {
 
 TechniqueDialog::TechniqueDialog(QWidget& mainWindow, PracticeTechnique& choice)
-    : QDialog(&mainWindow), choice_(choice), buttons_(QDialogButtonBox::Ok) {
+    : QDialog(&mainWindow),
+      choice_(choice),
+      buttons_(QDialogButtonBox::Ok | QDialogButtonBox::Cancel) {
     setObjectName(QStringLiteral("TechniqueForm"));
     SetSourceText(*this, QT_TRANSLATE_NOOP("Dialogs", "技の指定"));
     setFont(DialogFont(13, false));
@@ -17,10 +19,8 @@ TechniqueDialog::TechniqueDialog(QWidget& mainWindow, PracticeTechnique& choice)
     NameTechniques();
     list_.setMinimumHeight(list_.sizeHintForRow(0) * (list_.count() + 1));
     buttons_.setObjectName(QStringLiteral("TechniqueButtons"));
-    // A button of our own: the box words its standard buttons again after
-    // every language change, in Qt's catalogue.
-    SetSourceText(cancelButton_, QT_TRANSLATE_NOOP("Dialogs", "キャンセル"));
-    buttons_.addButton(&cancelButton_, QDialogButtonBox::RejectRole);
+    SetSourceText(*buttons_.button(QDialogButtonBox::Cancel),
+                  QT_TRANSLATE_NOOP("Dialogs", "キャンセル"));
     connect(&buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(&buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(&list_, &QListWidget::itemActivated, this, &QDialog::accept);
@@ -36,11 +36,15 @@ void TechniqueDialog::NameTechniques() {
     }
 }
 
-void TechniqueDialog::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange) return;
-    RetranslateTexts(*this);
-    NameTechniques();
+bool TechniqueDialog::event(QEvent* event) {
+    // The language change reaches the button box after the dialog, and the box
+    // words its standard buttons in Qt's catalogue: the dialog's own texts go last.
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(*this);
+        NameTechniques();
+    }
+    return handled;
 }
 
 bool TechniqueDialog::Choose() {

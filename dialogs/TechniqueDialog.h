@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "analysis/PracticeTechnique.h"
@@ -22,7 +21,7 @@ class TechniqueDialog final : public QDialog {
     bool Choose();
 
   protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     // The list's items by the techniques' names in the current language.
@@ -31,7 +30,6 @@ class TechniqueDialog final : public QDialog {
     PracticeTechnique& choice_;
     QListWidget list_;
     QDialogButtonBox buttons_;
-    QPushButton cancelButton_;
     QVBoxLayout layout_;
 };
 
