@@ -4,6 +4,7 @@
 #include "app/files/ContinuationCommands.h"
 #include "app/files/WorkingFileCommands.h"
 #include "packaging/Version.h"
+#include "support/InLanguage.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
@@ -91,7 +92,6 @@ TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
     struct Case {
         std::vector<std::string> args{};
         std::string shown = "";
-        Language language = Language::Japanese;
     };
     const Case cases[] = {
         {.args = {"--puzzle", "12345abc"},
@@ -115,16 +115,14 @@ TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
                   "\r\r引数なしで起動しました"},
         {.args = {"--lang", "en", "-x"},
          .shown = "The command line cannot be used\r-x\rThere is no such option"
-                  "\r\rStarted without arguments",
-         .language = Language::English},
+                  "\r\rStarted without arguments"},
         {.args = {"--puzzle", "12345abc", "--lang", "en"},
          .shown = "The command line cannot be used\r--puzzle 12345abc\rThis is not a puzzle of "
-                  "81 cells\r\rStarted without arguments",
-         .language = Language::English},
+                  "81 cells\r\rStarted without arguments"},
     };
     for (const Case& c : cases) {
         // The program chooses the run's language before it parses the rest.
-        SetLanguage(c.language);
+        const testing::InLanguage run(LanguageArgument(c.args).value_or(Language::Japanese));
         ScriptedHost told;
         Workbench bench{t, canvas, told};
         LoadGivens(t, testing::ClassicPuzzle);
@@ -134,7 +132,6 @@ TEST_F(StartupMessages, AnInvalidCommandLineIsShownInTheWindowAndOpensNothing) {
         EXPECT_EQ(told.Messages(),
                   (std::vector<ShownMessage>{{.form = MessageForm::Plain, .text = c.shown}}));
     }
-    SetLanguage(Language::Japanese);
 }
 
 class StartupFiles : public AppTest {

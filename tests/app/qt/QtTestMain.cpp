@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include "app/qt/ProgramLanguage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,5 +31,9 @@ int main(int argc, char** argv) {
     const kz::TempFolder home;
     UseTemporaryHome(home);
     QApplication app(argc, argv);
+    // As the program starts without a remembered choice: Japanese, with Qt's
+    // own texts from Qt's Japanese catalogue. Tests that switch the language
+    // come back to this.
+    kz::qt::UseLanguage(kz::Language::Japanese);
     return RUN_ALL_TESTS();
 }
