@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CliProgramPath.h"
 #include "support/Puzzles.h"
 #include "support/TempFolder.h"
 
@@ -43,7 +44,7 @@ Finished RunProgram(const TempFolder& dir, std::vector<std::string> args, const 
     }
     posix_spawn_file_actions_addopen(&actions, 2, dir.PathOf("err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    args.insert(args.begin(), KZ_CLI_PATH);
+    args.insert(args.begin(), testing::CliProgramPath());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CliProgramPath.h"
 #include "cli/Runner.h"
 #include "support/TempFolder.h"
 
@@ -34,7 +35,7 @@ pid_t Start(const TempFolder& dir, std::vector<std::string> args) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, dir.PathOf("err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    args.insert(args.begin(), KZ_CLI_PATH);
+    args.insert(args.begin(), testing::CliProgramPath());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "HelpFolder.h"
 #include "LanguageChoice.h"
 
 namespace kz::qt {
@@ -39,7 +40,7 @@ const ManualPage ManualPages[] = {
 };
 
 QString PageText(const char* path) {
-    QFile page(QStringLiteral(KZ_HELP_DIR) + QString::fromLatin1(path));
+    QFile page(QString::fromUtf8(testing::HelpFolder()) + QString::fromLatin1(path));
     EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
     return QString::fromUtf8(page.readAll());
 }
@@ -84,7 +85,7 @@ TEST_F(ManualTest, NamesEveryMenuAndItemAndShortcutInEachLanguage) {
 TEST(ManualPictures, EveryPictureThePagesShowIsInTheHelpFolder) {
     for (const ManualPage& page : ManualPages) {
         const QString manual = PageText(page.path);
-        const QString folder = QStringLiteral(KZ_HELP_DIR) +
+        const QString folder = QString::fromUtf8(testing::HelpFolder()) +
                                QString::fromLatin1(page.path).section(QLatin1Char('/'), 0, -2);
         const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
         int pictures = 0;
