@@ -4,7 +4,8 @@
 # counts each line's solutions up to 2, read the same lists, process against
 # process, pinned to one core when taskset is there. Prints the median CPU
 # time (user + system) of RUNS runs, taken in turn, and the ratio kazumado /
-# peer: at most 1.00 means no slower than the peer.
+# peer: at most 1.00 means no slower than the peer. The figures are headed by
+# the processor they were taken on: its model and its instruction-set flags.
 # Usage: bench/compare-tdoku.sh TDOKU_COUNT [CLI]
 #   TDOKU_COUNT  the peer's built driver (its build.sh OUT_DIR makes OUT_DIR/tdoku_count)
 #   CLI          kazumado-cli to measure (default build/release/cli/kazumado-cli)
@@ -46,6 +47,15 @@ compare() {
         "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')"
 }
 
+# The processor's model and the flags of the instruction sets either program
+# may use, as /proc/cpuinfo names them.
+cpu_field() { awk -F': ' -v key="$1" '$1 ~ "^" key "[ \t]*$" { print $2; exit }' /proc/cpuinfo; }
+if [ -r /proc/cpuinfo ]; then
+    echo "cpu: $(cpu_field "model name") (family $(cpu_field "cpu family"), model $(cpu_field model)," \
+        "stepping $(cpu_field stepping))"
+    echo "flags: $(cpu_field flags | tr ' ' '\n' |
+        grep -E '^(sse[0-9_]*|ssse3|popcnt|abm|lzcnt|avx[0-9a-z_]*|bmi[12]|fma|f16c)$' | tr '\n' ' ')"
+fi
 printf '%-24s %7s %11s %11s %8s\n' "list" "lines" "kazumado" "peer" "ratio"
 compare "royle 17-clue" "$work/royle17.txt"
 compare "top1465 ten times" "$work/top1465x10.txt"
