@@ -14,11 +14,13 @@
 #include "app/results/SearchProgressDisplay.h"
 #include "app/window/BoardRender.h"
 #include "app/window/EstimatedTime.h"
+#include "app/window/TextFit.h"
 #include "solve/RatingScore.h"
 #include "support/ExplanationItems.h"
 #include "support/InLanguage.h"
 #include "support/JapaneseText.h"
 #include "support/Puzzles.h"
+#include "texts/Catalogue.h"
 
 namespace kz {
 namespace {
@@ -58,6 +60,24 @@ TEST_F(EnglishCanvas, TheCanvasShowsNoJapanese) {
     canvas.ClearOps();
     DrawUnitChart(t, {1, 5}, canvas);
     ExpectEnglish(canvas.Texts(), "unit chart");
+}
+
+// Texts written over one another at one place, each cleared by a blank of a
+// fixed width, must not outgrow it, or a piece of the longer one stays: the
+// estimated time (24 cells) and, in English, the generators' status captions,
+// each as wide as their blank (14 cells) so that one covers the other.
+TEST_F(EnglishCanvas, OverwrittenTextsStayWithinTheBlankThatClearsThem) {
+    for (const Language language : {Language::Japanese, Language::English}) {
+        const testing::InLanguage chosen(language);
+        canvas.ClearOps();
+        t.EstimatedMinutes = 99999;
+        ShowEstimatedTime(t, canvas);
+        ASSERT_EQ(canvas.Texts().size(), 2u);
+        EXPECT_LE(CellsOf(canvas.Texts()[1]), CellsOf(canvas.Texts()[0])) << canvas.Texts()[1];
+    }
+    const testing::InLanguage english(Language::English);
+    for (const char* caption : {"  生成開始", "  試行回数", "  消去ステップ "})
+        EXPECT_EQ(CellsOf(Tr(caption)), 14) << Tr(caption);
 }
 
 TEST(EnglishMessages, TheCommandsWordTheirMessagesInEnglish) {
