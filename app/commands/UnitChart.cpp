@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/FieldReader.h"
 #include "texts/Catalogue.h"
 
 namespace kz {
@@ -11,16 +12,8 @@ constexpr Rgb LightYellow{0xFF, 0xFF, 0x80};
 
 // Each character of a UTF-8 text at (x, top + k·step), one below the other.
 void DrawDownwards(Canvas& c, int x, int top, int step, const std::string& text) {
-    int y = top;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t length = 1;
-        while (i + length < text.size() &&
-               (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
-            ++length;
-        c.TextOut(x, y, text.substr(i, length));
-        y += step;
-        i += length;
-    }
+    for (int k = 0; k < CharacterCount(text); ++k)
+        c.TextOut(x, top + k * step, std::string(Characters(text, k + 1, 1)));
 }
 
 // The labels written downwards beside the chart: "digit" on the left, "cells
